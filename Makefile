@@ -1,0 +1,42 @@
+# The two everyday commands: `make run` and `make test`. Both install what is missing first.
+BUILD ?= build
+JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test bench asan fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target balkosbor
+	$(BUILD)/app/balkosbor
+
+test: build
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	scripts/run-benchmarks $(BUILD)
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan:
+	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DBALKOSBOR_SANITIZE=ON -DBALKOSBOR_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+
+# The packet reader's fuzz target (clang, libFuzzer, ASan+UBSan). RUNS=N executions.
+RUNS ?= 1000000
+fuzz:
+	@scripts/install-deps clang libclang-rt-14-dev
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzz-packet
+	build-fuzz/fuzz/fuzz-packet -runs=$(RUNS) build-fuzz/fuzz/corpus
+
+clean:
+	rm -rf $(BUILD) build-asan build-fuzz

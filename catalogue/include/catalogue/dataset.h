@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/errors.h"
+#include "catalogue/packet.h"
+
+namespace catalogue {
+
+// The in-memory catalogue: all rows in stored order, a filter that chooses the visible
+// rows, and a current row among them. Read-only. Texts are Windows-1251 views into the
+// block given to open(), which must outlive the data set's use of it.
+class CatalogueDataSet {
+public:
+    // Told about changes, so a view can follow. Called after the change is complete.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void rowsReset() = 0;      // visible rows replaced (filter set, open, close)
+        virtual void currentChanged() = 0; // current row moved without the rows changing
+    };
+
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    void setListener(Listener *listener) { listener_ = listener; }
+
+    // Reads the block; on success the data set is active, the filter empty, every row
+    // visible and the first current. On failure throws and stays as it was.
+    void open(std::span<const std::byte> block);
+    void close();
+    bool active() const { return active_; }
+
+    // The catalogue's file: kept, never read or written.
+    void setFileName(std::string path) { fileName_ = std::move(path); }
+    const std::string &fileName() const { return fileName_; }
+
+    // Replaces the filter (Windows-1251). Accepted: empty, or  Field = 'text'  with spaces
+    // allowed around '=', the field name in any case, '' inside the quotes for one quote.
+    // A row is visible when its value equals text byte for byte, or, when text has at least
+    // 2 characters and ends with '*', begins with text without that '*'.
+    // Afterwards the first visible row is current, even when the text did not change.
+    // Throws FilterError for a malformed expression or an unknown field, changing nothing.
+    void setFilter(std::string_view expression);
+    const std::string &filter() const { return filter_; }
+
+    std::size_t recordCount() const;  // visible rows
+    std::size_t totalCount() const;   // all rows
+
+    // Position of the current row among the visible rows; npos when none is visible.
+    std::size_t current() const { return current_; }
+    void first();
+    void last();
+    void next();                     // stays on the last row
+    void prior();                    // stays on the first row
+    void moveTo(std::size_t visibleRow); // clamped to the visible rows
+
+    const std::vector<FieldDescriptor> &fields() const;
+    int fieldIndex(std::string_view name) const; // case-insensitive; -1 when unknown
+
+    // Values of visible rows; row < recordCount(), field < fields().size().
+    std::string_view text(std::size_t visibleRow, std::size_t field) const;
+    double number(std::size_t visibleRow, std::size_t field) const;
+    std::size_t storedRow(std::size_t visibleRow) const;
+
+    // The current row's field by name. Throws CatalogueError when no row is current or
+    // the field is unknown.
+    std::string_view fieldText(std::string_view name) const;
+    double fieldNumber(std::string_view name) const;
+
+private:
+    // Implementation details are the catalogue core's own; see dataset.cpp.
+    Listener *listener_ = nullptr;
+    bool active_ = false;
+    std::string fileName_;
+    std::string filter_;
+    std::size_t current_ = npos;
+    Packet packet_;
+    std::vector<std::size_t> visible_;
+};
+
+} // namespace catalogue
