@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench asan fuzz clean
+.PHONY: all deps configure build run test bench asan fuzz package clean
 
 all: build
 
@@ -37,6 +37,11 @@ fuzz:
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target fuzz-packet
 	build-fuzz/fuzz/fuzz-packet -runs=$(RUNS) build-fuzz/fuzz/corpus
+
+# A .deb of the program (CPack), in $(BUILD)/.
+package: build
+	@scripts/install-deps dpkg-dev file
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz
