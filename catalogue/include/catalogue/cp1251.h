@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,10 @@ std::string cp1251ToUtf8(std::string_view cp1251);
 // Exact for every character the code page has, so cp1251ToUtf8 and back is the identity
 // for every byte but 0x98.
 std::string utf8ToCp1251(std::string_view utf8);
+
+// Byte offset within utf8 of the first character that utf8ToCp1251 cannot convert exactly
+// (malformed UTF-8, or a character the code page lacks); std::string_view::npos when
+// every character converts.
+std::size_t firstUnconvertible(std::string_view utf8);
 
 } // namespace catalogue

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +12,16 @@
 #include "catalogue/packet.h"
 
 namespace catalogue {
+
+namespace detail {
+class Condition;
+
+// Where one value lies in the packet: a text's characters, or a number's 8 bytes.
+struct Slot {
+    std::uint32_t offset = 0; // from the packet's first byte
+    std::uint32_t length = 0;
+};
+} // namespace detail
 
 // The in-memory catalogue: all rows in stored order, a filter that chooses the visible
 // rows, and a current row among them. Read-only. Texts are Windows-1251 views into the
@@ -52,6 +64,7 @@ public:
 
     // Position of the current row among the visible rows; npos when none is visible.
     std::size_t current() const { return current_; }
+    // Moves notify currentChanged() only when the current row actually moves.
     void first();
     void last();
     void next();                     // stays on the last row
@@ -61,7 +74,8 @@ public:
     const std::vector<FieldDescriptor> &fields() const;
     int fieldIndex(std::string_view name) const; // case-insensitive; -1 when unknown
 
-    // Values of visible rows; row < recordCount(), field < fields().size().
+    // Values of visible rows; row < recordCount(), field < fields().size(), else
+    // CatalogueError. text() of a number field is empty; number() of a text field is NaN.
     std::string_view text(std::size_t visibleRow, std::size_t field) const;
     double number(std::size_t visibleRow, std::size_t field) const;
     std::size_t storedRow(std::size_t visibleRow) const;
@@ -72,14 +86,22 @@ public:
     double fieldNumber(std::string_view name) const;
 
 private:
-    // Implementation details are the catalogue core's own; see dataset.cpp.
+    // Rows are not copied: each value is a slot into the block, stored column after column,
+    // so that a filter reads one contiguous column.
+    void notifyReset();
+    void setCurrent(std::size_t position);
+
     Listener *listener_ = nullptr;
     bool active_ = false;
     std::string fileName_;
     std::string filter_;
+    std::shared_ptr<const detail::Condition> condition_; // null: every row
     std::size_t current_ = npos;
-    Packet packet_;
-    std::vector<std::size_t> visible_;
+    std::span<const std::byte> block_;
+    std::vector<FieldDescriptor> fields_;
+    std::size_t rowCount_ = 0;
+    std::vector<detail::Slot> slots_;     // fields_.size() columns of rowCount_ slots
+    std::vector<std::uint32_t> visible_;  // stored rows, ascending
 };
 
 } // namespace catalogue

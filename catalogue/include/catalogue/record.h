@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/packet.h"
+
+namespace catalogue {
+
+// One field of a catalogue row (ProfileRecord), in stored order. width is the declared
+// maximum length of a text field in characters; 0 for the number field Num.
+struct RecordField {
+    std::string_view name;
+    TypeCode type;
+    std::uint16_t width;
+};
+
+// The 22 fields of a catalogue row, in stored order.
+inline constexpr std::array<RecordField, 22> profileFields = {{
+    {"Num", TypeCode::Double, 0},
+    {"Type", TypeCode::Text, 250},
+    {"Marka", TypeCode::Text, 100},
+    {"Wx", TypeCode::Text, 50},
+    {"Ix", TypeCode::Text, 50},
+    {"I0x", TypeCode::Text, 50},
+    {"Wy", TypeCode::Text, 50},
+    {"Iy", TypeCode::Text, 50},
+    {"I0y", TypeCode::Text, 50},
+    {"Sx", TypeCode::Text, 50},
+    {"Ts", TypeCode::Text, 50},
+    {"P", TypeCode::Text, 50},
+    {"H", TypeCode::Text, 10},
+    {"B", TypeCode::Text, 10},
+    {"Tf", TypeCode::Text, 10},
+    {"R", TypeCode::Text, 10},
+    {"Hef", TypeCode::Text, 10},
+    {"Bef", TypeCode::Text, 10},
+    {"Sb", TypeCode::Text, 10},
+    {"It", TypeCode::Text, 10},
+    {"Sy", TypeCode::Text, 50},
+    {"A", TypeCode::Text, 10},
+}};
+
+// The locale id the catalogue carries as its data-set property LCID.
+inline constexpr std::int32_t catalogueLocale = 1033;
+
+// Descriptors of profileFields as stored: Num a double without properties, every text
+// field of size 1 with its WIDTH.
+std::vector<FieldDescriptor> profileFieldDescriptors();
+
+// The catalogue's data-set properties: LCID 1033.
+std::vector<Property> catalogueProperties();
+
+} // namespace catalogue
