@@ -1,0 +1,6 @@
+#include <QtCore/QFile>
+
+bool probeASeesLogo()
+{
+    return QFile::exists(QStringLiteral(":/logo.svg"));
+}

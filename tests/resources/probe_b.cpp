@@ -1,0 +1,6 @@
+#include <QtCore/QFile>
+
+bool probeBSeesIcon()
+{
+    return QFile::exists(QStringLiteral(":/balkosbor.svg"));
+}
