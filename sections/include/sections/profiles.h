@@ -1,0 +1,36 @@
+#pragma once
+
+#include "sections/geometry.h"
+#include "sections/row.h"
+
+#include <string_view>
+
+namespace sections {
+
+// The table name of a kind, as kindFromName accepts it.
+std::string_view kindName(Kind kind);
+
+// The outlines a profile's properties are computed from, in millimetres, drawn as the
+// family's picture is: angles with the heel at the origin and the long leg upright;
+// channels with the web's back on the y axis; I-beams, tubes and Z sections centred on the
+// origin; tees with the stem tip at the origin and the flange on top. Throws
+// std::invalid_argument when a dimension is missing or the geometry is impossible.
+Shape profileShape(Kind kind, const Dimensions &dimensions);
+
+// The values of one profile as numbers, in catalogue units: lengths cm, A cm², I and It
+// cm⁴, W and S cm³, i cm, P kg/m. Field meanings as in the catalogue record.
+struct SectionValues {
+    double A = 0.0, P = 0.0;
+    double H = 0.0, B = 0.0, Ts = 0.0, Tf = 0.0, R = 0.0;
+    double Ix = 0.0, Wx = 0.0, Sx = 0.0, I0x = 0.0;
+    double Iy = 0.0, Wy = 0.0, Sy = 0.0, I0y = 0.0;
+    double It = 0.0, Hef = 0.0, Bef = 0.0, Sb = 0.0;
+
+    // The value of a field named in valueFields; std::invalid_argument for another name.
+    double field(std::string_view name) const;
+};
+
+// Throws std::invalid_argument when a dimension is missing or the geometry is impossible.
+SectionValues sectionValues(Kind kind, const Dimensions &dimensions);
+
+} // namespace sections
