@@ -1,0 +1,65 @@
+#pragma once
+
+// The delivered catalogue's sources (catalogue/contents/) and the block made from them.
+//
+// sections.csv lists the sections in stored order: no (1, 2, ...), section_text (UTF-8,
+// exactly as stored), kind (a profile kind name of sections/row.h) and file (the section's
+// dimension table; empty when no dimensions are known, and the section then has no rows).
+// A dimension table has a designation column, number columns in millimetres named as the
+// kind expects, and the text columns note and parent, which are kept for the reader only.
+
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "sections/row.h"
+
+namespace contents {
+
+// A source that cannot be used; what() names the file and line.
+class ContentsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SourceRow {
+    std::string designation; // UTF-8
+    sections::Dimensions dimensions;
+    std::size_t line = 0;    // in the section's table
+};
+
+struct SourceSection {
+    int number = 0;
+    std::string text;        // UTF-8
+    std::string kindName;
+    sections::Kind kind{};
+    std::filesystem::path file; // empty: no rows
+    std::vector<SourceRow> rows;
+    std::size_t line = 0;    // in sections.csv
+};
+
+// Reads sections.csv and every table it names. Throws ContentsError.
+std::vector<SourceSection> readContents(const std::filesystem::path &dir);
+
+// The 21 texts of one catalogue row, Type to A in stored field order, in Windows-1251.
+// Throws ContentsError naming the row.
+std::vector<std::string> computeTexts(const SourceSection &section, const SourceRow &row);
+
+// Computes every row, numbers Num from 1 in stored order, and writes the stored block.
+// Throws ContentsError for a text Windows-1251 lacks, an empty value or one longer than
+// its field's width.
+std::vector<std::byte> buildBlock(const std::vector<SourceSection> &sections);
+
+struct CsvRow {
+    std::size_t line = 0;
+    std::vector<std::string> fields;
+};
+
+// CSV as the sources use it: comma-separated, LF or CRLF line ends, a field optionally in
+// double quotes with "" for a quote inside; blank lines are skipped. Throws ContentsError
+// naming the file and line.
+std::vector<CsvRow> readCsv(const std::filesystem::path &file);
+
+} // namespace contents

@@ -1,0 +1,80 @@
+// make-catalogue: computes the delivered catalogue from its sources and writes the block.
+//
+//   make-catalogue [--contents DIR] OUT
+//
+// DIR defaults to the source tree's catalogue/contents. OUT is replaced only when the whole
+// block has been made.
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "contents.h"
+
+#ifndef BALKOSBOR_CONTENTS_DIR
+#error "BALKOSBOR_CONTENTS_DIR must name the catalogue's sources"
+#endif
+
+namespace {
+
+int usage()
+{
+    std::cerr << "usage: make-catalogue [--contents DIR] OUT\n"
+                 "  Computes the catalogue from DIR (default " BALKOSBOR_CONTENTS_DIR ")\n"
+                 "  and writes the stored block to OUT.\n";
+    return 2;
+}
+
+void writeFile(const std::filesystem::path &out, const std::vector<std::byte> &block)
+{
+    std::filesystem::path temporary = out;
+    temporary += ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file)
+            throw std::runtime_error(temporary.string() + ": cannot be created");
+        file.write(reinterpret_cast<const char *>(block.data()), static_cast<std::streamsize>(block.size()));
+        if (!file)
+            throw std::runtime_error(temporary.string() + ": cannot be written");
+    }
+    std::filesystem::rename(temporary, out);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::filesystem::path dir = BALKOSBOR_CONTENTS_DIR;
+    std::filesystem::path out;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--contents" && i + 1 < argc)
+            dir = argv[++i];
+        else if (arg == "-h" || arg == "--help")
+            return usage(), 0;
+        else if (!arg.empty() && arg[0] != '-' && out.empty())
+            out = arg;
+        else
+            return usage();
+    }
+    if (out.empty())
+        return usage();
+
+    try {
+        const auto sections = contents::readContents(dir);
+        const auto block = contents::buildBlock(sections);
+        writeFile(out, block);
+        std::size_t rows = 0;
+        for (const auto &s : sections)
+            rows += s.rows.size();
+        std::cout << "make-catalogue: " << rows << " rows in " << sections.size() << " sections, " << block.size()
+                  << " bytes, written to " << out.string() << "\n";
+    } catch (const std::exception &e) {
+        std::cerr << "make-catalogue: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
