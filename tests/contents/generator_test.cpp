@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "catalogue/packet.h"
+#include "contents.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A contents directory written from a map of file name to text.
+class SourceDir {
+public:
+    explicit SourceDir(const std::map<std::string, std::string> &files)
+        : dir_(fs::path(::testing::TempDir()) /
+               ("contents-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(counter_++)))
+    {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        for (const auto &[name, text] : files)
+            std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+    ~SourceDir() { fs::remove_all(dir_); }
+    const fs::path &path() const { return dir_; }
+
+private:
+    static inline int counter_ = 0;
+    fs::path dir_;
+};
+
+const std::string kList = "no,section_text,kind,file\n"
+                          "1,Уголки равнополочные по ГОСТ 8509-93,equal_angle,angles.csv\n"
+                          "2,Швеллеры тонкостенные с узкими полками по ТУ 14-2-204-76,channel_sloped,\n"
+                          "3,Трубы электросварные по ГОСТ 10704-91,round_tube_welded,tubes.csv\n";
+const std::string kAngles = "designation,b,t,R,r,note\n"
+                            "20x20x3,20,3,3.5,1.2,\n"
+                            "25x25x3,25,3,3.5,1.2,\"a note, with a comma and \"\"quotes\"\"\"\n";
+const std::string kTubes = "designation,D,s,note\r\n10x1.0,10,1,\r\n\r\n10x1.2,10,1.2,\r\n";
+
+TEST(Generator, ReadsSourcesAndNumbersRowsInStoredOrder)
+{
+    const SourceDir dir({{"sections.csv", kList}, {"angles.csv", kAngles}, {"tubes.csv", kTubes}});
+    const auto sections = contents::readContents(dir.path());
+    ASSERT_EQ(sections.size(), 3u);
+    EXPECT_EQ(sections[0].rows.size(), 2u);
+    EXPECT_TRUE(sections[1].rows.empty());
+    ASSERT_EQ(sections[2].rows.size(), 2u);
+    EXPECT_EQ(sections[2].rows[1].line, 4u);
+    EXPECT_EQ(sections[0].rows[0].dimensions.at("R"), 3.5);
+
+    const auto p = catalogue::readPacket(contents::buildBlock(sections));
+    ASSERT_EQ(p.rowCount, 4u);
+    const char *marks[] = {"20x20x3", "25x25x3", "10x1.0", "10x1.2"};
+    for (std::size_t r = 0; r < 4; ++r) {
+        EXPECT_EQ(std::get<double>(p.at(r, 0)), static_cast<double>(r + 1));
+        EXPECT_EQ(std::get<std::string_view>(p.at(r, 2)), marks[r]);
+    }
+}
+
+TEST(Generator, BadSourcesAreReportedWithFileAndLine)
+{
+    struct Case {
+        const char *name;
+        std::map<std::string, std::string> files;
+        std::string message;
+    };
+    const auto with = [](std::map<std::string, std::string> changes) {
+        std::map<std::string, std::string> files = {{"sections.csv", kList}, {"angles.csv", kAngles}, {"tubes.csv", kTubes}};
+        for (auto &[name, text] : changes)
+            files[name] = text;
+        return files;
+    };
+    const std::string header = "designation,b,t,R,r,note\n";
+    const std::vector<Case> cases = {
+        {"no list", {}, "sections.csv: cannot be opened"},
+        {"missing table", with({{"tubes.csv", ""}}), "tubes.csv:1: the table has no header"},
+        {"table not found",
+         with({{"sections.csv", "no,section_text,kind,file\n1,Трубы,round_tube_welded,none.csv\n"}}),
+         "none.csv: cannot be opened"},
+        {"a field too many", with({{"angles.csv", header + "20x20x3,20,3,3,5,1.2,\n"}}), "angles.csv:2: the line has 7 fields"},
+        {"text for a number", with({{"angles.csv", header + "20x20x3,20,3x,3.5,1.2,\n"}}),
+         "angles.csv:2: column t holds \"3x\", which is not a number"},
+        {"empty dimension", with({{"angles.csv", header + "20x20x3,20,,3.5,1.2,\n"}}), "angles.csv:2: column t is empty"},
+        {"negative dimension", with({{"angles.csv", header + "20x20x3,20,-3,3.5,1.2,\n"}}),
+         "angles.csv:2: column t holds the negative dimension -3"},
+        {"unclosed quote", with({{"angles.csv", header + "20x20x3,20,3,3.5,1.2,\"open\n"}}),
+         "angles.csv:2: a quoted field has no closing quote"},
+        {"repeated designation", with({{"angles.csv", header + "20x20x3,20,3,3.5,1.2,\n20x20x3,20,3,3.5,1.2,\n"}}),
+         "angles.csv:3: the designation 20x20x3 occurs twice"},
+        {"no designation column", with({{"angles.csv", "name,b,t,R,r\nx,1,1,1,1\n"}}),
+         "angles.csv:1: there is no column designation"},
+        {"designation outside Windows-1251", with({{"angles.csv", header + "20×20×3,20,3,3.5,1.2,\n"}}),
+         "angles.csv:2: the designation \"20×20×3\" has a character that Windows-1251 lacks"},
+        {"section text with a character the code page lacks",
+         with({{"sections.csv", "no,section_text,kind,file\n1,Трубы ≤ 10704,round_tube_welded,tubes.csv\n"}}),
+         "sections.csv:2: the section text \"Трубы ≤ 10704\" has a character that Windows-1251 lacks, or malformed "
+         "UTF-8, at byte 11"},
+        {"unknown kind", with({{"sections.csv", "no,section_text,kind,file\n1,Трубы,round_tube,tubes.csv\n"}}),
+         "sections.csv:2: unknown profile kind"},
+        {"sections out of order",
+         with({{"sections.csv", "no,section_text,kind,file\n2,Трубы,round_tube_welded,tubes.csv\n"}}),
+         "sections.csv:2: section 1 expected, found \"2\""},
+        {"repeated section text",
+         with({{"sections.csv",
+                "no,section_text,kind,file\n1,Трубы,round_tube_welded,tubes.csv\n2,Трубы,round_tube_welded,tubes.csv\n"}}),
+         "sections.csv:3: the section text occurs twice"},
+        {"impossible geometry", with({{"angles.csv", header + "20x20x30,20,30,3.5,1.2,\n"}}), "angles.csv:2: 20x20x30: "},
+        {"designation longer than its field",
+         with({{"angles.csv", header + std::string(101, 'x') + ",20,3,3.5,1.2,\n"}}),
+         "angles.csv:2: " + std::string(101, 'x') + ": the value of Marka"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SourceDir dir(c.files);
+        try {
+            contents::buildBlock(contents::readContents(dir.path()));
+            ADD_FAILURE() << "accepted";
+        } catch (const contents::ContentsError &e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+} // namespace
