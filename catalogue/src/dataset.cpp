@@ -32,8 +32,9 @@ void CatalogueDataSet::open(std::span<const std::byte> block)
 {
     detail::Layout layout = detail::readLayout(block);
     const std::size_t rows = layout.rowCount;
-    std::vector<detail::Slot> slots(rows * layout.fields.size());
-    SlotSink sink{slots.data(), rows};
+    // Every slot is written by the walk below; no need to clear them first.
+    auto slots = std::make_unique_for_overwrite<detail::Slot[]>(rows * layout.fields.size());
+    SlotSink sink{slots.get(), rows};
     detail::readRows(block, layout, sink);
 
     std::vector<std::uint32_t> visible(rows);
@@ -58,7 +59,7 @@ void CatalogueDataSet::close()
     block_ = {};
     fields_.clear();
     rowCount_ = 0;
-    slots_ = {};
+    slots_.reset();
     visible_ = {};
     filter_.clear();
     condition_.reset();
@@ -79,7 +80,7 @@ void CatalogueDataSet::setFilter(std::string_view expression)
     visible_.clear(); // keeps its capacity of every row
     if (condition_) {
         const detail::Table table{reinterpret_cast<const char *>(block_.data() + detail::kLengthWord), rowCount_,
-                                  slots_.data(), &fields_};
+                                  slots_.get(), &fields_};
         condition_->select(table, visible_);
     } else {
         visible_.resize(rowCount_);

@@ -18,8 +18,8 @@ class Condition;
 
 // Where one value lies in the packet: a text's characters, or a number's 8 bytes.
 struct Slot {
-    std::uint32_t offset = 0; // from the packet's first byte
-    std::uint32_t length = 0;
+    std::uint32_t offset; // from the packet's first byte
+    std::uint32_t length;
 };
 } // namespace detail
 
@@ -100,7 +100,7 @@ private:
     std::span<const std::byte> block_;
     std::vector<FieldDescriptor> fields_;
     std::size_t rowCount_ = 0;
-    std::vector<detail::Slot> slots_;     // fields_.size() columns of rowCount_ slots
+    std::unique_ptr<detail::Slot[]> slots_; // fields_.size() columns of rowCount_ slots
     std::vector<std::uint32_t> visible_;  // stored rows, ascending
 };
 
