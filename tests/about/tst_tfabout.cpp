@@ -315,11 +315,15 @@ void TestAbout::typeface()
     TFAbout about;
     const QFont font = about.font();
     QCOMPARE(font.families().value(0), QString("MS Sans Serif"));
+    QFont at8pt = font;
+    at8pt.setPointSize(8);
+    const int designedPixels = QFontInfo(at8pt).pixelSize();
     const QFontInfo shown(font);
-    if (shown.family() == "MS Sans Serif")
-        QCOMPARE(shown.pointSizeF(), 8.0);
-    // A substitute may be smaller, to keep the layout, but stays readable.
-    QVERIFY2(shown.pixelSize() >= 8 && shown.pointSizeF() <= 8.0, qPrintable(QString::number(shown.pointSizeF())));
+    if (isDesignedFace(font))
+        QCOMPARE(shown.pixelSize(), designedPixels);
+    // A substitute may be made smaller to keep the layout, but stays readable.
+    QVERIFY2(shown.pixelSize() >= 8 && shown.pixelSize() <= designedPixels,
+             qPrintable(QString("%1 px").arg(shown.pixelSize())));
 
     for (const QString &name : LabelNames) {
         const QFontInfo inLabel(label(about, name)->font());
