@@ -1,0 +1,91 @@
+#include "gridcolumn.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+#include "cataloguemodel.h"
+
+namespace {
+
+constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment centre = Qt::AlignCenter;
+
+constexpr GridColumnSpec layout[] = {
+    {"Marka", "Марка", 80, left},
+    {"P", "P, кг/м", 50, centre},
+    {"H", "h, см", 50, centre},
+    {"B", "b, см", 50, centre},
+    {"Ts", "s, см", 50, centre},
+    {"Tf", "t, см", 50, centre},
+    {"R", "r, см", 50, centre},
+    {"A", "A, см2", 50, centre},
+    {"Ix", "Ix, см4", 58, centre},
+    {"Wx", "Wx, см3", 50, centre},
+    {"Sx", "Sx, см3", 53, centre},
+    {"I0x", "ix, см", 50, centre},
+    {"Iy", "Iy, см4", 58, centre},
+    {"Wy", "Wy, см3", 50, centre},
+    {"Sy", "Sy, см3", 53, centre},
+    {"I0y", "iy, см", 50, centre},
+    {"It", "It, см4", 58, centre},
+};
+
+} // namespace
+
+std::span<const GridColumnSpec> gridColumnLayout()
+{
+    return layout;
+}
+
+GridColumn::GridColumn(QTableView *grid, CatalogueModel *model, int logicalIndex)
+    : grid_(grid), model_(model), logical_(logicalIndex)
+{
+}
+
+QString GridColumn::field() const
+{
+    return model_->columnField(logical_);
+}
+
+int GridColumn::visualIndex() const
+{
+    return grid_->horizontalHeader()->visualIndex(logical_);
+}
+
+QString GridColumn::caption() const
+{
+    return model_->headerData(logical_, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+void GridColumn::setCaption(const QString &caption)
+{
+    model_->setHeaderData(logical_, Qt::Horizontal, caption, Qt::DisplayRole);
+}
+
+bool GridColumn::isVisible() const
+{
+    return !grid_->isColumnHidden(logical_);
+}
+
+void GridColumn::setVisible(bool visible)
+{
+    if (!visible && isVisible())
+        hiddenWidth_ = grid_->columnWidth(logical_);
+    grid_->setColumnHidden(logical_, !visible);
+}
+
+int GridColumn::width() const
+{
+    // A hidden section reports 0, yet comes back with the width it had.
+    return isVisible() ? grid_->columnWidth(logical_) : hiddenWidth_;
+}
+
+void GridColumn::setWidth(int width)
+{
+    grid_->setColumnWidth(logical_, width);
+}
+
+Qt::Alignment GridColumn::alignment() const
+{
+    return Qt::Alignment(model_->headerData(logical_, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+}

@@ -1,0 +1,275 @@
+#include "tform1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTreeWidget>
+
+#include "catalogue/cp1251.h"
+#include "cataloguemodel.h"
+#include "indicatorheader.h"
+#include "picturebox.h"
+#include "treeclickfilter.h"
+#include "uifont.h"
+#include "ui_tform1.h"
+#include "wheeltokeyfilter.h"
+
+using browser::Picture;
+using browser::SectionFamily;
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Selection drawn only while the control has the focus.
+void hideInactiveSelection(QWidget *control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
+    control->setPalette(palette);
+}
+
+} // namespace
+
+TForm1::TForm1(std::span<const std::byte> catalogueBlock, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+{
+    installFontSubstitutes();
+    ui->setupUi(this);
+    Panel1 = ui->Panel1;
+    Button1 = ui->Button1;
+    DBGrid1 = ui->DBGrid1;
+    TreeView1 = ui->TreeView1;
+    Label1 = ui->Label1;
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(984, 521);
+
+    Balkosbor.open(catalogueBlock);
+    setUpGrid();
+    buildTree();
+    loadPictures();
+
+    ApplicationEvents1 = new WheelToKeyFilter(this);
+    qApp->installEventFilter(ApplicationEvents1);
+    Button1->installEventFilter(this);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(new TreeClickFilter(TreeView1), &TreeClickFilter::clicked, this, &TForm1::TreeView1Click);
+
+    FormCreate();
+    Button1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    hideAllPictures();
+    // Bound, as the catalogue's file, but never read or written: the catalogue is the block.
+    Balkosbor.setFileName((QCoreApplication::applicationDirPath() + QStringLiteral("/Balkosbor.xml")).toStdString());
+}
+
+void TForm1::setUpGrid()
+{
+    model_ = std::make_unique<CatalogueModel>(Balkosbor, gridColumnLayout());
+    DBGrid1->setVerticalHeader(new IndicatorHeader(DBGrid1));
+    DBGrid1->setModel(model_.get());
+    hideInactiveSelection(DBGrid1);
+
+    const int rowHeight = DBGrid1->fontMetrics().height() + 4;
+    QHeaderView *rows = DBGrid1->verticalHeader();
+    rows->setMinimumSectionSize(0);
+    rows->setDefaultSectionSize(rowHeight);
+
+    QHeaderView *captions = DBGrid1->horizontalHeader();
+    captions->setSectionsMovable(true);
+    captions->setHighlightSections(false);
+    captions->setStretchLastSection(false);
+    captions->setMinimumSectionSize(0);
+    captions->setFixedHeight(rowHeight + 1);
+
+    const auto layout = gridColumnLayout();
+    columns_.reserve(layout.size());
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        columns_.emplace_back(DBGrid1, model_.get(), int(i));
+        columns_.back().setWidth(layout[i].width);
+    }
+
+    connect(model_.get(), &CatalogueModel::currentRowChanged, this, &TForm1::followDataSetRow);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::followGridRow);
+    followDataSetRow(model_->currentRow());
+}
+
+void TForm1::buildTree()
+{
+    for (std::size_t i = 0; i < ImageList1.size(); ++i)
+        ImageList1[i] = QIcon(QStringLiteral(":/icons/tree-%1.svg").arg(i));
+
+    // Long texts scroll sideways rather than being cut short.
+    TreeView1->header()->setStretchLastSection(false);
+    TreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    TreeView1->setUniformRowHeights(true);
+    hideInactiveSelection(TreeView1);
+
+    for (const browser::StandardCategory &category : browser::standards()) {
+        const QIcon &icon = ImageList1[std::size_t(category.icon)];
+        auto *node = new QTreeWidgetItem(TreeView1, {fromUtf8(category.text)});
+        node->setIcon(0, icon);
+        node->setToolTip(0, node->text(0));
+        for (const browser::StandardLeaf &leaf : category.leaves) {
+            auto *child = new QTreeWidgetItem(node, {fromUtf8(leaf.text)});
+            child->setIcon(0, icon);
+            child->setToolTip(0, child->text(0));
+        }
+    }
+    TreeView1->collapseAll();
+}
+
+void TForm1::loadPictures()
+{
+    for (std::size_t i = 0; i < browser::pictureCount; ++i) {
+        const QString name = fromUtf8(browser::pictureNames[i]);
+        pictures_[i] = Panel1->findChild<PictureBox *>(name);
+        Q_ASSERT(pictures_[i] != nullptr);
+        // A missing drawing leaves its place empty.
+        pictures_[i]->load(QStringLiteral(":/pictures/%1.svg").arg(name));
+    }
+}
+
+GridColumn *TForm1::columnByField(const QString &field)
+{
+    for (GridColumn &column : columns_)
+        if (column.field() == field)
+            return &column;
+    return nullptr;
+}
+
+PictureBox *TForm1::picture(Picture picture) const
+{
+    return pictures_[std::size_t(picture)];
+}
+
+void TForm1::hideAllPictures()
+{
+    for (PictureBox *box : pictures_)
+        box->hide();
+}
+
+void TForm1::showPicture(Picture shown)
+{
+    for (std::size_t i = 0; i < browser::pictureCount; ++i)
+        pictures_[i]->setVisible(Picture(i) == shown);
+}
+
+void TForm1::applyFamilyView(SectionFamily family)
+{
+    const std::optional<browser::FamilyView> view = browser::familyView(family);
+    if (!view) {
+        hideAllPictures();
+        return;
+    }
+    showPicture(view->picture);
+    columnByField(QStringLiteral("H"))->setVisible(view->showH);
+    columnByField(QStringLiteral("Tf"))->setVisible(view->showTf);
+    columnByField(QStringLiteral("R"))->setVisible(view->showR);
+    columnByField(QStringLiteral("B"))->setCaption(fromUtf8(view->captionB));
+}
+
+void TForm1::TreeView1Click()
+{
+    const QList<QTreeWidgetItem *> selected = TreeView1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const std::string text = catalogue::utf8ToCp1251(selected.front()->text(0).toStdString());
+    // No section text holds a quote; doubling one keeps any text a well-formed filter.
+    std::string quoted;
+    for (char c : text) {
+        quoted += c;
+        if (c == '\'')
+            quoted += '\'';
+    }
+    Balkosbor.setFilter("Type = '" + quoted + "'");
+    applyFamilyView(browser::resolveFamily(text));
+}
+
+void TForm1::Button1Click()
+{
+    if (about_ != nullptr)
+        about_->exec();
+}
+
+void TForm1::followDataSetRow(int row)
+{
+    if (row < 0)
+        return;
+    QItemSelectionModel *selection = DBGrid1->selectionModel();
+    if (selection->currentIndex().isValid() && selection->currentIndex().row() == row)
+        return;
+    int column = currentColumn_;
+    if (DBGrid1->isColumnHidden(column)) {
+        const QHeaderView *captions = DBGrid1->horizontalHeader();
+        for (int visual = 0; visual < captions->count(); ++visual) {
+            column = captions->logicalIndex(visual);
+            if (!captions->isSectionHidden(column))
+                break;
+        }
+    }
+    const QModelIndex index = model_->index(row, column);
+    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    DBGrid1->scrollTo(index);
+}
+
+void TForm1::followGridRow(const QModelIndex &current)
+{
+    if (!current.isValid())
+        return;
+    currentColumn_ = current.column();
+    if (current.row() != model_->currentRow())
+        Balkosbor.moveTo(std::size_t(current.row()));
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // The arrow keys take the focus from the button to the previous or next tab stop.
+    if (watched == Button1 && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            focusNextPrevChild(false);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            focusNextPrevChild(true);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (!centred_ && isWindow()) {
+        centred_ = true;
+        if (const QScreen *display = screen()) {
+            QRect frame(QPoint(), size());
+            frame.moveCenter(display->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    Balkosbor.close();
+    QWidget::closeEvent(event);
+}

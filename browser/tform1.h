@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <QIcon>
+#include <QWidget>
+
+#include "catalogue/dataset.h"
+#include "gridcolumn.h"
+#include "standards.h"
+
+class QDialog;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QTreeWidget;
+class CatalogueModel;
+class PictureBox;
+class WheelToKeyFilter;
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window: picture panel, standards tree, legend, About button and the grid of
+// catalogue rows. Owns the catalogue data set, which it opens from the block given to
+// it (the block must outlive the window); a block that cannot be read makes the
+// constructor throw. While it lives, its wheel hook is installed on the application.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(std::span<const std::byte> catalogueBlock, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The window Button1 shows modally; none until set.
+    void setAboutWindow(QDialog *about) { about_ = about; }
+
+    const catalogue::CatalogueDataSet &catalogueDataSet() const { return Balkosbor; }
+
+    // The column bound to a field, wherever the user has moved it; nullptr for none.
+    GridColumn *columnByField(const QString &field);
+
+    PictureBox *picture(browser::Picture picture) const;
+    void hideAllPictures();
+    void showPicture(browser::Picture picture);
+
+    // The view of a family: pictures, the columns of H, Tf and R, the caption of B.
+    void applyFamilyView(browser::SectionFamily family);
+
+    const std::array<QIcon, 9> &imageList() const { return ImageList1; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void TreeView1Click();
+    void Button1Click();
+
+    void buildTree();
+    void loadPictures();
+    void setUpGrid();
+    void followDataSetRow(int row);
+    void followGridRow(const QModelIndex &current);
+
+    catalogue::CatalogueDataSet Balkosbor;
+    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<CatalogueModel> model_;
+    std::vector<GridColumn> columns_;
+    std::array<QIcon, 9> ImageList1;
+    std::array<PictureBox *, browser::pictureCount> pictures_{};
+    WheelToKeyFilter *ApplicationEvents1 = nullptr;
+    QDialog *about_ = nullptr;
+    int currentColumn_ = 0; // the grid's column kept across a change of rows
+    bool centred_ = false;
+
+    // Named as the controls of the layout; they live in ui.
+    QFrame *Panel1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QTableView *DBGrid1 = nullptr;
+    QTreeWidget *TreeView1 = nullptr;
+    QLabel *Label1 = nullptr;
+};
