@@ -53,7 +53,10 @@ PathBuilder &PathBuilder::lineTo(Point to) {
 }
 
 PathBuilder &PathBuilder::arcTo(Point to, Point centre, bool ccw) {
-    if (!(to == current_) && !(centre == current_))
+    const double r0 = distance(centre, current_), r1 = distance(centre, to);
+    if (std::abs(r0 - r1) > 1e-9 * (1.0 + r0))
+        throw std::logic_error("arc end point is not on its circle");
+    if (!(to == current_) && r0 > 0.0)
         segments_.push_back(Segment::arc(current_, to, centre, ccw));
     current_ = to;
     return *this;

@@ -44,7 +44,8 @@ struct Shape {
 };
 
 // Builds a path piece by piece from a start point. Degenerate pieces (zero length, zero
-// radius) are left out, so a zero fillet radius simply gives a sharp corner.
+// radius) are left out, so a zero fillet radius simply gives a sharp corner. An arc whose
+// end is not on the circle through its start is a construction fault: std::logic_error.
 class PathBuilder {
 public:
     explicit PathBuilder(Point start);
