@@ -13,7 +13,9 @@ std::string_view kindName(Kind kind);
 // The outlines a profile's properties are computed from, in millimetres, drawn as the
 // family's picture is: angles with the heel at the origin and the long leg upright;
 // channels with the web's back on the y axis; I-beams, tubes and Z sections centred on the
-// origin; tees with the stem tip at the origin and the flange on top. Throws
+// origin; tees with the stem tip at the origin and the flange on top. A C section is its
+// straight strips and bends as separate outlines, the lip bends being the web bends moved
+// along x (the catalogue's convention), so draw the lip corners mirrored. Throws
 // std::invalid_argument when a dimension is missing or the geometry is impossible.
 Shape profileShape(Kind kind, const Dimensions &dimensions);
 
