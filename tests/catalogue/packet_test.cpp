@@ -108,7 +108,8 @@ TEST(Packet, OtherLayoutsRoundTrip)
         {-2.5, std::string_view(""), std::string_view(longText), std::string_view("a\0b", 3)},
         {1e300, std::string_view("\xFF"), std::string_view(""), std::string_view(longText)},
     };
-    const Packet p = readPacket(writePacket(fields, properties, rows));
+    const Block block = writePacket(fields, properties, rows); // the packet's texts are views into it
+    const Packet p = readPacket(block);
     EXPECT_EQ(p.fields, fields);
     EXPECT_EQ(p.properties, properties);
     ASSERT_EQ(p.rowCount, 2u);
@@ -116,7 +117,8 @@ TEST(Packet, OtherLayoutsRoundTrip)
         for (std::size_t f = 0; f < fields.size(); ++f)
             EXPECT_EQ(p.at(r, f), rows[r][f]) << "row " << r << " field " << f;
 
-    const Packet empty = readPacket(writePacket(fields, properties, {}));
+    const Block noRows = writePacket(fields, properties, {});
+    const Packet empty = readPacket(noRows);
     EXPECT_EQ(empty.rowCount, 0u);
     EXPECT_TRUE(empty.values.empty());
 }

@@ -53,7 +53,8 @@ TEST(Generator, ReadsSourcesAndNumbersRowsInStoredOrder)
     EXPECT_EQ(sections[2].rows[1].line, 4u);
     EXPECT_EQ(sections[0].rows[0].dimensions.at("R"), 3.5);
 
-    const auto p = catalogue::readPacket(contents::buildBlock(sections));
+    const auto block = contents::buildBlock(sections); // the packet's texts are views into it
+    const auto p = catalogue::readPacket(block);
     ASSERT_EQ(p.rowCount, 4u);
     const char *marks[] = {"20x20x3", "25x25x3", "10x1.0", "10x1.2"};
     for (std::size_t r = 0; r < 4; ++r) {
