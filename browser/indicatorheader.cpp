@@ -25,7 +25,10 @@ QSize IndicatorHeader::sizeHint() const
 
 void IndicatorHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
+    // The base leaves the painter clipped to nothing.
+    painter->save();
     QHeaderView::paintSection(painter, rect, logicalIndex);
+    painter->restore();
     if (model() == nullptr || !model()->headerData(logicalIndex, Qt::Vertical, CatalogueModel::CurrentRowRole).toBool())
         return;
     const QPointF centre = QRectF(rect).center();

@@ -22,6 +22,7 @@
 
 #include "catalogue/cp1251.h"
 #include "cataloguemodel.h"
+#include "driver.h"
 #include "fixture.h"
 #include "picturebox.h"
 #include "tform1.h"
@@ -37,121 +38,18 @@ QString u(const std::string &utf8)
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private WindowDriver {
     Q_OBJECT
 
 private:
     std::vector<std::byte> block_ = fixture::block(fixture::rowsOfEveryStandard(rowsPerStandard));
     std::unique_ptr<TForm1> form_;
 
-    QTreeWidget *tree() const { return form_->findChild<QTreeWidget *>("TreeView1"); }
-    QTableView *grid() const { return form_->findChild<QTableView *>("DBGrid1"); }
-    QPushButton *button() const { return form_->findChild<QPushButton *>("Button1"); }
-    const catalogue::CatalogueDataSet &data() const { return form_->catalogueDataSet(); }
-
-    QTreeWidgetItem *node(const QString &text) const
-    {
-        const QList<QTreeWidgetItem *> found = tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.size() == 1 ? found.front() : nullptr;
-    }
-
-    // Mouse input as the platform delivers it: to the window, at the widget's place in it.
-    static QWindow *windowOf(QWidget *widget) { return widget->window()->windowHandle(); }
-    static QPoint inWindow(QWidget *widget, QPoint pos) { return widget->mapTo(widget->window(), pos); }
-    static void click(QWidget *widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
-                      Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::mouseClick(windowOf(widget), button, modifiers, inWindow(widget, pos));
-    }
-    static void doubleClick(QWidget *widget, QPoint pos)
-    {
-        QTest::mouseDClick(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, pos));
-    }
-    static void press(QWidget *widget, QPoint pos) { QTest::mousePress(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, pos)); }
-    static void move(QWidget *widget, QPoint pos) { QTest::mouseMove(windowOf(widget), inWindow(widget, pos)); }
-    static void release(QWidget *widget, QPoint pos) { QTest::mouseRelease(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, pos)); }
-
-    QPoint nodeCentre(QTreeWidgetItem *item) const
-    {
-        tree()->scrollToItem(item);
-        return tree()->visualItemRect(item).center();
-    }
-
-    QPoint expandButton(QTreeWidgetItem *category) const
-    {
-        tree()->scrollToItem(category);
-        const QRect rect = tree()->visualItemRect(category);
-        return {rect.left() - tree()->indentation() / 2, rect.center().y()};
-    }
-
-    void clickExpandButton(QTreeWidgetItem *category) const
-    {
-        click(tree()->viewport(), expandButton(category));
-    }
-
-    // Opens the node's category with its expand button if need be, then clicks the node.
-    void clickNode(const QString &text) const
-    {
-        QTreeWidgetItem *item = node(text);
-        QVERIFY2(item != nullptr, qPrintable(text));
-        if (item->parent() != nullptr && !item->parent()->isExpanded()) {
-            clickExpandButton(item->parent());
-            QVERIFY(item->parent()->isExpanded());
-        }
-        click(tree()->viewport(), nodeCentre(item));
-    }
-
-    QPoint cellCentre(int row, int column) const
-    {
-        return grid()->visualRect(grid()->model()->index(row, column)).center();
-    }
-
-    QStringList visiblePictures() const
-    {
-        QStringList names;
-        for (const PictureBox *box : form_->findChildren<PictureBox *>())
-            if (!box->isHidden())
-                names << box->objectName();
-        return names;
-    }
-
-    static bool editorOpen(const QWidget *view)
-    {
-        const QList<QLineEdit *> editors = view->findChildren<QLineEdit *>();
-        return std::any_of(editors.begin(), editors.end(), [](const QLineEdit *editor) { return editor->isVisible(); });
-    }
-
-    QString caption(const char *field) const { return form_->columnByField(field)->caption(); }
-    bool shown(const char *field) const { return form_->columnByField(field)->isVisible(); }
-
-    QString cell(int row, const char *field) const
-    {
-        const int column = form_->columnByField(field)->logicalIndex();
-        return grid()->model()->index(row, column).data().toString();
-    }
-
-    void turnWheel(QWidget *over, int angle, Qt::Orientation orientation = Qt::Vertical) const
-    {
-        // Delivered to the window, as the platform delivers a real turn.
-        QWidget *window = over->window();
-        const QPoint local = over->mapTo(window, over->rect().center());
-        const QPoint delta = orientation == Qt::Vertical ? QPoint(0, angle) : QPoint(angle, 0);
-        QWheelEvent wheel(local, window->mapToGlobal(local), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(window->windowHandle(), &wheel);
-    }
-
-    // Gives the grid the focus and makes the given row current, with the mouse.
-    void clickGridRow(int row) const
-    {
-        click(grid()->viewport(), cellCentre(row, 0));
-        QTRY_VERIFY(grid()->hasFocus());
-    }
-
 private slots:
     void init()
     {
         form_ = std::make_unique<TForm1>(block_);
+        setForm(form_.get());
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
@@ -337,6 +235,22 @@ private slots:
         clickGridRow(4);
         QCOMPARE(marked(), QList<int>{4});
         QCOMPARE(data().current(), std::size_t(4));
+        // Drawn on that row and no other.
+        QHeaderView *indicator = grid()->verticalHeader();
+        auto darkPixels = [&](int row) {
+            const QImage image = indicator->viewport()
+                                     ->grab(QRect(0, indicator->sectionViewportPosition(row), indicator->width(),
+                                                  indicator->sectionSize(row)))
+                                     .toImage();
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 80;
+            return dark;
+        };
+        QVERIFY(darkPixels(4) >= 6);
+        QCOMPARE(darkPixels(3), 0);
+        QCOMPARE(darkPixels(5), 0);
         QTest::keyClick(grid(), Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(data().current(), data().recordCount() - 1);
         QCOMPARE(marked(), QList<int>{model->rowCount() - 1});

@@ -1,0 +1,29 @@
+#include "startup.h"
+
+#include <exception>
+
+#include <QIcon>
+
+#include "application.h"
+#include "tfabout.h"
+#include "tform1.h"
+
+int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlock)
+{
+    Application app(argc, argv);
+    Application::setApplicationDisplayName(QStringLiteral("Балкосбор 1.2"));
+    Application::setDesktopFileName(QStringLiteral("org.example.Balkosbor"));
+    Application::setWindowIcon(QIcon(QStringLiteral(":/balkosbor.svg")));
+    try {
+        TForm1 Form1(catalogueBlock);
+        auto *FAbout = new TFAbout(&Form1); // hidden; lives as long as the main window
+        Form1.setAboutWindow(FAbout);
+        Form1.show();
+        return Application::exec();
+    } catch (const std::exception &error) {
+        Application::showError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        Application::showError(QString());
+    }
+    return 1;
+}

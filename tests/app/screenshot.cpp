@@ -1,0 +1,89 @@
+// Saves pictures of the main window for the documentation: the program started on the
+// delivered catalogue, offscreen, driven with the mouse like a user.
+// Usage: balkosbor-screenshot OUTPUT-DIRECTORY
+
+#include <cstdio>
+#include <utility>
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "catalogue/delivered.h"
+#include "startup.h"
+#include "tform1.h"
+
+namespace {
+
+QString outputDirectory;
+bool saved = false;
+
+QTreeWidgetItem *node(QTreeWidget *tree, const QString &text)
+{
+    const QList<QTreeWidgetItem *> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.value(0);
+}
+
+void clickAt(QWidget *widget, QPoint pos)
+{
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, widget->mapTo(widget->window(), pos));
+}
+
+// Opens the category with its expand button, then clicks the standard.
+void choose(QTreeWidget *tree, const QString &category, const QString &standard)
+{
+    QTreeWidgetItem *parent = node(tree, category);
+    const QRect rect = tree->visualItemRect(parent);
+    clickAt(tree->viewport(), QPoint(rect.left() - tree->indentation() / 2, rect.center().y()));
+    QTreeWidgetItem *leaf = node(tree, standard);
+    tree->scrollToItem(leaf);
+    clickAt(tree->viewport(), tree->visualItemRect(leaf).center());
+}
+
+bool save(QWidget *form, const QString &name)
+{
+    QApplication::processEvents();
+    const QString path = QDir(outputDirectory).filePath(name);
+    const bool ok = form->grab().save(path);
+    std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(path));
+    return ok;
+}
+
+void drive()
+{
+    TForm1 *form = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if ((form = qobject_cast<TForm1 *>(widget)) != nullptr)
+            break;
+    if (form == nullptr || !QTest::qWaitForWindowActive(form))
+        return;
+    auto *tree = form->findChild<QTreeWidget *>("TreeView1");
+    saved = save(form, "main-window-start.png");
+    choose(tree, "Двутавры", "Двутавры колонные по ГОСТ 26020-83");
+    saved = saved && save(form, "main-window.png");
+    choose(tree, "Круглые трубы", "Трубы электросварные по ГОСТ 10704-91");
+    saved = saved && save(form, "main-window-round-tubes.png");
+    form->close();
+}
+
+void scheduleDrive()
+{
+    QTimer::singleShot(0, drive);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-DIRECTORY\n", argv[0]);
+        return 2;
+    }
+    outputDirectory = QString::fromLocal8Bit(argv[1]);
+    qAddPreRoutine(scheduleDrive);
+    int programArgc = 1;
+    const int result = runBalkosbor(programArgc, argv, catalogue::deliveredBlock());
+    return result == 0 && saved ? 0 : 1;
+}
