@@ -6,14 +6,16 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-TreeClickFilter::TreeClickFilter(QAbstractItemView *view) : QObject(view), view_(view)
+TreeClickFilter::TreeClickFilter(QAbstractItemView *view)
+    : QObject(view), view_(view), viewport_(view->viewport())
 {
-    view->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 bool TreeClickFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != view_->viewport() || delivering_)
+    // Compared, not asked for: the viewport still has events while the view is destroyed.
+    if (watched != viewport_ || delivering_)
         return false;
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
@@ -31,7 +33,7 @@ bool TreeClickFilter::eventFilter(QObject *watched, QEvent *event)
         return !viewHasPress_;
     }
 
-    const bool report = pressed_ && view_->viewport()->rect().contains(pos);
+    const bool report = pressed_ && viewport_->rect().contains(pos);
     pressed_ = false;
     if (viewHasPress_) {
         // The view finishes its own handling of the release first (a Ctrl+click deselects

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QAbstractItemView;
+class QWidget;
 
 // The tree's click notification: a left press and release inside the view's viewport,
 // wherever they land (on a node, an expand button or empty space), is reported once by
@@ -26,6 +27,7 @@ protected:
 
 private:
     QAbstractItemView *view_;
+    QWidget *viewport_;
     bool pressed_ = false;    // a left press that is not the second of a double click
     bool viewHasPress_ = false; // the view saw the left press, so it gets the release
     bool delivering_ = false;   // handing a release to the view before reporting it
