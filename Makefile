@@ -34,7 +34,7 @@ asan:
 RUNS ?= 1000000
 fuzz:
 	@scripts/install-deps clang libclang-rt-14-dev
-	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target fuzz-packet
 	build-fuzz/fuzz/fuzz-packet -runs=$(RUNS) build-fuzz/fuzz/corpus
 
