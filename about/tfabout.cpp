@@ -107,12 +107,13 @@ TFAbout::TFAbout(QWidget *parent)
     ui->Label6->setText(ui->Label6->text() + QString::fromLatin1(ContactEmail));
     ui->Label7->setText(QString::fromLatin1(WebSite));
 
-    if (QFile::exists(LogoPath))
-        ui->Image1->load(LogoPath);
     if (QFile::exists(IconPath))
         setWindowIcon(QIcon(IconPath));
-
-    fitFont();
+    // The face is chosen now; measuring it and loading the logo wait for the first showing,
+    // so a window that stays hidden costs the program's start-up nothing.
+    QFont f = font();
+    f.setFamilies(FontFamilies);
+    setFont(f);
 
     ui->Label4->installEventFilter(this);
     ui->Label7->installEventFilter(this);
@@ -131,7 +132,6 @@ void TFAbout::setUrlOpener(UrlOpener opener)
 void TFAbout::fitFont()
 {
     QFont f = font();
-    f.setFamilies(FontFamilies);
 
     const std::vector<Text> texts = {{ui->Label1}, {ui->Label2}, {ui->Label3},   {ui->Label4, 2},
                                      {ui->Label5, 3}, {ui->Label6}, {ui->Label7}};
@@ -164,6 +164,12 @@ void TFAbout::centreOnScreen()
 
 void TFAbout::showEvent(QShowEvent *event)
 {
+    if (!prepared) {
+        prepared = true;
+        if (QFile::exists(LogoPath))
+            ui->Image1->load(LogoPath);
+        fitFont();
+    }
     centreOnScreen();
     QDialog::showEvent(event);
 }

@@ -52,4 +52,5 @@ private:
     std::unique_ptr<Ui::TFAbout> ui;
     UrlOpener urlOpener;
     QLabel *pressedLink = nullptr;
+    bool prepared = false; // logo loaded and face fitted, at the first showing
 };

@@ -23,6 +23,12 @@ QSize IndicatorHeader::sizeHint() const
     return {indicatorWidth + 1, QHeaderView::sizeHint().height()};
 }
 
+QSize IndicatorHeader::sectionSizeFromContents(int) const
+{
+    // No text: measuring a section's contents would load the base's bold font for nothing.
+    return {indicatorWidth + 1, defaultSectionSize()};
+}
+
 void IndicatorHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
     // The base leaves the painter clipped to nothing.

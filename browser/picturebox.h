@@ -14,6 +14,9 @@ public:
 
     // Loads the drawing; false when the file is missing or not a valid SVG.
     bool load(const QString &fileName);
+    // Names the drawing without reading it: it is loaded when first painted or asked about,
+    // so pictures that stay hidden cost nothing.
+    void setSource(const QString &fileName);
     bool isLoaded() const;
     QSize pictureSize() const; // the drawing's own size; empty when nothing is loaded
 
@@ -21,5 +24,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void loadSource() const;
+
     QSvgRenderer *renderer_;
+    mutable QString source_; // named but not yet loaded
 };

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 
+#include "captionheader.h"
 #include "catalogue/cp1251.h"
 #include "cataloguemodel.h"
 #include "indicatorheader.h"
@@ -79,6 +80,7 @@ void TForm1::FormCreate()
 void TForm1::setUpGrid()
 {
     model_ = std::make_unique<CatalogueModel>(Balkosbor, gridColumnLayout());
+    DBGrid1->setHorizontalHeader(new CaptionHeader(DBGrid1));
     DBGrid1->setVerticalHeader(new IndicatorHeader(DBGrid1));
     DBGrid1->setModel(model_.get());
     hideInactiveSelection(DBGrid1);
@@ -112,6 +114,10 @@ void TForm1::buildTree()
     for (std::size_t i = 0; i < ImageList1.size(); ++i)
         ImageList1[i] = QIcon(QStringLiteral(":/icons/tree-%1.svg").arg(i));
 
+    // Sized to its contents, so its (hidden) caption is measured too: in the tree's own font.
+    const bool captionHidden = TreeView1->isHeaderHidden();
+    TreeView1->setHeader(new CaptionHeader(TreeView1));
+    TreeView1->setHeaderHidden(captionHidden);
     // Long texts scroll sideways rather than being cut short.
     TreeView1->header()->setStretchLastSection(false);
     TreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -138,8 +144,8 @@ void TForm1::loadPictures()
         const QString name = fromUtf8(browser::pictureNames[i]);
         pictures_[i] = Panel1->findChild<PictureBox *>(name);
         Q_ASSERT(pictures_[i] != nullptr);
-        // A missing drawing leaves its place empty.
-        pictures_[i]->load(QStringLiteral(":/pictures/%1.svg").arg(name));
+        // A missing drawing leaves its place empty. Read when first shown: all start hidden.
+        pictures_[i]->setSource(QStringLiteral(":/pictures/%1.svg").arg(name));
     }
 }
 
