@@ -1,10 +1,15 @@
 #include "firstpaint.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -56,6 +61,36 @@ long peakResidentKiB()
     return -1;
 }
 
+// With STARTUP_PROBE_MAPS set, where the resident memory is: KiB per mapped file (heap and
+// other anonymous memory under their kernel names), largest first, on stderr.
+void printResidentByMapping()
+{
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, long> residentKiB;
+    std::string line;
+    std::string current;
+    while (std::getline(smaps, line)) {
+        if (line.rfind("Rss:", 0) == 0) {
+            residentKiB[current] += std::strtol(line.c_str() + 4, nullptr, 10);
+            continue;
+        }
+        // A mapping's header: range, permissions, offset, device, inode, then the name if any.
+        std::istringstream fields(line);
+        std::string range, permissions, offset, device, inode, name;
+        if (!(fields >> range >> permissions >> offset >> device >> inode) || range.find('-') == std::string::npos)
+            continue;
+        std::getline(fields >> std::ws, name);
+        current = name.empty() ? "[anonymous]" : name;
+    }
+    std::vector<std::pair<long, std::string>> sorted;
+    for (const auto &[name, kib] : residentKiB)
+        sorted.emplace_back(kib, name);
+    std::sort(sorted.rbegin(), sorted.rend());
+    for (const auto &[kib, name] : sorted)
+        if (kib > 0)
+            std::fprintf(stderr, "%8ld KiB  %s\n", kib, name.c_str());
+}
+
 // Watches every event of the application for the first Paint of the probed top-level
 // window. The window's children paint in the same pass, after it; the reading is taken
 // from a queued call, once that whole pass and its flush are done.
@@ -83,6 +118,8 @@ private:
         const double ms = start < 0 ? -1.0 : double(end - start) / 1e6;
         std::printf("first-paint-ms %.3f peak-rss-kib %ld\n", ms, peakResidentKiB());
         std::fflush(stdout);
+        if (std::getenv("STARTUP_PROBE_MAPS") != nullptr)
+            printResidentByMapping();
         if (start < 0)
             std::fprintf(stderr, "STARTUP_PROBE_T0 is not set: no start-up time (run through bench/startup)\n");
         QCoreApplication::quit();
