@@ -28,8 +28,13 @@ bool TreeClickFilter::eventFilter(QObject *watched, QEvent *event)
 
     if (type != QEvent::MouseButtonRelease) {
         pressed_ = type == QEvent::MouseButtonPress; // the second press of a double click is no new click
-        // Beside the nodes the view would clear the selection; the click keeps it.
-        viewHasPress_ = view_->indexAt(pos).isValid();
+        const QModelIndex index = view_->indexAt(pos);
+        // Beside the nodes the view would clear the selection; the click keeps it. The second
+        // press reaches the view only on the node of the first: when the first press folded a
+        // branch and the tree moved, the view would take it as a press that selects whatever
+        // node slid under the pointer, unreported.
+        viewHasPress_ = index.isValid() && (pressed_ || index == pressedIndex_);
+        pressedIndex_ = index;
         return !viewHasPress_;
     }
 

@@ -632,6 +632,29 @@ private slots:
         QCOMPARE(shownType, reports > 0 ? tree()->selectedItems().front()->text(0) : first);
     }
 
+    void doubleClickKeepsItsNodeWhenTheTreeMoves()
+    {
+        // The first press collapses a category of the tree scrolled to its end, so the
+        // tree scrolls and a leaf slides under the pointer before the second press.
+        const QString standard = "Уголки равнополочные по ГОСТ 8509-93";
+        clickNode(standard);
+        tree()->expandAll();
+        tree()->scrollToBottom();
+        QTreeWidgetItem *category = node("Прямоугольные трубы");
+        const QRect row = tree()->visualItemRect(category);
+        const QPoint onButton(row.left() - tree()->indentation() / 2, row.center().y());
+        QVERIFY(tree()->viewport()->rect().contains(onButton));
+        QSignalSpy resets(grid()->model(), &QAbstractItemModel::modelReset);
+        doubleClick(tree()->viewport(), onButton);
+        QVERIFY(!category->isExpanded());
+        QTreeWidgetItem *slidIn = tree()->itemAt(onButton);
+        QVERIFY(slidIn != nullptr && slidIn->parent() != nullptr);
+        // One click, and the grid and the picture still belong to the selected node.
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(tree()->selectedItems().value(0), node(standard));
+        QCOMPARE(visiblePictures(), QStringList{"ImRUgolok"});
+    }
+
     void movedColumnOfBStillGetsItsCaption()
     {
         QHeaderView *captions = grid()->horizontalHeader();
