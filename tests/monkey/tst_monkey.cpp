@@ -1,0 +1,741 @@
+// A monkey on the real main window with the delivered catalogue and the real About window:
+// thousands of random clicks in the tree, keys, wheel turns, header drags and About
+// openings, with the window's invariants checked after every single event.
+//
+// Replay a failure with the seed it prints: MONKEY_SEED=<seed> (MONKEY_EVENTS=<n> runs a
+// longer or shorter walk).
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "application.h"
+#include "catalogue/cp1251.h"
+#include "cataloguemodel.h"
+#include "catalogue/delivered.h"
+#include "catalogue/packet.h"
+#include "driver.h"
+#include "picturebox.h"
+#include "tfabout.h"
+#include "tform1.h"
+
+namespace {
+
+constexpr unsigned long long defaultSeed = 20240611;
+constexpr long defaultEvents = 10000;
+constexpr std::size_t eventsKept = 16; // shown with a failure
+
+// The grid's columns as the user first sees them: field and caption.
+struct Column {
+    const char *field;
+    const char *caption;
+};
+constexpr Column gridColumns[] = {
+    {"Marka", "Марка"},   {"P", "P, кг/м"},   {"H", "h, см"},    {"B", "b, см"},    {"Ts", "s, см"},
+    {"Tf", "t, см"},      {"R", "r, см"},     {"A", "A, см2"},   {"Ix", "Ix, см4"}, {"Wx", "Wx, см3"},
+    {"Sx", "Sx, см3"},    {"I0x", "ix, см"},  {"Iy", "Iy, см4"}, {"Wy", "Wy, см3"}, {"Sy", "Sy, см3"},
+    {"I0y", "iy, см"},    {"It", "It, см4"},
+};
+constexpr std::size_t columnCount = std::size(gridColumns);
+
+// Only the family views hide these; every other column stays visible.
+bool familyMayHide(const QString &field)
+{
+    return field == "H" || field == "Tf" || field == "R";
+}
+
+QString fromCp1251(std::string_view text)
+{
+    return QString::fromStdString(catalogue::cp1251ToUtf8(text));
+}
+
+// The catalogue read straight from the block, beside the window's own data set: what a
+// filter on a tree text must show, worked out here from the rule alone.
+class Oracle {
+public:
+    Oracle()
+    {
+        const catalogue::Packet packet = catalogue::readPacket(catalogue::deliveredBlock());
+        auto fieldOf = [&](std::string_view name) {
+            for (std::size_t i = 0; i < packet.fields.size(); ++i)
+                if (packet.fields[i].name == name)
+                    return i;
+            qFatal("the delivered catalogue has no field %s", std::string(name).c_str());
+        };
+        const std::size_t type = fieldOf("Type");
+        std::size_t fields[columnCount];
+        for (std::size_t c = 0; c < columnCount; ++c)
+            fields[c] = fieldOf(gridColumns[c].field);
+        for (std::size_t row = 0; row < packet.rowCount; ++row) {
+            types_.push_back(fromCp1251(std::get<std::string_view>(packet.at(row, type))));
+            std::array<QString, columnCount> cells;
+            for (std::size_t c = 0; c < columnCount; ++c)
+                cells[c] = fromCp1251(std::get<std::string_view>(packet.at(row, fields[c])));
+            cells_.push_back(std::move(cells));
+        }
+    }
+
+    std::size_t rowCount() const { return types_.size(); }
+
+    // Stored rows, in stored order, that the filter on the tree text t selects: Type equal
+    // to t, or, for a t of at least 2 characters ending in '*', beginning with t minus the '*'.
+    std::vector<std::size_t> rowsOf(const QString &t) const
+    {
+        const bool prefix = t.size() >= 2 && t.endsWith(QLatin1Char('*'));
+        const QString stem = prefix ? t.chopped(1) : t;
+        std::vector<std::size_t> rows;
+        for (std::size_t row = 0; row < types_.size(); ++row)
+            if (types_[row] == t || (prefix && types_[row].startsWith(stem)))
+                rows.push_back(row);
+        return rows;
+    }
+
+    std::vector<std::size_t> allRows() const
+    {
+        std::vector<std::size_t> rows(types_.size());
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            rows[row] = row;
+        return rows;
+    }
+
+    const QString &cell(std::size_t storedRow, std::size_t column) const { return cells_[storedRow][column]; }
+
+private:
+    std::vector<QString> types_;
+    std::vector<std::array<QString, columnCount>> cells_;
+};
+
+// Entries of a directory tree, with sizes and times, so a write shows as a difference.
+QStringList snapshot(const QString &dir, bool recursive)
+{
+    QStringList entries;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        entries << QStringLiteral("%1 %2 %3")
+                       .arg(info.filePath())
+                       .arg(info.isDir() ? -1 : info.size())
+                       .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
+// Warnings during the walk: the model tester's findings and Qt's complaints about misuse
+// come this way. The offscreen platform's notices of what it lacks are no fault.
+QtMessageHandler testMessageHandler = nullptr;
+QStringList warningsSeen;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && !message.startsWith("This plugin does not support"))
+        warningsSeen << message;
+    testMessageHandler(type, context, message);
+}
+
+} // namespace
+
+class Monkey : public QObject, private WindowDriver {
+    Q_OBJECT
+
+public:
+    Monkey(QString home, unsigned long long seed, long events)
+        : home_(std::move(home)), seed_(seed), target_(events), random_(seed)
+    {
+    }
+
+private:
+    QString home_;
+    unsigned long long seed_;
+    long target_;
+    std::mt19937_64 random_; // its output is fixed by the standard: a seed replays anywhere
+    Oracle oracle_;
+
+    std::unique_ptr<TForm1> form_;
+    QPointer<TFAbout> about_;
+    std::unique_ptr<QAbstractItemModelTester> modelTester_;
+
+    // What the window must show, kept from the events alone.
+    std::vector<std::size_t> expectedRows_;
+    int expectedPictures_ = 0;
+    bool fullCheckDue_ = true;
+
+    long events_ = 0;
+    std::deque<QString> recent_;
+    QString failure_;
+    QStringList errorBoxes_;
+    QList<QUrl> opened_;
+    QStringList homeBefore_;
+    QStringList besideProgramBefore_;
+
+    // What the walk reached, so a monkey that does nothing cannot pass.
+    struct {
+        int leafClicks = 0, categoryClicks = 0, aboutOpenings = 0, blockedClicks = 0, headerDrags = 0;
+        int gridKeys = 0, treeKeys = 0, columnsMoved = 0, roundTubeCaption = 0, emptyGrid = 0;
+    } reached_;
+
+    std::size_t pick(std::size_t n) { return std::size_t(random_() % n); }
+    int between(int low, int high) { return low + int(pick(std::size_t(high - low + 1))); } // inclusive
+    bool chance(int percent) { return int(pick(100)) < percent; }
+
+    QHeaderView *captions() const { return grid()->horizontalHeader(); }
+
+    void note(const QString &event)
+    {
+        recent_.push_back(QStringLiteral("#%1 %2").arg(events_).arg(event));
+        if (recent_.size() > eventsKept)
+            recent_.pop_front();
+    }
+
+    void fail(const QString &what)
+    {
+        if (!failure_.isEmpty())
+            return;
+        failure_ = QStringLiteral("seed %1, event %2: %3\nlast events:\n  %4")
+                       .arg(seed_)
+                       .arg(events_)
+                       .arg(what, recent_.size() ? QStringList(recent_.begin(), recent_.end()).join("\n  ") : "none");
+    }
+
+    static QString describe(const QTreeWidgetItem *item) { return item ? '"' + item->text(0) + '"' : "nothing"; }
+
+    QString rowMismatch(int row, const std::vector<int> &logical, bool allColumns) const
+    {
+        const std::size_t stored = expectedRows_[std::size_t(row)];
+        const QAbstractItemModel *model = grid()->model();
+        for (std::size_t c = 0; c < (allColumns ? columnCount : 1); ++c) {
+            const QString shown = model->index(row, logical[c]).data().toString();
+            if (shown != oracle_.cell(stored, c))
+                return QStringLiteral("row %1 shows %2 \"%3\", the catalogue's row %4 holds \"%5\"")
+                    .arg(row)
+                    .arg(gridColumns[c].field, shown)
+                    .arg(stored + 1)
+                    .arg(oracle_.cell(stored, c));
+        }
+        return {};
+    }
+
+    QString violation()
+    {
+        if (!errorBoxes_.isEmpty())
+            return "an error box was shown: " + errorBoxes_.join(" | ");
+        if (!warningsSeen.isEmpty())
+            return "a warning: " + warningsSeen.front();
+        if (!opened_.isEmpty())
+            return "a link was opened: " + opened_.front().toString();
+        if (!form_->isVisible())
+            return "the main window is gone";
+
+        // The columns: found by field, captions unchanged but for B's b/d, wherever dragged.
+        std::vector<int> logical(columnCount);
+        const QAbstractItemModel *model = grid()->model();
+        for (std::size_t c = 0; c < columnCount; ++c) {
+            const QString field = gridColumns[c].field;
+            GridColumn *column = form_->columnByField(field);
+            if (column == nullptr)
+                return "no column of " + field;
+            logical[c] = column->logicalIndex();
+            if (captions()->logicalIndex(column->visualIndex()) != logical[c])
+                return "the column of " + field + " is not where the header shows it";
+            const QString caption = model->headerData(logical[c], Qt::Horizontal).toString();
+            const bool good = field == "B" ? caption == "b, см" || caption == "d, см"
+                                           : caption == QString::fromUtf8(gridColumns[c].caption);
+            if (!good || column->caption() != caption)
+                return "the column of " + field + " is captioned \"" + caption + '"';
+            if (!familyMayHide(field) && !column->isVisible())
+                return "the column of " + field + " was hidden";
+        }
+
+        // The rows: exactly those the filter on the last clicked text selects, in stored order.
+        const int rows = model->rowCount();
+        if (rows != int(expectedRows_.size()))
+            return QStringLiteral("the grid has %1 rows, the filter selects %2").arg(rows).arg(expectedRows_.size());
+        if (fullCheckDue_) {
+            fullCheckDue_ = false;
+            for (int row = 0; row < rows; ++row)
+                if (QString bad = rowMismatch(row, logical, row == 0 || row == rows - 1); !bad.isEmpty())
+                    return bad;
+        }
+        if (rows > 0) {
+            // Every cell of the rows on screen.
+            const int top = std::max(grid()->rowAt(0), 0);
+            int bottom = grid()->rowAt(grid()->viewport()->height() - 1);
+            if (bottom < 0)
+                bottom = rows - 1;
+            for (int row = top; row <= bottom; ++row)
+                if (QString bad = rowMismatch(row, logical, true); !bad.isEmpty())
+                    return bad;
+        }
+
+        // The current row: the data set's is the view's, and the indicator marks it.
+        const int dataRow = data().current() == catalogue::CatalogueDataSet::npos ? -1 : int(data().current());
+        const int viewRow = grid()->currentIndex().isValid() ? grid()->currentIndex().row() : -1;
+        if (dataRow != viewRow)
+            return QStringLiteral("the data set's current row is %1, the grid's %2").arg(dataRow).arg(viewRow);
+        if ((rows > 0) != (dataRow >= 0))
+            return QStringLiteral("%1 rows, current row %2").arg(rows).arg(dataRow);
+        if (dataRow >= 0) {
+            if (QString bad = rowMismatch(dataRow, logical, true); !bad.isEmpty())
+                return bad;
+            for (int row : {dataRow - 1, dataRow, dataRow + 1})
+                if (row >= 0 && row < rows
+                    && model->headerData(row, Qt::Vertical, CatalogueModel::CurrentRowRole).toBool() != (row == dataRow))
+                    return QStringLiteral("the indicator is wrong on row %1; current row %2").arg(row).arg(dataRow);
+        }
+
+        // The pictures: one after a standard, none before any or after a category.
+        const QStringList pictures = visiblePictures();
+        if (pictures.size() > 1)
+            return "pictures visible together: " + pictures.join(", ");
+        if (pictures.size() != expectedPictures_)
+            return QStringLiteral("%1 pictures visible, %2 expected").arg(pictures.size()).arg(expectedPictures_);
+
+        // Nothing written: not at home, not in the working directory, not beside the program.
+        if (snapshot(home_, true) != homeBefore_)
+            return "written at home or in the working directory: " + snapshot(home_, true).join(", ");
+        if (snapshot(QCoreApplication::applicationDirPath(), false) != besideProgramBefore_)
+            return "written beside the program";
+        return {};
+    }
+
+    void check()
+    {
+        if (QString bad = violation(); !bad.isEmpty())
+            fail(bad);
+        // What the walk reached.
+        for (int visual = 0; visual < int(columnCount); ++visual)
+            if (captions()->logicalIndex(visual) != visual) {
+                ++reached_.columnsMoved;
+                break;
+            }
+        reached_.roundTubeCaption += form_->columnByField("B")->caption() == "d, см";
+        reached_.emptyGrid += expectedRows_.empty();
+    }
+
+    // A click the tree reports runs the filter on the node selected once the click is done.
+    void clickReported()
+    {
+        const QList<QTreeWidgetItem *> selected = tree()->selectedItems();
+        if (selected.isEmpty())
+            return;
+        QTreeWidgetItem *node = selected.front();
+        expectedRows_ = oracle_.rowsOf(node->text(0));
+        expectedPictures_ = node->parent() != nullptr ? 1 : 0;
+        fullCheckDue_ = true;
+        ++(node->parent() != nullptr ? reached_.leafClicks : reached_.categoryClicks);
+    }
+
+    bool modal() const { return QApplication::activeModalWidget() != nullptr; }
+
+    // The nodes the tree shows at the moment, at least partly.
+    QList<QTreeWidgetItem *> nodesOnScreen() const
+    {
+        QList<QTreeWidgetItem *> nodes;
+        const QRect visible = tree()->viewport()->rect();
+        for (QTreeWidgetItemIterator it(tree()); *it; ++it)
+            if (tree()->visualItemRect(*it).intersects(visible))
+                nodes << *it;
+        return nodes;
+    }
+
+    // A right click may open a popup menu (a scroll bar's); it runs its own loop, so it is
+    // dealt with from inside it, as a user does: Escape, or an entry chosen by the keys.
+    void answerPopupSoon()
+    {
+        QTimer::singleShot(0, this, [this] {
+            QWidget *popup = QApplication::activePopupWidget();
+            if (popup == nullptr)
+                return;
+            if (chance(50)) {
+                note("popup menu closed by Escape");
+                QTest::keyClick(popup, Qt::Key_Escape);
+            } else {
+                const int downs = between(1, 8);
+                note(QStringLiteral("popup menu: %1 x Down, Return").arg(downs));
+                for (int i = 0; i < downs; ++i)
+                    QTest::keyClick(popup, Qt::Key_Down);
+                QTest::keyClick(popup, Qt::Key_Return);
+            }
+            if (QApplication::activePopupWidget() == popup)
+                popup->close();
+        });
+    }
+
+    void treeClick()
+    {
+        QWidget *viewport = tree()->viewport();
+        const QList<QTreeWidgetItem *> nodes = nodesOnScreen();
+        QWidget *target = viewport;
+        QPoint at;
+        QString where;
+        const int spot = int(pick(100));
+        if (spot < 40 && !nodes.isEmpty()) {
+            QTreeWidgetItem *node = nodes[qsizetype(pick(std::size_t(nodes.size())))];
+            const QRect rect = tree()->visualItemRect(node).intersected(viewport->rect());
+            at = chance(50) ? rect.center() : QPoint(between(rect.left(), rect.right()), between(rect.top(), rect.bottom()));
+            where = "on " + describe(node);
+        } else if (spot < 60 && !nodes.isEmpty()) {
+            QList<QTreeWidgetItem *> categories;
+            for (QTreeWidgetItem *node : nodes)
+                if (node->parent() == nullptr)
+                    categories << node;
+            if (categories.isEmpty())
+                return treeClick();
+            QTreeWidgetItem *category = categories[qsizetype(pick(std::size_t(categories.size())))];
+            const QRect rect = tree()->visualItemRect(category);
+            at = QPoint(rect.left() - tree()->indentation() / 2, std::clamp(rect.center().y(), 0, viewport->height() - 1));
+            where = "on the expand button of " + describe(category);
+        } else if (spot < 90) {
+            at = QPoint(between(0, viewport->width() - 1), between(0, viewport->height() - 1));
+            where = "anywhere";
+        } else {
+            target = tree(); // frame and scroll bars included
+            at = QPoint(between(0, tree()->width() - 1), between(0, tree()->height() - 1));
+            where = "anywhere, frame and scroll bars included";
+        }
+
+        const int kind = int(pick(100));
+        const Qt::MouseButton button = kind < 75 || kind >= 88 ? Qt::LeftButton : Qt::RightButton;
+        const bool twice = kind >= 88;
+        note(QStringLiteral("%1 at (%2, %3) of the tree's %4 %5")
+                 .arg(twice ? "double click" : button == Qt::LeftButton ? "left click" : "right click")
+                 .arg(at.x())
+                 .arg(at.y())
+                 .arg(target == viewport ? "client area," : "widget,", where));
+        // The click report belongs to the client area alone.
+        const bool inClientArea = target->rect().contains(at) && (target == viewport || target->childAt(at) == viewport);
+        const bool blocked = modal();
+        answerPopupSoon();
+        if (twice)
+            doubleClick(target, at);
+        else
+            click(target, at, button);
+        if (blocked)
+            ++reached_.blockedClicks;
+        else if (button == Qt::LeftButton && inClientArea)
+            clickReported();
+    }
+
+    void key()
+    {
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char *name;
+        };
+        static const Key keys[] = {
+            {Qt::Key_Up, {}, "Up"},           {Qt::Key_Down, {}, "Down"},         {Qt::Key_Left, {}, "Left"},
+            {Qt::Key_Right, {}, "Right"},     {Qt::Key_Tab, {}, "Tab"},           {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+            {Qt::Key_Home, {}, "Home"},       {Qt::Key_End, {}, "End"},           {Qt::Key_PageUp, {}, "PgUp"},
+            {Qt::Key_PageDown, {}, "PgDn"},
+        };
+        const Key &k = keys[pick(std::size(keys))];
+        QWidget *focused = QApplication::focusWidget();
+        note(QStringLiteral("key %1 to %2").arg(k.name, focused ? focused->objectName() : "no widget"));
+        if (focused == nullptr)
+            return;
+        reached_.gridKeys += focused == grid();
+        reached_.treeKeys += focused == tree();
+        QTest::keyClick(focused, k.key, k.modifiers);
+    }
+
+    void wheel(QWidget *window)
+    {
+        QList<QWidget *> controls = window->findChildren<QWidget *>();
+        controls.removeIf([](const QWidget *control) { return !control->isVisible(); });
+        controls << window;
+        QWidget *over = controls[qsizetype(pick(std::size_t(controls.size())))];
+        static const int angles[] = {120, -120, 240, -240, 15, -15, 720, -360};
+        const int angle = angles[pick(std::size(angles))];
+        const Qt::Orientation orientation = chance(10) ? Qt::Horizontal : Qt::Vertical;
+        note(QStringLiteral("wheel %1 %2 over %3 (%4)")
+                 .arg(orientation == Qt::Vertical ? "vertical" : "horizontal")
+                 .arg(angle)
+                 .arg(over->objectName(), over->metaObject()->className()));
+        turnWheel(over, angle, orientation);
+    }
+
+    // A real press, moves and release on the grid's captions: a move of a column, or a
+    // resize when the press lands on a border.
+    void headerDrag()
+    {
+        QWidget *viewport = captions()->viewport();
+        QList<int> shown;
+        for (int logical = 0; logical < captions()->count(); ++logical)
+            if (!captions()->isSectionHidden(logical) && captions()->sectionSize(logical) > 0)
+                shown << logical;
+        const int from = shown[qsizetype(pick(std::size_t(shown.size())))];
+        const int start = captions()->sectionViewportPosition(from);
+        const int x0 = std::clamp(between(start, start + captions()->sectionSize(from) - 1), 0, viewport->width() - 1);
+        const int x1 = between(0, viewport->width() - 1);
+        const int y = between(0, viewport->height() - 1);
+        note(QStringLiteral("header drag of %1 from x %2 to x %3 at y %4")
+                 .arg(grid()->model()->headerData(from, Qt::Horizontal).toString())
+                 .arg(x0)
+                 .arg(x1)
+                 .arg(y));
+        ++reached_.headerDrags;
+        press(viewport, QPoint(x0, y));
+        const int step = x1 >= x0 ? between(10, 60) : -between(10, 60);
+        for (int x = x0; step > 0 ? x < x1 : x > x1; x += step)
+            move(viewport, QPoint(x, y));
+        move(viewport, QPoint(x1, y));
+        release(viewport, QPoint(x1, y));
+    }
+
+    void gridClick()
+    {
+        QWidget *viewport = grid()->viewport();
+        const QPoint at(between(0, viewport->width() - 1), between(0, viewport->height() - 1));
+        const bool twice = chance(15);
+        note(QStringLiteral("%1 in the grid at (%2, %3)").arg(twice ? "double click" : "click").arg(at.x()).arg(at.y()));
+        answerPopupSoon();
+        if (twice)
+            doubleClick(viewport, at);
+        else
+            click(viewport, at);
+    }
+
+    // Button1 opens the About window modally; while it is open a few events go to it and
+    // to the blocked main window, then it is closed the way a user closes it.
+    void aboutWindow()
+    {
+        note("click on Button1");
+        ++reached_.aboutOpenings;
+        bool ran = false;
+        QTimer::singleShot(0, about_, [this, &ran] {
+            ran = true;
+            if (!about_->isVisible() || QApplication::activeModalWidget() != about_) {
+                fail("Button1 did not show the About window modally");
+                about_->reject();
+                return;
+            }
+            // A desktop activates a new modal window; the offscreen platform leaves it to us.
+            about_->activateWindow();
+            for (int i = 0; i < 20 && QApplication::activeWindow() != about_; ++i)
+                QCoreApplication::processEvents();
+            for (int i = between(0, 4); i > 0 && failure_.isEmpty() && events_ < target_; --i) {
+                ++events_;
+                switch (pick(3)) {
+                case 0: key(); break;
+                case 1: wheel(about_); break;
+                default: treeClick(); break; // the main window is blocked
+                }
+                QCoreApplication::processEvents();
+                check();
+            }
+            ++events_;
+            switch (pick(3)) {
+            case 0: note("About closed by Escape"); QTest::keyClick(about_, Qt::Key_Escape); break;
+            case 1: note("About closed by its close button"); about_->close(); break;
+            default: note("About rejected"); about_->reject(); break;
+            }
+        });
+        // Whatever happens, the modal loop ends.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, about_, [this] {
+            fail("the About window stayed open");
+            about_->reject();
+        });
+        watchdog.start(20000);
+        click(button(), button()->rect().center());
+        if (!ran)
+            fail("Button1 did not open the About window");
+        if (about_->isVisible())
+            fail("the About window is still open");
+        // Back on the main window, as a desktop does when a modal window closes.
+        if (QApplication::activeWindow() != form_.get()) {
+            form_->activateWindow();
+            for (int i = 0; i < 20 && QApplication::activeWindow() != form_.get(); ++i)
+                QCoreApplication::processEvents();
+        }
+    }
+
+    void randomEvent()
+    {
+        const int kind = int(pick(100));
+        if (kind < 42)
+            treeClick();
+        else if (kind < 68)
+            key();
+        else if (kind < 84)
+            wheel(form_.get());
+        else if (kind < 92)
+            headerDrag();
+        else if (kind < 98)
+            gridClick();
+        else
+            aboutWindow();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        homeBefore_ = snapshot(home_, true);
+        QVERIFY2(homeBefore_.isEmpty(), qPrintable(homeBefore_.join(", ")));
+        Application::setMessageBoxHook([this](QMessageBox &box) {
+            errorBoxes_ << box.text();
+            QTimer::singleShot(0, &box, &QMessageBox::accept);
+        });
+
+        // As the program wires its windows.
+        Application::setApplicationDisplayName(QStringLiteral("Балкосбор 1.2"));
+        form_ = std::make_unique<TForm1>(catalogue::deliveredBlock());
+        about_ = new TFAbout(form_.get());
+        about_->setUrlOpener([this](const QUrl &url) {
+            opened_ << url;
+            return true;
+        });
+        form_->setAboutWindow(about_);
+        setForm(form_.get());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCOMPARE(std::size_t(grid()->model()->rowCount()), oracle_.rowCount());
+
+        modelTester_ = std::make_unique<QAbstractItemModelTester>(
+            grid()->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        auto fullCheck = [this] { fullCheckDue_ = true; };
+        const QAbstractItemModel *model = grid()->model();
+        connect(model, &QAbstractItemModel::modelReset, this, fullCheck);
+        connect(model, &QAbstractItemModel::layoutChanged, this, fullCheck);
+        connect(model, &QAbstractItemModel::rowsInserted, this, fullCheck);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, fullCheck);
+        connect(model, &QAbstractItemModel::dataChanged, this, fullCheck);
+
+        expectedRows_ = oracle_.allRows(); // no filter before the first click
+        besideProgramBefore_ = snapshot(QCoreApplication::applicationDirPath(), false);
+        QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/Balkosbor.xml"));
+        check();
+        QVERIFY2(failure_.isEmpty(), qPrintable(failure_));
+    }
+
+    void randomEvents()
+    {
+        std::printf("monkey: seed %llu, %ld events\n", seed_, target_);
+        std::fflush(stdout);
+        // A nested loop nobody ends (a popup, a modal window) stops the walk: fail fast, with
+        // the events that led there, and end that loop.
+        QTimer watchdog;
+        long seen = -1;
+        connect(&watchdog, &QTimer::timeout, this, [this, &seen] {
+            if (events_ != seen) {
+                seen = events_;
+                return;
+            }
+            QWidget *stuck = QApplication::activePopupWidget();
+            if (stuck == nullptr)
+                stuck = QApplication::activeModalWidget();
+            fail(QStringLiteral("stuck in %1").arg(stuck ? stuck->metaObject()->className() : "a nested event loop"));
+            if (stuck != nullptr)
+                stuck->close();
+        });
+        watchdog.start(10000);
+        testMessageHandler = qInstallMessageHandler(recordWarnings);
+        QElapsedTimer clock;
+        clock.start();
+        while (events_ < target_ && failure_.isEmpty()) {
+            ++events_;
+            randomEvent();
+            QCoreApplication::processEvents();
+            check();
+        }
+        qInstallMessageHandler(testMessageHandler);
+        std::printf("monkey: %ld events in %lld ms; %d leaf clicks, %d category clicks, %d About openings, "
+                    "%d clicks blocked by it, %d header drags, %d keys in the grid, %d in the tree\n",
+                    events_, clock.elapsed(), reached_.leafClicks, reached_.categoryClicks, reached_.aboutOpenings,
+                    reached_.blockedClicks, reached_.headerDrags, reached_.gridKeys, reached_.treeKeys);
+        if (!failure_.isEmpty())
+            std::printf("monkey: FAILED at %s\n", qPrintable(failure_)); // whole: QtTest cuts long messages
+        std::fflush(stdout);
+        QVERIFY2(failure_.isEmpty(), qPrintable(failure_));
+        QCOMPARE(events_, target_);
+    }
+
+    // A walk too short or too unlucky to reach the window's states proves little.
+    void walkReachedTheWindow()
+    {
+        if (target_ < defaultEvents || events_ < target_)
+            QSKIP("a short walk");
+        QVERIFY(reached_.leafClicks > 0);
+        QVERIFY(reached_.categoryClicks > 0);
+        QVERIFY(reached_.aboutOpenings > 0);
+        QVERIFY(reached_.blockedClicks > 0);
+        QVERIFY(reached_.gridKeys > 0);
+        QVERIFY(reached_.treeKeys > 0);
+        QVERIFY(reached_.columnsMoved > 0);
+        QVERIFY(reached_.roundTubeCaption > 0);
+        QVERIFY(reached_.emptyGrid > 0);
+    }
+
+    // Closing the window closes the catalogue, and still nothing is written.
+    void cleanupTestCase()
+    {
+        if (!form_)
+            return;
+        QVERIFY(form_->close());
+        QVERIFY(!data().active());
+        QCoreApplication::processEvents();
+        QCOMPARE(snapshot(home_, true), homeBefore_);
+        QCOMPARE(snapshot(QCoreApplication::applicationDirPath(), false), besideProgramBefore_);
+        QVERIFY(errorBoxes_.isEmpty());
+        modelTester_.reset();
+        form_.reset();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    unsigned long long seed = defaultSeed;
+    if (const char *text = std::getenv("MONKEY_SEED"); text != nullptr && *text != '\0')
+        seed = std::strtoull(text, nullptr, 10);
+    long events = defaultEvents;
+    if (const char *text = std::getenv("MONKEY_EVENTS"); text != nullptr && *text != '\0')
+        events = std::strtol(text, nullptr, 10);
+
+    // A fresh, empty home and working directory: any file the run writes shows up there.
+    // Qt's runtime directory (sockets, not files of ours) lies apart, made before it is asked for.
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    if (!home.isValid() || !runtime.isValid() || ::chdir(QFile::encodeName(home.path()).constData()) != 0) {
+        std::fprintf(stderr, "monkey: no temporary directory\n");
+        return 1;
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("TMPDIR", QFile::encodeName(home.path()));
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        qunsetenv(variable);
+
+    Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    Monkey monkey(home.path(), seed, events);
+    return QTest::qExec(&monkey, argc, argv);
+}
+
+#include "tst_monkey.moc"
