@@ -528,7 +528,9 @@ private:
         note("click on Button1");
         ++reached_.aboutOpenings;
         bool ran = false;
-        QTimer::singleShot(0, about_, [this, &ran] {
+        QTimer whileOpen; // scoped: never fires after this function, whatever Button1 did
+        whileOpen.setSingleShot(true);
+        connect(&whileOpen, &QTimer::timeout, about_, [this, &ran] {
             ran = true;
             if (!about_->isVisible() || QApplication::activeModalWidget() != about_) {
                 fail("Button1 did not show the About window modally");
@@ -539,6 +541,7 @@ private:
             about_->activateWindow();
             for (int i = 0; i < 20 && QApplication::activeWindow() != about_; ++i)
                 QCoreApplication::processEvents();
+            check();
             for (int i = between(0, 4); i > 0 && failure_.isEmpty() && events_ < target_; --i) {
                 ++events_;
                 switch (pick(3)) {
@@ -552,7 +555,7 @@ private:
             ++events_;
             switch (pick(3)) {
             case 0: note("About closed by Escape"); QTest::keyClick(about_, Qt::Key_Escape); break;
-            case 1: note("About closed by its close button"); about_->close(); break;
+            case 1: note("About closed by close()"); about_->close(); break;
             default: note("About rejected"); about_->reject(); break;
             }
         });
@@ -564,6 +567,7 @@ private:
             about_->reject();
         });
         watchdog.start(20000);
+        whileOpen.start(0);
         click(button(), button()->rect().center());
         if (!ran)
             fail("Button1 did not open the About window");
