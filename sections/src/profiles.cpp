@@ -386,17 +386,25 @@ SectionValues toCatalogueUnits(const MmValues &m) {
     return v;
 }
 
+// What every family takes straight from its outline and its dimensions.
+MmValues fromOutline(const CentroidalProperties &p, double H, double B, double Ts, double Tf,
+                     double R) {
+    MmValues v;
+    v.A = p.area;
+    v.H = H;
+    v.B = B;
+    v.Ts = Ts;
+    v.Tf = Tf;
+    v.R = R;
+    v.Ix = p.inertiaX;
+    v.Iy = p.inertiaY;
+    return v;
+}
+
 MmValues angleValues(const Angle &a) {
     const CentroidalProperties p = centroidal(areaMoments(angleShape(a)));
     const double x0 = p.centroid.x, y0 = p.centroid.y;
-    MmValues v;
-    v.A = p.area;
-    v.H = a.h;
-    v.B = a.b;
-    v.Ts = v.Tf = a.t;
-    v.R = a.R;
-    v.Ix = p.inertiaX;
-    v.Iy = p.inertiaY;
+    MmValues v = fromOutline(p, a.h, a.b, a.t, a.t, a.R);
     v.Wx = v.Ix / (a.h - y0);
     v.Wy = v.Iy / (a.b - x0);
     // The leg strip beyond the axis, fillet ignored.
@@ -412,15 +420,7 @@ MmValues angleValues(const Angle &a) {
 MmValues ibeamValues(Kind kind, const RolledBeam &m) {
     const Halves shape = ibeamShape(kind, m);
     const CentroidalProperties p = centroidal(areaMoments(shape.whole));
-    MmValues v;
-    v.A = p.area;
-    v.H = m.h;
-    v.B = m.b;
-    v.Ts = m.s;
-    v.Tf = m.t;
-    v.R = m.R;
-    v.Ix = p.inertiaX;
-    v.Iy = p.inertiaY;
+    MmValues v = fromOutline(p, m.h, m.b, m.s, m.t, m.R);
     v.Wx = v.Ix / (m.h / 2.0);
     v.Wy = v.Iy / (m.b / 2.0);
     v.Sx = areaMoments(shape.upper).my;
@@ -436,15 +436,7 @@ MmValues channelValues(Kind kind, const RolledBeam &m) {
     const Halves shape = channelShape(kind, m);
     const CentroidalProperties p = centroidal(areaMoments(shape.whole));
     const double x0 = p.centroid.x;
-    MmValues v;
-    v.A = p.area;
-    v.H = m.h;
-    v.B = m.b;
-    v.Ts = m.s;
-    v.Tf = m.t;
-    v.R = m.R;
-    v.Ix = p.inertiaX;
-    v.Iy = p.inertiaY;
+    MmValues v = fromOutline(p, m.h, m.b, m.s, m.t, m.R);
     v.Wx = v.Ix / (m.h / 2.0);
     v.Wy = v.Iy / (m.b - x0);
     v.Sx = areaMoments(shape.upper).my;
@@ -460,14 +452,7 @@ MmValues channelValues(Kind kind, const RolledBeam &m) {
 // the sharp outline.
 MmValues bentCommon(const Bent &g, const CentroidalProperties &p) {
     const double t = g.t;
-    MmValues v;
-    v.A = p.area;
-    v.H = g.h;
-    v.B = g.b;
-    v.Ts = v.Tf = t;
-    v.R = g.R;
-    v.Ix = p.inertiaX;
-    v.Iy = p.inertiaY;
+    MmValues v = fromOutline(p, g.h, g.b, t, t, g.R);
     v.Wx = v.Ix / (g.h / 2.0);
     v.Sb = g.b * t * (g.h - t) / 2.0;
     if (g.c > 0.0)
@@ -514,15 +499,7 @@ MmValues teeValues(const Tee &e) {
     const CentroidalProperties p = centroidal(areaMoments(teeShape(e)));
     const double tip = p.centroid.y;  // stem tip's distance from the axis
     const double top = e.h - tip;     // flange top's distance from the axis
-    MmValues v;
-    v.A = p.area;
-    v.H = e.h;
-    v.B = e.b;
-    v.Ts = e.s;
-    v.Tf = e.t;
-    v.R = e.r;
-    v.Ix = p.inertiaX;
-    v.Iy = p.inertiaY;
+    MmValues v = fromOutline(p, e.h, e.b, e.s, e.t, e.r);
     v.Wx = v.Ix / std::max(top, tip);
     v.Wy = v.Iy / (e.b / 2.0);
     v.Sx = e.s * tip * tip / 2.0;
@@ -537,14 +514,7 @@ MmValues teeValues(const Tee &e) {
 MmValues hollowValues(const Hollow &w) {
     const CentroidalProperties p = centroidal(areaMoments(hollowShape(w)));
     const double h = w.h, b = w.b, t = w.t;
-    MmValues v;
-    v.A = p.area;
-    v.H = h;
-    v.B = b;
-    v.Ts = v.Tf = t;
-    v.R = w.ri;
-    v.Ix = p.inertiaX;
-    v.Iy = p.inertiaY;
+    MmValues v = fromOutline(p, h, b, t, t, w.ri);
     v.Wx = v.Ix / (h / 2.0);
     v.Wy = v.Iy / (b / 2.0);
     // Static moments on the sharp outline.
