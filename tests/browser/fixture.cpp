@@ -61,20 +61,7 @@ std::vector<Row> rowsOfEveryStandard(int rowsPerSection)
 
 std::vector<std::byte> block(const std::vector<Row> &rows)
 {
-    using catalogue::TypeCode;
-    std::vector<catalogue::FieldDescriptor> fields;
-    for (const catalogue::RecordField &field : catalogue::profileFields) {
-        catalogue::FieldDescriptor descriptor;
-        descriptor.name = std::string(field.name);
-        descriptor.type = field.type;
-        if (field.type == TypeCode::Double) {
-            descriptor.size = 8;
-        } else {
-            descriptor.size = 1;
-            descriptor.properties.push_back({"WIDTH", TypeCode::Int16, field.width});
-        }
-        fields.push_back(std::move(descriptor));
-    }
+    const std::vector<catalogue::FieldDescriptor> fields = catalogue::profileFieldDescriptors();
 
     std::deque<std::string> texts; // the writer takes views; these keep them alive
     std::vector<std::vector<catalogue::Value>> values;
@@ -83,7 +70,7 @@ std::vector<std::byte> block(const std::vector<Row> &rows)
         ++num;
         std::vector<catalogue::Value> line;
         for (const catalogue::RecordField &field : catalogue::profileFields) {
-            if (field.type == TypeCode::Double) {
+            if (field.type == catalogue::TypeCode::Double) {
                 line.emplace_back(num);
                 continue;
             }
@@ -98,7 +85,7 @@ std::vector<std::byte> block(const std::vector<Row> &rows)
         }
         values.push_back(std::move(line));
     }
-    return catalogue::writePacket(fields, {{"LCID", TypeCode::Int32, 1033}}, values);
+    return catalogue::writePacket(fields, catalogue::catalogueProperties(), values);
 }
 
 } // namespace fixture
