@@ -79,8 +79,7 @@ void CatalogueDataSet::setFilter(std::string_view expression)
     }
     visible_.clear(); // keeps its capacity of every row
     if (condition_) {
-        const detail::Table table{reinterpret_cast<const char *>(block_.data() + detail::kLengthWord), rowCount_,
-                                  slots_.get(), &fields_};
+        const detail::Table table{reinterpret_cast<const char *>(packet()), rowCount_, slots_.get(), &fields_};
         condition_->select(table, visible_);
     } else {
         visible_.resize(rowCount_);
@@ -124,22 +123,18 @@ int CatalogueDataSet::fieldIndex(std::string_view name) const { return detail::f
 
 std::string_view CatalogueDataSet::text(std::size_t visibleRow, std::size_t field) const
 {
-    if (visibleRow >= visible_.size() || field >= fields_.size())
-        throw CatalogueError("A catalogue value outside the visible rows was asked for.");
-    if (fields_[field].type != TypeCode::Text)
+    const detail::Slot *s = slot(visibleRow, field, TypeCode::Text);
+    if (!s)
         return {};
-    const detail::Slot s = slots_[field * rowCount_ + visible_[visibleRow]];
-    return {reinterpret_cast<const char *>(block_.data() + detail::kLengthWord + s.offset), s.length};
+    return {reinterpret_cast<const char *>(packet() + s->offset), s->length};
 }
 
 double CatalogueDataSet::number(std::size_t visibleRow, std::size_t field) const
 {
-    if (visibleRow >= visible_.size() || field >= fields_.size())
-        throw CatalogueError("A catalogue value outside the visible rows was asked for.");
-    if (fields_[field].type != TypeCode::Double)
+    const detail::Slot *s = slot(visibleRow, field, TypeCode::Double);
+    if (!s)
         return std::nan("");
-    const detail::Slot s = slots_[field * rowCount_ + visible_[visibleRow]];
-    return detail::getDouble(block_.data() + detail::kLengthWord + s.offset);
+    return detail::getDouble(packet() + s->offset);
 }
 
 std::size_t CatalogueDataSet::storedRow(std::size_t visibleRow) const
@@ -151,26 +146,36 @@ std::size_t CatalogueDataSet::storedRow(std::size_t visibleRow) const
 
 std::string_view CatalogueDataSet::fieldText(std::string_view name) const
 {
-    if (current_ == npos)
-        throw CatalogueError("No catalogue row is current.");
-    const int field = fieldIndex(name);
-    if (field < 0)
-        throw CatalogueError("The catalogue has no field '" + std::string(name) + "'.");
-    if (fields_[static_cast<std::size_t>(field)].type != TypeCode::Text)
-        throw CatalogueError("The catalogue field '" + std::string(name) + "' holds numbers, not texts.");
-    return text(current_, static_cast<std::size_t>(field));
+    return text(current_, currentField(name, TypeCode::Text));
 }
 
 double CatalogueDataSet::fieldNumber(std::string_view name) const
+{
+    return number(current_, currentField(name, TypeCode::Double));
+}
+
+const std::byte *CatalogueDataSet::packet() const { return block_.data() + detail::kLengthWord; }
+
+const detail::Slot *CatalogueDataSet::slot(std::size_t visibleRow, std::size_t field, TypeCode type) const
+{
+    if (visibleRow >= visible_.size() || field >= fields_.size())
+        throw CatalogueError("A catalogue value outside the visible rows was asked for.");
+    if (fields_[field].type != type)
+        return nullptr;
+    return &slots_[field * rowCount_ + visible_[visibleRow]];
+}
+
+std::size_t CatalogueDataSet::currentField(std::string_view name, TypeCode type) const
 {
     if (current_ == npos)
         throw CatalogueError("No catalogue row is current.");
     const int field = fieldIndex(name);
     if (field < 0)
         throw CatalogueError("The catalogue has no field '" + std::string(name) + "'.");
-    if (fields_[static_cast<std::size_t>(field)].type != TypeCode::Double)
-        throw CatalogueError("The catalogue field '" + std::string(name) + "' holds texts, not numbers.");
-    return number(current_, static_cast<std::size_t>(field));
+    if (fields_[static_cast<std::size_t>(field)].type != type)
+        throw CatalogueError("The catalogue field '" + std::string(name) +
+                             (type == TypeCode::Text ? "' holds numbers, not texts." : "' holds texts, not numbers."));
+    return static_cast<std::size_t>(field);
 }
 
 void CatalogueDataSet::notifyReset()

@@ -90,6 +90,12 @@ private:
     // so that a filter reads one contiguous column.
     void notifyReset();
     void setCurrent(std::size_t position);
+    const std::byte *packet() const; // slot offsets count from here
+    // The slot of a visible row's value, or null when the field is not of the given type.
+    // Throws CatalogueError outside the visible rows or the fields.
+    const detail::Slot *slot(std::size_t visibleRow, std::size_t field, TypeCode type) const;
+    // The current row's field of that name and type, or CatalogueError saying what is amiss.
+    std::size_t currentField(std::string_view name, TypeCode type) const;
 
     Listener *listener_ = nullptr;
     bool active_ = false;
