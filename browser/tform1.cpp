@@ -151,10 +151,9 @@ void TForm1::loadPictures()
 
 GridColumn *TForm1::columnByField(const QString &field)
 {
-    for (GridColumn &column : columns_)
-        if (column.field() == field)
-            return &column;
-    return nullptr;
+    // columns_[i] speaks for the model's logical column i.
+    const int column = model_->columnOf(field);
+    return column < 0 ? nullptr : &columns_[std::size_t(column)];
 }
 
 PictureBox *TForm1::picture(Picture picture) const
