@@ -48,6 +48,7 @@ int main(int argc, char **argv)
     {
         std::ofstream file(out + ".tmp", std::ios::binary | std::ios::trunc);
         file << text;
+        file.close(); // flushes: a failure to write the tail shows only here
         if (!file) {
             std::cerr << "embed-block: " << out << ": cannot be written\n";
             return 1;

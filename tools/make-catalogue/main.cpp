@@ -37,6 +37,7 @@ void writeFile(const std::filesystem::path &out, const std::vector<std::byte> &b
         if (!file)
             throw std::runtime_error(temporary.string() + ": cannot be created");
         file.write(reinterpret_cast<const char *>(block.data()), static_cast<std::streamsize>(block.size()));
+        file.close(); // flushes: a failure to write the tail shows only here
         if (!file)
             throw std::runtime_error(temporary.string() + ": cannot be written");
     }
