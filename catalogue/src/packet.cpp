@@ -1,8 +1,6 @@
 #include "catalogue/packet.h"
 
 #include <bit>
-#include <cstring>
-#include <limits>
 
 #include "packet_format.h"
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "catalogue/cp1251.h"
 #include "catalogue/packet.h"

@@ -5,7 +5,6 @@
 // DIR defaults to the source tree's catalogue/contents. OUT is replaced only when the whole
 // block has been made.
 
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
