@@ -79,7 +79,7 @@ void CatalogueDataSet::setFilter(std::string_view expression)
     }
     visible_.clear(); // keeps its capacity of every row
     if (condition_) {
-        const detail::Table table{reinterpret_cast<const char *>(packet()), rowCount_, slots_.get(), &fields_};
+        const detail::Table table{reinterpret_cast<const char *>(packet()), rowCount_, slots_.get()};
         condition_->select(table, visible_);
     } else {
         visible_.resize(rowCount_);

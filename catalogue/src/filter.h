@@ -27,7 +27,6 @@ struct Table {
     const char *packet = nullptr; // slot offsets count from here
     std::size_t rowCount = 0;
     const Slot *slots = nullptr;
-    const std::vector<FieldDescriptor> *fields = nullptr;
 
     const Slot *column(std::size_t field) const { return slots + field * rowCount; }
 };
