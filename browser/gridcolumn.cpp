@@ -82,6 +82,9 @@ int GridColumn::width() const
 
 void GridColumn::setWidth(int width)
 {
+    // A hidden section keeps the new width for when it is shown again; so does width().
+    if (!isVisible())
+        hiddenWidth_ = width;
     grid_->setColumnWidth(logical_, width);
 }
 

@@ -532,6 +532,17 @@ private slots:
         QCOMPARE(form_->columnByField("H")->width(), 50);
     }
 
+    void widthSetWhileHiddenIsKept()
+    {
+        GridColumn *h = form_->columnByField("H");
+        h->setVisible(false);
+        h->setWidth(70);
+        QCOMPARE(h->width(), 70);
+        h->setVisible(true);
+        QCOMPARE(h->width(), 70);
+        QCOMPARE(grid()->columnWidth(h->logicalIndex()), 70);
+    }
+
     void sameStandardTwiceReturnsToFirstRow()
     {
         const QString standard = "Двутавры колонные по ГОСТ 26020-83";
