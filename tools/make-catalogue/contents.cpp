@@ -12,6 +12,20 @@
 namespace contents {
 namespace {
 
+// A row is Num, Type, Marka, then the geometry's values: both lists must agree on those
+// fields and their order, or the values would land under the wrong names (or past the end).
+constexpr bool valueFieldsFollowMarka()
+{
+    if (sections::valueFields.size() + 3 != catalogue::profileFields.size())
+        return false;
+    for (std::size_t i = 0; i < sections::valueFields.size(); ++i) {
+        if (sections::valueFields[i] != catalogue::profileFields[i + 3].name)
+            return false;
+    }
+    return true;
+}
+static_assert(valueFieldsFollowMarka(), "sections::valueFields must be the record's fields after Marka");
+
 std::string where(const std::filesystem::path &file, std::size_t line)
 {
     return file.string() + ":" + std::to_string(line) + ": ";
