@@ -1,6 +1,7 @@
 #include "gridexport.h"
 
 #include <QRegularExpression>
+#include <QSaveFile>
 
 namespace gridexport {
 
@@ -121,6 +122,21 @@ QByteArray toCsv(const Table &table, const CsvDialect &dialect)
         text += fields.join(dialect.separator) + QStringLiteral("\r\n");
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
 }
 
 QString csvFileName(const QString &title, const QString &fallback)

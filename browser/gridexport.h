@@ -44,6 +44,12 @@ CsvDialect csvDialect(const QLocale &locale);
 // its quotes doubled.
 QByteArray toCsv(const Table &table, const CsvDialect &dialect);
 
+// Writes bytes to a file all or nothing: the file is made or replaced only once every
+// byte is written (QSaveFile). Returns an empty text on success, else the system's
+// reason (no permission, a missing folder, a full disk, a folder at the path); a failed
+// write leaves the path as it was and no temporary file beside it.
+QString writeFile(const QString &path, const QByteArray &bytes);
+
 // A file name for a table of the given title (a section's text), safe on Linux and
 // Windows: the characters either refuses (\ / : * ? " < > | and control characters)
 // become "_", runs of spaces become one, leading and trailing spaces and dots go, the

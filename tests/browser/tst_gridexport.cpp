@@ -1,5 +1,10 @@
 // The texts of copies and saved tables, from tables written out here; no display needed.
 
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "gridexport.h"
@@ -162,6 +167,69 @@ private slots:
         table.rows.clear();
         QCOMPARE(gridexport::toCsv(table, {u';', ","}),
                  QByteArray("\xEF\xBB\xBF") + QStringLiteral("b, см;Марка;P, кг/м;A, см2\r\n").toUtf8());
+    }
+
+    void writeFileReplacesWhole()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("table.csv");
+        QCOMPARE(gridexport::writeFile(path, "first\r\n"), QString());
+        QCOMPARE(gridexport::writeFile(path, "second"), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("second"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"table.csv"});
+    }
+
+    // What fails for root as well, except where said.
+    void writeFileFailsWithTheReason_data()
+    {
+        QTest::addColumn<QString>("path"); // under a folder holding "file" and "folder/"
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("needsNonRoot");
+        QTest::newRow("a folder at the path") << "folder" << "directory" << false;
+        QTest::newRow("a file as the folder") << "file/table.csv" << "Not a directory" << false;
+        QTest::newRow("a missing folder") << "missing/table.csv" << "No such file or directory" << false;
+        QTest::newRow("a read-only folder") << "read-only/table.csv" << "Permission denied" << true;
+        QTest::newRow("a file in a read-only folder") << "read-only/kept" << "Permission denied" << true;
+    }
+
+    void writeFileFailsWithTheReason()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        QFETCH(bool, needsNonRoot);
+        if (needsNonRoot && ::geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QDir root(dir.path());
+        QVERIFY(root.mkdir("folder"));
+        QVERIFY(root.mkdir("read-only"));
+        for (const char *name : {"file", "read-only/kept"}) {
+            QFile file(root.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        QVERIFY(QFile::setPermissions(root.filePath("read-only"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        auto listing = [&root] {
+            QStringList entries;
+            for (const char *folder : {".", "folder", "read-only"})
+                for (const QFileInfo &entry : QDir(root.filePath(folder)).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                    entries << QStringLiteral("%1/%2 %3").arg(folder, entry.fileName()).arg(entry.size());
+            return entries;
+        };
+        const QStringList before = listing();
+
+        const QString error = gridexport::writeFile(root.filePath(path), "a whole table");
+        QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
+        QCOMPARE(listing(), before);
+        QFile kept(root.filePath("read-only/kept"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
+        QFile::setPermissions(root.filePath("read-only"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void csvFileName_data()
