@@ -73,6 +73,13 @@ QVariant CatalogueModel::headerData(int section, Qt::Orientation orientation, in
         return columns_[std::size_t(section)].caption;
     case Qt::TextAlignmentRole:
         return int(columns_[std::size_t(section)].alignment);
+    case Qt::ToolTipRole: {
+        const std::string caption = columns_[std::size_t(section)].caption.toStdString();
+        const std::string_view toolTip = captionToolTip(caption);
+        if (toolTip.empty())
+            return {};
+        return QString::fromUtf8(toolTip.data(), qsizetype(toolTip.size()));
+    }
     default:
         return {};
     }
