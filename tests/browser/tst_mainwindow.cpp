@@ -671,15 +671,7 @@ private slots:
         QHeaderView *captions = grid()->horizontalHeader();
         GridColumn *width = form_->columnByField("B");
         QCOMPARE(width->visualIndex(), 3);
-        // Drag the caption of B onto the first column.
-        const int from = captions->sectionViewportPosition(width->logicalIndex()) + 25;
-        const int to = captions->sectionViewportPosition(captions->logicalIndex(0)) + 5;
-        const int y = captions->height() / 2;
-        press(captions->viewport(), QPoint(from, y));
-        for (int x = from; x >= to; x -= 10)
-            move(captions->viewport(), QPoint(x, y));
-        move(captions->viewport(), QPoint(to, y));
-        release(captions->viewport(), QPoint(to, y));
+        dragColumn(width->logicalIndex(), 0); // onto the first column
         QCOMPARE(width->visualIndex(), 0);
         QCOMPARE(form_->columnByField("Marka")->visualIndex(), 1);
 
