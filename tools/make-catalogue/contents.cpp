@@ -159,7 +159,7 @@ SectionFacts readFacts(const CsvRow &header, const CsvRow &in, const std::filesy
 
 bool isTextColumn(const std::string &name) { return name == "designation" || name == "note" || name == "parent"; }
 
-std::vector<SourceRow> readTable(const std::filesystem::path &file)
+std::vector<SourceRow> readTable(const std::filesystem::path &file, std::vector<std::string> &dimensionNames)
 {
     const std::vector<CsvRow> csv = readCsv(file);
     if (csv.empty())
@@ -170,6 +170,8 @@ std::vector<SourceRow> readTable(const std::filesystem::path &file)
     for (const std::string &name : header.fields) {
         if (name.empty() || !names.insert(name).second)
             fail(file, header.line, "column names must be present and distinct");
+        if (!isTextColumn(name))
+            dimensionNames.push_back(name);
     }
 
     std::vector<SourceRow> rows;
@@ -258,7 +260,7 @@ std::vector<SourceSection> readContents(const std::filesystem::path &dir)
         s.facts = readFacts(header, in, list);
         if (!in.fields[file].empty()) {
             s.file = dir / in.fields[file];
-            s.rows = readTable(s.file);
+            s.rows = readTable(s.file, s.dimensionNames);
         }
         sections.push_back(std::move(s));
     }

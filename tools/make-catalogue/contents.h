@@ -54,6 +54,7 @@ struct SourceSection {
     std::string kindName;
     sections::Kind kind{};
     std::filesystem::path file; // empty: no rows
+    std::vector<std::string> dimensionNames; // the table's dimension columns, in its order
     std::vector<SourceRow> rows;
     std::size_t line = 0;    // in sections.csv
     SectionFacts facts;

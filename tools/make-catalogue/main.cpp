@@ -1,7 +1,7 @@
 // make-catalogue: computes the delivered catalogue from its sources and writes the block,
-// and on request the C++ source of the section table.
+// and on request the C++ sources of the section table and of every row's dimensions.
 //
-//   make-catalogue [--contents DIR] [--section-table FILE] OUT
+//   make-catalogue [--contents DIR] [--section-table FILE] [--dimensions FILE] OUT
 //
 // DIR defaults to the source tree's catalogue/contents. Each output is replaced only when
 // it has been made whole.
@@ -24,10 +24,11 @@ namespace {
 
 int usage()
 {
-    std::cerr << "usage: make-catalogue [--contents DIR] [--section-table FILE] OUT\n"
+    std::cerr << "usage: make-catalogue [--contents DIR] [--section-table FILE] [--dimensions FILE] OUT\n"
                  "  Computes the catalogue from DIR (default " BALKOSBOR_CONTENTS_DIR ")\n"
-                 "  and writes the stored block to OUT; --section-table also writes the\n"
-                 "  section table's C++ source to FILE.\n";
+                 "  and writes the stored block to OUT; --section-table and --dimensions\n"
+                 "  also write the C++ sources of the section table and of every row's\n"
+                 "  dimensions.\n";
     return 2;
 }
 
@@ -54,12 +55,15 @@ int main(int argc, char **argv)
     std::filesystem::path dir = BALKOSBOR_CONTENTS_DIR;
     std::filesystem::path out;
     std::filesystem::path sectionTable;
+    std::filesystem::path dimensions;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--contents" && i + 1 < argc)
             dir = argv[++i];
         else if (arg == "--section-table" && i + 1 < argc)
             sectionTable = argv[++i];
+        else if (arg == "--dimensions" && i + 1 < argc)
+            dimensions = argv[++i];
         else if (arg == "-h" || arg == "--help")
             return usage(), 0;
         else if (!arg.empty() && arg[0] != '-' && out.empty())
@@ -76,9 +80,12 @@ int main(int argc, char **argv)
         std::string tableSource;
         if (!sectionTable.empty())
             tableSource = contents::sectionTableSource(sections, contents::readCategories(dir));
+        const std::string dimensionsSource = dimensions.empty() ? "" : contents::dimensionsSource(sections);
         writeFile(out, {reinterpret_cast<const char *>(block.data()), block.size()});
         if (!sectionTable.empty())
             writeFile(sectionTable, tableSource);
+        if (!dimensions.empty())
+            writeFile(dimensions, dimensionsSource);
         std::size_t rows = 0;
         for (const auto &s : sections)
             rows += s.rows.size();

@@ -16,6 +16,10 @@ namespace contents {
 std::string sectionTableSource(const std::vector<SourceSection> &sections,
                                const std::vector<SourceCategory> &categories);
 
+// The definition of catalogue/rowdimensions.h's tables: every row's dimensions in stored
+// order and each section's dimension names.
+std::string dimensionsSource(const std::vector<SourceSection> &sections);
+
 // text as a C++ string literal: printable ASCII as it is, every other byte in octal.
 std::string cppLiteral(std::string_view text);
 
