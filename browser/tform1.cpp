@@ -15,6 +15,7 @@
 #include "gridmenu.h"
 #include "indicatorheader.h"
 #include "picturebox.h"
+#include "sectiontooltip.h"
 #include "treeclickfilter.h"
 #include "uifont.h"
 #include "ui_tform1.h"
@@ -137,7 +138,8 @@ void TForm1::buildTree()
         for (const browser::StandardLeaf &leaf : category.leaves) {
             auto *child = new QTreeWidgetItem(node, {fromUtf8(leaf.text)});
             child->setIcon(0, icon);
-            child->setToolTip(0, child->text(0));
+            const catalogue::SectionInfo *section = catalogue::sectionByType(catalogue::utf8ToCp1251(leaf.text));
+            child->setToolTip(0, section != nullptr ? sectionToolTip(*section) : child->text(0));
         }
     }
     TreeView1->collapseAll();

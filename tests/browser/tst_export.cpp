@@ -497,6 +497,51 @@ private slots:
             QVERIFY(!grid()->model()->headerData(logical, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
     }
 
+    // Hovering a leaf tells the standard, its size count and where its dimensions came from;
+    // an empty standard says why it is empty, and a click on it still empties the grid.
+    void leafToolTips_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("column I-beams")
+            << columnBeams
+            << QStringList{columnBeams,
+                           "ГОСТ 26020-83 «Двутавры стальные горячекатаные с параллельными гранями полок. Сортамент», "
+                           "1983; действует.",
+                           "Размеров: 18 (в перечне разделов — 18).",
+                           "Источник размеров: открытая сводка сортамента, сверена со второй сводкой."};
+        QTest::newRow("equal angles: more sizes than listed, and inferred radii")
+            << "Уголки равнополочные по ГОСТ 8509-93"
+            << QStringList{"Уголки равнополочные по ГОСТ 8509-93",
+                           "ГОСТ 8509-93 «Уголки стальные горячекатаные равнополочные. Сортамент», 1993; действует.",
+                           "Размеров: 121 (в перечне разделов — 119)."};
+        QTest::newRow("an empty standard")
+            << "Швеллеры тонкостенные с узкими полками по ТУ 14-2-204-76"
+            << QStringList{"Швеллеры тонкостенные с узкими полками по ТУ 14-2-204-76",
+                           "ТУ 14-2-204-76, 1976; сведений нет.",
+                           "Профилей нет: размеры этой таблицы недоступны, поэтому список пуст (в перечне разделов — 9).",
+                           "Источник размеров: таблица размеров не найдена.",
+                           "Принято: размеры не найдены, профилей нет."};
+    }
+
+    void leafToolTips()
+    {
+        QFETCH(QString, standard);
+        QFETCH(QStringList, lines);
+        QTreeWidgetItem *leaf = node(standard);
+        QVERIFY(leaf != nullptr);
+        leaf->parent()->setExpanded(true);
+        const QString shown = toolTipAt(tree()->viewport(), nodeCentre(leaf));
+        QStringList paragraphs = QTextDocumentFragment::fromHtml(shown).toPlainText().split(u'\n');
+        paragraphs.removeAll(QString());
+        QCOMPARE(paragraphs.mid(0, lines.size()), lines);
+        // The count is the rows a click shows.
+        clickNode(standard);
+        const QString count = QString::number(grid()->model()->rowCount());
+        QVERIFY2(paragraphs[2].startsWith(grid()->model()->rowCount() == 0 ? "Профилей нет" : "Размеров: " + count + " "),
+                 qPrintable(paragraphs[2]));
+    }
+
     // The biggest seamless tube's moments do not fit their columns.
     void cutShortCellShowsItsWholeText()
     {

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -401,7 +402,8 @@ private slots:
             QTreeWidgetItem *leaf = top->child(i);
             QCOMPARE(leaf->text(0), u(fixture::standardTexts()[std::size_t(firstLeaf + i)]));
             QCOMPARE(leaf->icon(0).cacheKey(), iconKey);
-            QCOMPARE(leaf->toolTip(0), leaf->text(0));
+            // The whole text first, then what is known of the standard.
+            QVERIFY(QTextDocumentFragment::fromHtml(leaf->toolTip(0)).toPlainText().startsWith(leaf->text(0) + '\n'));
             QCOMPARE(leaf->childCount(), 0);
             QVERIFY(!(leaf->flags() & Qt::ItemIsEditable) || tree()->editTriggers() == QAbstractItemView::NoEditTriggers);
         }
