@@ -1,0 +1,67 @@
+// Feeds arbitrary bytes, as typed text, to the search: the normaliser, the layout twin, the
+// query parser and the index over the delivered catalogue. Any crash, sanitizer report or
+// broken promise of the result (its length, its order, its indices) is a fault.
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "catalogue/delivered.h"
+#include "search/index.h"
+#include "search/normalise.h"
+#include "search/query.h"
+
+namespace {
+
+const search::Index &deliveredIndex()
+{
+    static const search::Index index = [] {
+        auto store = std::make_shared<const catalogue::Catalogue>(catalogue::deliveredBlock());
+        std::vector<std::string> standards;
+        const auto type = std::size_t(store->fieldIndex("Type"));
+        for (std::size_t row = 0; row < store->rowCount(); ++row)
+            if (standards.empty() || standards.back() != store->text(row, type))
+                standards.emplace_back(store->text(row, type));
+        return search::Index(store, std::move(standards));
+    }();
+    return index;
+}
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+
+    const std::string key = search::designationKey(text);
+    require(key.find(' ') == std::string::npos);
+    require(search::withoutTrailingSeparators(key).size() <= key.size());
+    search::foldWord(text);
+    // The twin is well-formed UTF-8 whatever came in, and has a twin of its own.
+    const std::string twin = search::layoutTwin(text);
+    search::layoutTwin(twin);
+    for (std::string_view word : search::splitWords(text))
+        require(!word.empty() && word.data() >= text.data() && word.data() + word.size() <= text.data() + text.size());
+    search::parseQuery(text);
+
+    const search::Index &index = deliveredIndex();
+    const std::size_t limit = size % 20;
+    const std::vector<search::Match> found = index.find(text, limit);
+    require(found.size() <= limit);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const search::Match &m = found[i];
+        require(m.kind == search::Match::Kind::Standard ? m.index < index.standards().size()
+                                                        : m.index < index.store().rowCount());
+        require((m.kind == search::Match::Kind::Standard) == (m.tier == search::Match::Tier::Standard));
+        require(i == 0 || found[i - 1].tier <= m.tier);
+    }
+    return 0;
+}
