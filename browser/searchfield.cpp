@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "catalogue/cp1251.h"
 #include "search/index.h"
@@ -77,6 +79,28 @@ void SearchField::addMenuAction(QAction *action)
 {
     menu_->addAction(action);
     menuButton_->setVisible(true);
+    fitFont();
+}
+
+void SearchField::fitFont()
+{
+    // Where the window's face is missing, a wider one stands in: the placeholder must still
+    // show whole, so the font gets a pixel or two smaller if need be.
+    QFont f = parentWidget() != nullptr ? parentWidget()->font() : font();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int lineEditMargins = 4; // QLineEdit's own, left and right
+    const int room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() - lineEditMargins
+        - (menuButton_->isVisible() ? height() : 0);
+    for (int px = QFontInfo(f).pixelSize(); px > minPixelSize && QFontMetrics(f).horizontalAdvance(placeholderText()) > room;)
+        f.setPixelSize(--px);
+    setFont(f);
+}
+
+void SearchField::showEvent(QShowEvent *event)
+{
+    fitFont();
+    QLineEdit::showEvent(event);
 }
 
 void SearchField::activate()

@@ -67,6 +67,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -76,6 +77,9 @@ private:
     void moveCurrent(int step);
     void choose(QListWidgetItem *item);
     void showMenu();
+    void fitFont();
+
+    static constexpr int minPixelSize = 9;
 
     std::unique_ptr<search::Index> index_;
     std::array<QIcon, 9> icons_;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "catalogue/delivered.h"
 #include "search/index.h"
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(m.kind == search::Match::Kind::Standard ? m.index < index.standards().size()
                                                         : m.index < index.store().rowCount());
         require((m.kind == search::Match::Kind::Standard) == (m.tier == search::Match::Tier::Standard));
-        require(i == 0 || found[i - 1].tier <= m.tier);
+        require(!m.byTwin || m.kind == search::Match::Kind::Profile);
+        require(i == 0 || std::pair(found[i - 1].byTwin, found[i - 1].tier) <= std::pair(m.byTwin, m.tier));
     }
     return 0;
 }

@@ -16,7 +16,9 @@ struct Index::Section {
 
 struct Index::Built {
     std::vector<Section> sections; // the standards, in their order, then sections of no standard
-    // Every row's keys, in stored order: its designation's key, then its other names.
+    // Every row's keys, in stored order (its designation's key, then its other names), in one
+    // text, each followed by a line feed, which no query key holds: one find() over the text
+    // visits every key.
     std::string keyText;
     struct Key {
         std::uint32_t offset;
@@ -25,8 +27,7 @@ struct Index::Built {
         std::uint32_t section;
     };
     std::vector<Key> keys;
-
-    std::string_view key(const Key &k) const { return std::string_view(keyText).substr(k.offset, k.length); }
+    std::vector<std::uint32_t> keyAt; // per byte of keyText: the key it belongs to
 };
 
 namespace {
@@ -64,21 +65,30 @@ bool beginsAnyWord(const QueryToken &token, const std::vector<std::string> &word
     });
 }
 
-// How a key compares with a query's designation key q (exact: q without its trailing
-// separators); Contains is the worst tier, so no match at all is reported past it.
 constexpr int noMatch = int(Tier::Contains) + 1;
 
-int compare(std::string_view key, std::string_view q, std::string_view exact)
+// Lowers best[row] to the tier of every key holding q that the allowed sections own: Exact
+// for a key equal to exact (q without its trailing separators), Prefix for one beginning
+// with q, Contains for the rest.
+void scan(const Index::Built &b, std::string_view q, std::string_view exact, const std::vector<char> &allowed,
+          std::vector<std::uint8_t> &best)
 {
-    if (key == exact)
-        return int(Tier::Exact);
-    if (key.size() < q.size())
-        return noMatch;
-    if (key.starts_with(q))
-        return int(Tier::Prefix);
-    if (key.find(q, 1) != std::string_view::npos)
-        return int(Tier::Contains);
-    return noMatch;
+    const std::string_view text(b.keyText);
+    const auto lower = [&](std::size_t at, int tier) {
+        const Index::Built::Key &k = b.keys[b.keyAt[at]];
+        if (allowed[k.section] && tier < best[k.row])
+            best[k.row] = std::uint8_t(tier);
+    };
+    for (std::size_t at = text.find(q); at != std::string_view::npos; at = text.find(q, at + 1)) {
+        const Index::Built::Key &k = b.keys[b.keyAt[at]];
+        lower(at, at != k.offset ? int(Tier::Contains) : k.length == exact.size() ? int(Tier::Exact) : int(Tier::Prefix));
+    }
+    if (exact.size() < q.size()) // keys never end in a separator: the equal ones hold exact only
+        for (std::size_t at = text.find(exact); at != std::string_view::npos; at = text.find(exact, at + 1)) {
+            const Index::Built::Key &k = b.keys[b.keyAt[at]];
+            if (at == k.offset && k.length == exact.size())
+                lower(at, int(Tier::Exact));
+        }
 }
 
 } // namespace
@@ -119,6 +129,8 @@ const Index::Built &Index::built() const
                 return;
             b->keys.push_back({std::uint32_t(b->keyText.size()), std::uint32_t(key.size()), std::uint32_t(row), section});
             b->keyText += key;
+            b->keyText += '\n';
+            b->keyAt.resize(b->keyText.size(), std::uint32_t(b->keys.size() - 1));
         };
         for (std::size_t row = 0; row < store.rowCount(); ++row) {
             const std::string type(store.text(row, std::size_t(typeField)));
@@ -175,33 +187,31 @@ std::vector<Match> Index::find(std::string_view utf8Query, std::size_t limit) co
                 break;
             }
 
-    // Profiles, tier by tier, in stored order.
-    std::vector<Match> tiers[noMatch]; // indexed by Tier; Standard unused
+    // Profiles, tier by tier, in stored order; what only the layout twin finds comes after
+    // everything the text as typed finds.
+    std::vector<Match> tiers[noMatch], twinTiers[noMatch]; // indexed by Tier; Standard unused
     const std::string_view exact = withoutTrailingSeparators(key);
     const std::string_view twinExact = withoutTrailingSeparators(twinKey);
+    const bool withKey = !exact.empty();
     const bool withTwin = twinKey != key && !twinExact.empty();
-    if (!exact.empty() || withTwin) {
-        std::size_t row = static_cast<std::size_t>(-1);
-        int best = noMatch;
-        const auto flush = [&] {
-            if (best < noMatch && tiers[best].size() < limit)
-                tiers[best].push_back({Match::Kind::Profile, Tier(best), row});
-        };
-        for (const Built::Key &k : b.keys) {
-            if (!allowed[k.section])
-                continue;
-            if (k.row != row) {
-                flush();
-                row = k.row;
-                best = noMatch;
+    if (withKey || withTwin) {
+        std::vector<std::uint8_t> best(store_->rowCount(), std::uint8_t(noMatch));
+        std::vector<std::uint8_t> twinBest(withTwin ? best.size() : 0, std::uint8_t(noMatch));
+        if (withKey)
+            scan(b, key, exact, allowed, best);
+        if (withTwin)
+            scan(b, twinKey, twinExact, allowed, twinBest);
+        for (std::size_t row = 0; row < best.size(); ++row) {
+            std::vector<Match> *into = tiers;
+            int tier = best[row];
+            const bool byTwin = tier == noMatch && withTwin;
+            if (byTwin) {
+                into = twinTiers;
+                tier = twinBest[row];
             }
-            const std::string_view text = b.key(k);
-            if (!exact.empty())
-                best = std::min(best, compare(text, key, exact));
-            if (withTwin)
-                best = std::min(best, compare(text, twinKey, twinExact));
+            if (tier < noMatch && into[tier].size() < limit)
+                into[tier].push_back({Match::Kind::Profile, Tier(tier), row, byTwin});
         }
-        flush();
     }
 
     std::vector<Match> result = std::move(tiers[0]);
@@ -226,8 +236,10 @@ std::vector<Match> Index::find(std::string_view utf8Query, std::size_t limit) co
         if (fits && !failed)
             result.push_back({Match::Kind::Standard, Tier::Standard, s});
     }
-    for (const Tier t : {Tier::Prefix, Tier::Contains})
-        for (const Match &m : tiers[int(t)]) {
+    for (const std::vector<Match> *group : {&tiers[int(Tier::Prefix)], &tiers[int(Tier::Contains)],
+                                            &twinTiers[int(Tier::Exact)], &twinTiers[int(Tier::Prefix)],
+                                            &twinTiers[int(Tier::Contains)]})
+        for (const Match &m : *group) {
             if (result.size() >= limit)
                 break;
             result.push_back(m);

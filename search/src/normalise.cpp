@@ -149,7 +149,12 @@ std::string layoutTwin(std::string_view utf8)
     out.reserve(utf8.size() * 2);
     forEachCodePoint(utf8, [&](char32_t c, std::size_t, std::size_t) {
         if (cyrillic) {
-            // Letters only: a point typed in ЙЦУКЕН is meant as a point.
+            // Letters only: a point typed in ЙЦУКЕН is meant as a point. A capital is its key
+            // unshifted ("Б" is ",", not "<"): in QWERTY those keys are punctuation.
+            if (c >= 0x0410 && c <= 0x042F)
+                c += 0x20;
+            else if (c == 0x0401)
+                c = 0x0451;
             const std::size_t at = isCyrillic(c) ? jcuken.find(c) : std::u32string_view::npos;
             detail::appendUtf8(out, at == std::u32string_view::npos ? c : qwerty[at]);
         } else {

@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 
 #include "catalogue/delivered.h"
+#include "driver.h"
+#include "searchfield.h"
 #include "startup.h"
 #include "tform1.h"
 
@@ -65,6 +67,21 @@ void drive()
     saved = saved && save(form, "main-window.png");
     choose(tree, "Круглые трубы", "Трубы электросварные по ГОСТ 10704-91");
     saved = saved && save(form, "main-window-round-tubes.png");
+
+    // The search field: typed into after Ctrl+F, its list open, then a profile chosen.
+    SearchField *field = form->searchField();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    typeKeys(field, QStringLiteral("20Б"));
+    saved = saved && save(form, "search-list.png");
+    typeKeys(field, QStringLiteral("1"));
+    saved = saved && save(form, "search-field.png");
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Return);
+    saved = saved && save(form, "search-chosen.png");
+    field->clear();
+    QTest::keyClick(field, Qt::Key_F, Qt::ControlModifier);
+    typeKeys(field, QStringLiteral("швеллер"));
+    saved = saved && save(form, "search-standards.png");
     form->close();
 }
 

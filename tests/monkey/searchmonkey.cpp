@@ -35,7 +35,7 @@ QString SearchMonkey::randomText()
     const std::size_t length = 1 + pick(chance(20) ? 40 : 8);
     while (std::size_t(text.size()) < length) {
         const int kind = int(pick(10));
-        if (kind < 4)
+        if (kind < 6)
             text += pieces[pick(std::size(pieces))];
         else if (kind < 7)
             text += letters[qsizetype(pick(std::size_t(letters.size())))];
@@ -52,6 +52,13 @@ SearchMonkey::Outcome SearchMonkey::act()
     QSignalSpy profiles(field, &SearchField::profileChosen);
     QSignalSpy standards(field, &SearchField::standardChosen);
 
+    // A user's click activates the window; the offscreen platform leaves it to us.
+    if (QApplication::activeWindow() != &form_) {
+        note_("search: the main window activated");
+        form_.activateWindow();
+        for (int i = 0; i < 20 && QApplication::activeWindow() != &form_; ++i)
+            QCoreApplication::processEvents();
+    }
     if (QWidget *focused = QApplication::focusWidget(); focused != nullptr && chance(70)) {
         note_("search: Ctrl+F to " + focused->objectName());
         QTest::keyClick(focused, Qt::Key_F, Qt::ControlModifier);

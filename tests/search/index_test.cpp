@@ -196,6 +196,7 @@ TEST_F(DeliveredSearchTest, RanksExactThenStandardsThenPrefixThenTheRest)
     EXPECT_EQ(describe(found[1]), "20" + sloped8239);
     EXPECT_TRUE(std::is_sorted(found.begin(), found.end(),
                                [](const Match &a, const Match &b) { return a.tier < b.tier; }));
+    EXPECT_TRUE(std::none_of(found.begin(), found.end(), [](const Match &m) { return m.byTwin; }));
     for (std::size_t i = 1; i < found.size(); ++i)
         if (found[i].tier == found[i - 1].tier && found[i].kind == Match::Kind::Profile) {
             EXPECT_LT(found[i - 1].index, found[i].index); // stored order within a tier
@@ -208,6 +209,22 @@ TEST_F(DeliveredSearchTest, RanksExactThenStandardsThenPrefixThenTheRest)
     EXPECT_GT(count(Match::Tier::Prefix), 10);
     EXPECT_GT(count(Match::Tier::Contains), 10);
     EXPECT_EQ(describe(index_->find("ДБ1", 1).at(0)), "24ДБ1 — Двутавры дополнительной серии по ГОСТ 26020-83");
+}
+
+TEST_F(DeliveredSearchTest, TheTextAsTypedComesBeforeItsLayoutTwin)
+{
+    // "20Б" pressed in QWERTY is "20,", which reads as the number 20: its exact matches come
+    // after every profile "20Б" itself begins.
+    const std::vector<Match> found = index_->find("20Б", 100);
+    ASSERT_GE(found.size(), 3u);
+    EXPECT_EQ(describe(found[0]), "20Б1" + b26020);
+    EXPECT_FALSE(found[0].byTwin);
+    const auto twin = std::find_if(found.begin(), found.end(), [](const Match &m) { return m.byTwin; });
+    ASSERT_NE(twin, found.end());
+    EXPECT_EQ(describe(*twin), "20" + sloped8240);
+    EXPECT_TRUE(std::all_of(twin, found.end(), [](const Match &m) { return m.byTwin; }));
+    // Standards are read from the text as typed too: "20Б" begins no word of "... 20-93".
+    EXPECT_TRUE(std::none_of(found.begin(), found.end(), [](const Match &m) { return m.kind == Match::Kind::Standard; }));
 }
 
 TEST_F(DeliveredSearchTest, KeepsToTheLimit)

@@ -71,7 +71,7 @@ TEST(LayoutTwinTest, PressesTheSameKeysInTheOtherLayout)
     };
     const Case cases[] = {
         {"20,1", "20б1"},       {"40r1", "40к1"},       {"100ч8", "100x8"},   {"ldenfdh", "двутавр"},
-        {"Eujkjr", "Уголок"},   {"уголок", "eujkjr"},    {"[20", "х20"},       {"6.5", "6ю5"},
+        {"Eujkjr", "Уголок"},   {"уголок", "eujkjr"},   {"УГОЛОК", "eujkjr"}, {"20Б", "20,"},    {"[20", "х20"},       {"6.5", "6ю5"},
         {"20.5ч", "20.5x"},     {"<>", "БЮ"},           {"", ""},             {"2026", "2026"},
     };
     for (const Case &c : cases) {

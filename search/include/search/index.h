@@ -19,6 +19,7 @@ struct Match {
     Kind kind;
     Tier tier;
     std::size_t index; // a profile's stored row; a standard's position in the list of standards
+    bool byTwin = false; // found only through the query's keyboard-layout twin; listed last
 
     friend bool operator==(const Match &, const Match &) = default;
 };
@@ -30,7 +31,9 @@ struct Match {
 // channel "20"), begins with it, or holds it; the query's family words and other words must
 // fit the profile's standard. A standard matches when every word of the query fits it.
 // Ranking: exact profiles, then standards, then profiles beginning with the query, then the
-// rest; profiles in stored order across standards, standards in the order given.
+// rest; profiles in stored order across standards, standards in the order given. What only
+// the query's keyboard-layout twin finds ("20,1" for "20б1") follows all that, ranked the
+// same way: the text as typed comes first.
 //
 // find() is safe to call from several threads at once.
 class Index {
@@ -46,9 +49,11 @@ public:
     const std::vector<std::string> &standards() const { return standards_; }
     const catalogue::Catalogue &store() const { return *store_; }
 
-private:
+    // What the first search builds; opaque.
     struct Section;
     struct Built;
+
+private:
     const Built &built() const;
 
     std::shared_ptr<const catalogue::Catalogue> store_;

@@ -25,8 +25,9 @@ std::string designationKey(std::string_view utf8);
 std::string_view withoutTrailingSeparators(std::string_view key);
 
 // The same keys pressed in the other keyboard layout (ЙЦУКЕН and QWERTY), UTF-8 in and out.
-// Text with a Cyrillic letter goes to QWERTY (letters only: a point stays a point); any
-// other text goes to ЙЦУКЕН, punctuation keys included ("20,1" is "20б1", "40r1" "40к1").
+// Text with a Cyrillic letter goes to QWERTY, in lower case (letters only: a point stays a
+// point; "20Б" is "20,"); any other text goes to ЙЦУКЕН, punctuation keys included ("20,1"
+// is "20б1", "40r1" "40к1").
 std::string layoutTwin(std::string_view utf8);
 
 // The white-space separated words of a UTF-8 text, as views into it.
