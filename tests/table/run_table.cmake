@@ -7,6 +7,13 @@ function(run)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
+# The output's lines as the list rows, and their number as count.
+macro(split_rows)
+  string(REGEX REPLACE "\n$" "" out "${out}")
+  string(REPLACE "\n" ";" rows "${out}")
+  list(LENGTH rows count)
+endmacro()
+
 # condition is the text of an if() condition over the variables of the caller.
 macro(expect condition message)
   cmake_language(EVAL CODE "if(NOT (${condition}))\n message(FATAL_ERROR [==[${message}]==])\nendif()")
@@ -25,9 +32,7 @@ expect("err STREQUAL \"\"" "error output: ${err}")
 
 run(--section 11)
 expect("code EQUAL 0" "--section 11: exit ${code}")
-string(REGEX REPLACE "\n$" "" out "${out}")
-string(REPLACE "\n" ";" rows "${out}")
-list(LENGTH rows count)
+split_rows()
 expect("count EQUAL 19" "--section 11: ${count} lines, 19 expected")
 list(GET rows 1 first)
 list(GET rows 18 last)
@@ -37,7 +42,16 @@ expect("last MATCHES \"^11,Двутавры колонные по ГОСТ 26020
 run(--section=13)
 expect("out STREQUAL \"${header}\n\"" "--section=13 (no rows): ${out}")
 
-foreach(bad "--section;0" "--section;33" "--section" "--bogus" "extra")
+run(--find 20Б1)
+expect("code EQUAL 0" "--find 20Б1: exit ${code}")
+split_rows()
+expect("count EQUAL 3" "--find 20Б1: ${count} lines, 3 expected")
+list(GET rows 1 first)
+list(GET rows 2 second)
+expect("first MATCHES \"^9,[^,]+ГОСТ 26020-83,20Б1,\"" "--find 20Б1 starts with ${first}")
+expect("second MATCHES \"^15,[^,]+,20Б1,\"" "--find 20Б1 then ${second}")
+
+foreach(bad "--section;0" "--section;33" "--section" "--bogus" "extra" "--find")
   run(${bad})
   expect("code EQUAL 2" "${bad}: exit ${code}, 2 expected")
   expect("out STREQUAL \"\"" "${bad}: standard output ${out}")

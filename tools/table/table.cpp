@@ -21,8 +21,17 @@ void applySection(Options &options, std::string_view value)
     options.section = number;
 }
 
+void applyFind(Options &options, std::string_view value)
+{
+    if (value.find_first_not_of(" \t") == std::string_view::npos)
+        throw UsageError("--find needs a text to search for");
+    options.find = value;
+}
+
 constexpr OptionSpec specs[] = {
     {"--section", "N", "only the rows of section N (its number in sections.csv, 1-32)", applySection},
+    {"--find", "TEXT", "the profiles a search for TEXT finds, best first, as the program's search field ranks them",
+     applyFind},
     {"--help", "", "print this help and exit", applyHelp},
 };
 
@@ -125,8 +134,17 @@ std::vector<std::size_t> selectRows(const catalogue::Catalogue &store, const Opt
     std::vector<std::size_t> rows;
     const catalogue::SectionInfo *only = catalogue::sectionByNumber(options.section);
     const int type = store.fieldIndex("Type");
+    const auto selected = [&](std::size_t row) {
+        return !only || (type >= 0 && store.text(row, static_cast<std::size_t>(type)) == only->type);
+    };
+    if (!options.find.empty()) {
+        for (const std::size_t row : foundRows(store, options.find))
+            if (selected(row))
+                rows.push_back(row);
+        return rows;
+    }
     for (std::size_t row = 0; row < store.rowCount(); ++row) {
-        if (!only || (type >= 0 && store.text(row, static_cast<std::size_t>(type)) == only->type))
+        if (selected(row))
             rows.push_back(row);
     }
     return rows;

@@ -25,7 +25,8 @@ public:
 
 struct Options {
     bool help = false;
-    int section = 0; // 0: every section
+    int section = 0;  // 0: every section
+    std::string find; // empty: no search
 };
 
 // One command-line option: its name, the name of its value (empty: it takes none), its
@@ -55,8 +56,12 @@ struct Column {
 // section,type,designation, then the grid's values as stored, without leading spaces.
 std::vector<Column> defaultColumns(const catalogue::Catalogue &store);
 
-// The stored rows the options select, in stored order.
+// The stored rows the options select: in stored order, or, with a search, best first.
 std::vector<std::size_t> selectRows(const catalogue::Catalogue &store, const Options &options);
+
+// The profiles a search for text (UTF-8) finds, best first, ranked as the program's search
+// field ranks them; standards it finds are not rows and are left out.
+std::vector<std::size_t> foundRows(const catalogue::Catalogue &store, std::string_view text);
 
 // A header row, then one row per selected row; comma-separated, LF line ends, a field in
 // double quotes when it holds a comma, a quote or a line end.
