@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/cp1251.h"
@@ -18,6 +19,7 @@ namespace testing_catalogue {
 struct RowSpec {
     std::string type;
     std::string marka;
+    std::vector<std::pair<std::string, std::string>> values = {}; // field name, stored text
 };
 
 class Builder {
@@ -32,8 +34,13 @@ public:
             row.emplace_back(num++);
             row.emplace_back(keep(catalogue::utf8ToCp1251(spec.type)));
             row.emplace_back(keep(catalogue::utf8ToCp1251(spec.marka)));
-            for (std::size_t i = 3; i < catalogue::profileFields.size(); ++i)
-                row.emplace_back(std::string_view("0.0000"));
+            for (std::size_t i = 3; i < catalogue::profileFields.size(); ++i) {
+                std::string_view value = "0.0000";
+                for (const auto &[field, text] : spec.values)
+                    if (field == catalogue::profileFields[i].name)
+                        value = text;
+                row.emplace_back(keep(std::string(value)));
+            }
             rows.push_back(std::move(row));
         }
         return catalogue::writePacket(catalogue::profileFieldDescriptors(), catalogue::catalogueProperties(), rows);
