@@ -31,12 +31,15 @@ asan:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DBALKOSBOR_SANITIZE=ON -DBALKOSBOR_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 
 # The packet reader's fuzz target (clang, libFuzzer, ASan+UBSan). RUNS=N executions.
+# TARGET=fuzz-expression fuzzes the expression parser instead.
 RUNS ?= 1000000
+TARGET ?= fuzz-packet
+CORPUS = $(if $(filter fuzz-expression,$(TARGET)),expression-corpus,corpus)
 fuzz:
 	@scripts/install-deps clang libclang-rt-14-dev
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzz-packet
-	build-fuzz/fuzz/fuzz-packet -runs=$(RUNS) build-fuzz/fuzz/corpus
+	cmake --build build-fuzz -j $(JOBS) --target $(TARGET)
+	build-fuzz/fuzz/$(TARGET) -runs=$(RUNS) build-fuzz/fuzz/$(CORPUS)
 
 # A .deb of the program (CPack), in $(BUILD)/.
 package: build

@@ -61,8 +61,6 @@ void mark(QLineEdit *box, const QString &why)
     box->style()->polish(box);
 }
 
-QString number(double v) { return QLocale().toString(v, 'g', 5); }
-
 // Cells for copying: numbers get the locale's decimal separator.
 QString cell(const QString &text, bool numeric, QChar decimal)
 {
@@ -277,8 +275,8 @@ void SelectionWindow::open(const catalogue::Requirement &requirement)
     for (const BoundRow &b : bounds_) {
         const auto at = requirement.bounds.find(b.field);
         const double scale = static_cast<const Quantity *>(b.quantity)->entryPerGrid;
-        b.min->setText(at != requirement.bounds.end() && at->second.min ? number(*at->second.min * scale) : QString());
-        b.max->setText(at != requirement.bounds.end() && at->second.max ? number(*at->second.max * scale) : QString());
+        b.min->setText(at != requirement.bounds.end() && at->second.min ? selection::formatNumber(*at->second.min * scale, 10) : QString());
+        b.max->setText(at != requirement.bounds.end() && at->second.max ? selection::formatNumber(*at->second.max * scale, 10) : QString());
     }
     updating_ = false;
     update();
@@ -313,7 +311,7 @@ std::vector<std::pair<std::size_t, double>> SelectionWindow::derivedBounds(QStri
             return;
         out.emplace_back(std::size_t(f), value);
         const Quantity *q = selection::quantityOf(field);
-        lines << QStringLiteral("%1 ≥ %2 = %3 %4").arg(q->label(), formula, number(value), q->unit());
+        lines << QStringLiteral("%1 ≥ %2 = %3 %4").arg(q->label(), formula, selection::formatNumber(value), q->unit());
     };
     if (ry && gamma) {
         if (moment)
@@ -365,7 +363,7 @@ void SelectionWindow::update()
         for (const auto &[field, value] : derived) {
             if (field != b.field)
                 continue;
-            derivedText = QStringLiteral("≥ ") + number(value * q.entryPerGrid);
+            derivedText = QStringLiteral("≥ ") + selection::formatNumber(value * q.entryPerGrid);
             bound.min = std::max(bound.min.value_or(0.0), value);
         }
         b.derived->setText(derivedText);

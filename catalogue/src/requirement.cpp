@@ -155,23 +155,33 @@ std::vector<std::uint32_t> RequirementQuery::select(const Requirement &requireme
     for (const auto &[field, bound] : requirement.bounds)
         limits.push_back({store_->column(field).data(), bound.min.value_or(-kInf), bound.max.value_or(kInf)});
 
-    const double *const mass = store_->column(mass_).data();
-    std::vector<std::pair<double, std::uint32_t>> found;
+    // Bound by bound over the survivors, without branches on the values: a row is written
+    // at k and kept by moving k on.
     const auto rows = static_cast<std::uint32_t>(store_->rowCount());
+    std::vector<std::uint32_t> kept(rows);
+    std::size_t k = 0;
     for (std::uint32_t row = 0; row < rows; ++row) {
-        if (!mask[sectionOf_[row]])
-            continue;
-        bool ok = true;
-        for (const Limit &limit : limits)
-            ok = ok && limit.holds(row);
-        if (ok)
-            found.emplace_back(std::isnan(mass[row]) ? kInf : mass[row], row);
+        kept[k] = row;
+        k += std::size_t(mask[sectionOf_[row]] != 0);
     }
-    std::sort(found.begin(), found.end());
-    std::vector<std::uint32_t> out(found.size());
-    for (std::size_t i = 0; i < found.size(); ++i)
-        out[i] = found[i].second;
-    return out;
+    for (const Limit &limit : limits) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < k; ++i) {
+            const std::uint32_t row = kept[i];
+            const double v = limit.values[row];
+            kept[n] = row;
+            n += std::size_t((v > 0.0) & (v >= limit.low) & (v <= limit.high)); // NaN fails v > 0
+        }
+        k = n;
+    }
+    kept.resize(k);
+    const double *const mass = store_->column(mass_).data();
+    const auto key = [mass](std::uint32_t row) { return mass[row] == mass[row] ? mass[row] : kInf; };
+    std::sort(kept.begin(), kept.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const double x = key(a), y = key(b);
+        return x < y || (x == y && a < b);
+    });
+    return kept;
 }
 
 std::optional<Shortfall> RequirementQuery::explain(const Requirement &requirement) const

@@ -1,5 +1,7 @@
 #include "quantities.h"
 
+#include <QLocale>
+
 namespace selection {
 namespace {
 
@@ -15,6 +17,13 @@ constexpr Quantity table[] = {
 } // namespace
 
 std::span<const Quantity> quantities() { return table; }
+
+QString formatNumber(double v, int digits)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(v, 'g', digits);
+}
 
 const Quantity *quantityOf(std::string_view field)
 {

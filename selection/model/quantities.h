@@ -24,6 +24,10 @@ struct Quantity {
 // P, h, b (d), s, t, r, A, Ix, Wx, Sx, ix, Iy, Wy, Sy, iy, It: the grid's quantities in
 // the grid's order.
 std::span<const Quantity> quantities();
+// A number for the user: the current locale's decimal separator, no group separators
+// ("12940", "416,67"), the given number of significant digits.
+QString formatNumber(double v, int digits = 5);
+
 // The quantity of a record field; nullptr for none.
 const Quantity *quantityOf(std::string_view field);
 

@@ -21,8 +21,6 @@ QString fromCp1251(std::string_view text)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).trimmed();
 }
 
-QString number(double v) { return QLocale().toString(v, 'g', 6); }
-
 QString utilisationText(double u) { return QString::number(u, 'f', 2); }
 
 } // namespace
@@ -267,7 +265,7 @@ QString ResultsModel::describe(const std::optional<catalogue::Shortfall> &s) con
     const QString symbol = q ? q->label() : QString::fromStdString(name);
     const QString unit = q ? q->unit() : QString();
     const double scale = q ? q->entryPerGrid : 1.0;
-    const QString bound = symbol + (s->minimum ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ ")) + number(s->bound * scale) +
+    const QString bound = symbol + (s->minimum ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ ")) + formatNumber(s->bound * scale) +
                           (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
     if (s->othersLeaveNone)
         return QStringLiteral("Ни один профиль в выбранных стандартах не отвечает всем границам; больше всего "
@@ -279,7 +277,7 @@ QString ResultsModel::describe(const std::optional<catalogue::Shortfall> &s) con
         return QStringLiteral("У профилей в выбранных стандартах нет величины %1.").arg(symbol);
     const std::size_t row = *s->closest;
     const QString stored = text(row, int(s->field));
-    const QString actual = (scale == 1.0 ? stored : number(value(row, int(s->field)) * scale)) +
+    const QString actual = (scale == 1.0 ? stored : formatNumber(value(row, int(s->field)) * scale)) +
                            (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
     const QString nearest = s->minimum ? QStringLiteral("наибольший") : QStringLiteral("наименьший");
     if (s->amongOthers)
