@@ -16,6 +16,7 @@
 
 #include "catalogue/cp1251.h"
 #include "catalogue/expression.h"
+#include "gridexport.h"
 #include "quantities.h"
 #include "resultsmodel.h"
 #include "standards.h"
@@ -61,15 +62,6 @@ void mark(QLineEdit *box, const QString &why)
     box->style()->polish(box);
 }
 
-// Cells for copying: numbers get the locale's decimal separator.
-QString cell(const QString &text, bool numeric, QChar decimal)
-{
-    QString t = text;
-    if (numeric)
-        t.replace(QLatin1Char('.'), decimal);
-    return t;
-}
-
 } // namespace
 
 SelectionWindow::SelectionWindow(TForm1 &main, QWidget *parent)
@@ -78,13 +70,7 @@ SelectionWindow::SelectionWindow(TForm1 &main, QWidget *parent)
     ui->setupUi(this);
     setStyleSheet(QStringLiteral("QLineEdit[invalid=\"true\"] { background: #ffd6d6; border: 1px solid #c00000; }"));
     query_ = std::make_shared<const catalogue::RequirementQuery>(main_.catalogueDataSet().store());
-
-    std::vector<selection::SectionInfo> sections;
-    for (const browser::StandardCategory &category : browser::standards())
-        for (const browser::StandardLeaf &leaf : category.leaves)
-            sections.push_back({catalogue::utf8ToCp1251(leaf.text), selection::shortStandardName(fromUtf8(leaf.text)),
-                                fromUtf8(category.text)});
-    model_ = std::make_unique<ResultsModel>(query_, std::move(sections));
+    model_ = std::make_unique<ResultsModel>(query_);
 
     buildScope();
     buildBounds();
@@ -422,26 +408,10 @@ bool SelectionWindow::eventFilter(QObject *watched, QEvent *event)
 
 void SelectionWindow::copyResults() const
 {
-    const ResultsModel::Table t = model_->table();
-    const QChar decimal = QLocale().decimalPoint().front();
-    QString text = t.captions.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    QString html = QStringLiteral("<table><tr>");
-    for (const QString &c : t.captions)
-        html += QStringLiteral("<th>") + c.toHtmlEscaped() + QStringLiteral("</th>");
-    html += QStringLiteral("</tr>");
-    for (const QStringList &row : t.rows) {
-        QStringList cells;
-        html += QStringLiteral("<tr>");
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            cells << cell(row[c], t.numeric[c], decimal);
-            html += QStringLiteral("<td>") + cells.back().toHtmlEscaped() + QStringLiteral("</td>");
-        }
-        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table>");
+    const gridexport::Table t = model_->table();
+    const QString decimal = QLocale().decimalPoint();
     auto *mime = new QMimeData;
-    mime->setText(text);
-    mime->setHtml(html);
+    mime->setText(gridexport::toTabSeparated(t, decimal));
+    mime->setHtml(gridexport::toHtml(t, decimal));
     QApplication::clipboard()->setMimeData(mime);
 }

@@ -19,4 +19,8 @@ void attachSelectionWindow(TForm1 &main)
     open->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(open, &QAction::triggered, &main, [&main] { selectionWindow(main)->open(); });
     main.addAction(open);
+
+    auto *fromGrid = new QAction(QStringLiteral("Подбор…"), &main);
+    QObject::connect(fromGrid, &QAction::triggered, &main, [&main] { selectionWindow(main)->open(); });
+    main.addGridAction(fromGrid);
 }

@@ -7,5 +7,6 @@ class TForm1;
 // the main window on first use, the same window afterwards.
 SelectionWindow *selectionWindow(TForm1 &main);
 
-// The ways to open it from the main window: Ctrl+Shift+F.
+// The ways to open it from the main window: Ctrl+Shift+F and «Подбор…» in the grid's
+// context menu.
 void attachSelectionWindow(TForm1 &main);

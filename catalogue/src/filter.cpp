@@ -144,3 +144,21 @@ std::shared_ptr<const Condition> parseFilter(std::string_view expression, const 
 }
 
 } // namespace catalogue::detail
+
+namespace catalogue {
+
+std::vector<std::uint32_t> filterRows(const Catalogue &store, std::string_view expression)
+{
+    const auto condition = detail::parseFilter(expression, store.fields());
+    std::vector<std::uint32_t> rows;
+    if (!condition) {
+        rows.resize(store.rowCount());
+        for (std::uint32_t row = 0; row < rows.size(); ++row)
+            rows[row] = row;
+        return rows;
+    }
+    condition->select(detail::Table(store), rows);
+    return rows;
+}
+
+} // namespace catalogue

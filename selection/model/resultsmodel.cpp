@@ -25,28 +25,18 @@ QString utilisationText(double u) { return QString::number(u, 'f', 2); }
 
 } // namespace
 
-QString shortStandardName(const QString &sectionText)
-{
-    const qsizetype at = sectionText.lastIndexOf(QStringLiteral(" по "));
-    return at < 0 ? sectionText : sectionText.mid(at + 4);
-}
-
-ResultsModel::ResultsModel(std::shared_ptr<const catalogue::RequirementQuery> query,
-                           std::vector<SectionInfo> sections, QObject *parent)
-    : QAbstractTableModel(parent), query_(std::move(query)), sections_(std::move(sections))
+ResultsModel::ResultsModel(std::shared_ptr<const catalogue::RequirementQuery> query, QObject *parent)
+    : QAbstractTableModel(parent), query_(std::move(query))
 {
     const catalogue::Catalogue &store = query_->store();
     type_ = std::size_t(store.fieldIndex("Type"));
     marka_ = std::size_t(store.fieldIndex("Marka"));
-    std::unordered_map<std::string_view, int> index;
-    for (std::size_t i = 0; i < sections_.size(); ++i)
-        index.emplace(sections_[i].type, int(i));
-    rowSection_.resize(store.rowCount(), -1);
-    for (std::size_t row = 0; row < store.rowCount(); ++row) {
-        const auto at = index.find(store.text(row, type_));
-        if (at != index.end())
-            rowSection_[row] = at->second;
-    }
+    std::unordered_map<std::string_view, const catalogue::SectionInfo *> bySection;
+    for (const auto &s : query_->sections())
+        bySection.emplace(s.type, catalogue::sectionByType(s.type));
+    rowSection_.resize(store.rowCount());
+    for (std::size_t row = 0; row < store.rowCount(); ++row)
+        rowSection_[row] = bySection[store.text(row, type_)];
     lightest_.assign(store.rowCount(), 0);
     setRequirement({});
 }
@@ -78,10 +68,9 @@ void ResultsModel::setRequirement(const catalogue::Requirement &requirement)
             columns_.push_back({int(field), QString::fromStdString(fields[field].name)});
 
     std::fill(lightest_.begin(), lightest_.end(), 0);
-    std::vector<char> seen(sections_.size() + 1, 0);
-    std::vector<QString> categories;
+    std::vector<int> categories;
     for (std::uint32_t row : order_) {
-        const SectionInfo *s = section(row);
+        const catalogue::SectionInfo *s = section(row);
         if (!s || std::find(categories.begin(), categories.end(), s->category) != categories.end())
             continue;
         categories.push_back(s->category);
@@ -106,10 +95,21 @@ int ResultsModel::rowCount(const QModelIndex &parent) const { return parent.isVa
 
 int ResultsModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
 
-const SectionInfo *ResultsModel::section(std::size_t row) const
+const catalogue::SectionInfo *ResultsModel::section(std::size_t row) const { return rowSection_[row]; }
+
+QString ResultsModel::shortName(std::size_t row) const
 {
-    const int s = rowSection_[row];
-    return s < 0 ? nullptr : &sections_[std::size_t(s)];
+    const catalogue::SectionInfo *s = section(row);
+    return s ? QString::fromUtf8(s->shortName.data(), qsizetype(s->shortName.size())) : QString();
+}
+
+QString ResultsModel::category(std::size_t row) const
+{
+    const catalogue::SectionInfo *s = section(row);
+    if (!s)
+        return {};
+    const std::string_view text = catalogue::sectionCategories()[std::size_t(s->category)].text;
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 QString ResultsModel::text(std::size_t row, int field) const { return fromCp1251(query_->store().text(row, std::size_t(field))); }
@@ -144,13 +144,13 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
         if (column == MarkaColumn)
             return text(row, int(marka_));
         if (column == StandardColumn)
-            return section(row) ? section(row)->shortName : QString();
+            return shortName(row);
         if (requirement_.bounds.contains(std::size_t(field)))
             return text(row, field) + QStringLiteral(" (") + utilisationText(utilisation(row, field)) + QLatin1Char(')');
         return text(row, field);
     case Qt::ToolTipRole:
         if (column == MarkColumn && lightest_[row])
-            return QStringLiteral("Самый лёгкий в категории «%1»").arg(section(row)->category);
+            return QStringLiteral("Самый лёгкий в категории «%1»").arg(category(row));
         if (column == StandardColumn && section(row))
             return fromCp1251(query_->store().text(row, type_));
         return {};
@@ -172,7 +172,7 @@ QVariant ResultsModel::sortKey(std::size_t row, int column) const
     if (column == MarkaColumn)
         return text(row, int(marka_));
     if (column == StandardColumn)
-        return section(row) ? section(row)->shortName : QString();
+        return shortName(row);
     return value(row, columns_[std::size_t(column)].field);
 }
 
@@ -226,9 +226,9 @@ void ResultsModel::sort(int column, Qt::SortOrder order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-ResultsModel::Table ResultsModel::table() const
+gridexport::Table ResultsModel::table() const
 {
-    Table t;
+    gridexport::Table t;
     for (std::size_t c = MarkaColumn; c < columns_.size(); ++c) {
         t.captions << columns_[c].caption;
         t.numeric << (c >= MassColumn);
@@ -239,7 +239,7 @@ ResultsModel::Table ResultsModel::table() const
     }
     for (std::uint32_t row : order_) {
         QStringList cells;
-        cells << text(row, int(marka_)) << (section(row) ? section(row)->shortName : QString());
+        cells << text(row, int(marka_)) << shortName(row);
         for (std::size_t c = MassColumn; c < columns_.size(); ++c) {
             const int field = columns_[c].field;
             cells << text(row, field);

@@ -9,15 +9,10 @@
 #include <QStringList>
 
 #include "catalogue/requirement.h"
+#include "catalogue/sectiontable.h"
+#include "gridexport.h"
 
 namespace selection {
-
-// What the results need to know of a section besides its rows.
-struct SectionInfo {
-    std::string type;  // Windows-1251, the section's key
-    QString shortName; // the standard, briefly: "ГОСТ 26020-83"
-    QString category;  // the tree's category: "Двутавры"
-};
 
 // The results of a requirement: every profile in scope that meets every bound, lightest
 // first until the user sorts by a column. Read-only. Columns: the mark of the lightest
@@ -31,10 +26,9 @@ public:
     static constexpr int SortRole = Qt::UserRole + 1;     // a number, or a text
     static constexpr int LightestRole = Qt::UserRole + 2; // true on the marked rows
 
-    // sections: those the rows' Type texts are looked up in; a row of no listed section
-    // has an empty standard and no category.
-    ResultsModel(std::shared_ptr<const catalogue::RequirementQuery> query, std::vector<SectionInfo> sections,
-                 QObject *parent = nullptr);
+    // Standards and categories come from the section table (catalogue/sectiontable.h); a
+    // row of no section there has an empty standard and no category.
+    explicit ResultsModel(std::shared_ptr<const catalogue::RequirementQuery> query, QObject *parent = nullptr);
 
     // Selects anew, in mass order. Throws RequirementError, changing nothing, for a
     // requirement catalogue::validate() refuses.
@@ -61,12 +55,7 @@ public:
 
     // The listed rows in their order, for copying: the cells as texts with a dot, each
     // bounded quantity's value and utilisation in columns of their own.
-    struct Table {
-        QStringList captions;
-        QList<bool> numeric; // per column
-        QList<QStringList> rows;
-    };
-    Table table() const;
+    gridexport::Table table() const;
 
 private:
     struct Column {
@@ -76,14 +65,14 @@ private:
     QString text(std::size_t row, int field) const;
     double value(std::size_t row, int field) const;
     double utilisation(std::size_t row, int field) const;
-    const SectionInfo *section(std::size_t row) const;
+    const catalogue::SectionInfo *section(std::size_t row) const;
+    QString shortName(std::size_t row) const;
+    QString category(std::size_t row) const;
     QString describe(const std::optional<catalogue::Shortfall> &shortfall) const;
     QVariant sortKey(std::size_t row, int column) const;
 
     std::shared_ptr<const catalogue::RequirementQuery> query_;
-    std::vector<SectionInfo> sections_;
-    std::vector<int> sectionOfQuerySection_; // query section -> index into sections_, -1
-    std::vector<int> rowSection_;            // stored row -> index into sections_, -1
+    std::vector<const catalogue::SectionInfo *> rowSection_; // per stored row; null: none
     std::size_t type_ = 0, marka_ = 0;
     catalogue::Requirement requirement_;
     std::vector<Column> columns_;
@@ -93,8 +82,5 @@ private:
     int sortColumn_ = -1;
     QString shortfall_;
 };
-
-// A standard's short name from its section text: what follows the last " по ".
-QString shortStandardName(const QString &sectionText);
 
 } // namespace selection

@@ -21,15 +21,6 @@ const char *const kBeamsB = "Двутавры нормальные (Б) по Г�
 const char *const kBeamsK = "Двутавры колонные по ГОСТ 26020-83";
 const char *const kAngles = "Уголки равнополочные по ГОСТ 8509-93";
 
-std::vector<selection::SectionInfo> sections()
-{
-    return {
-        {catalogue::utf8ToCp1251(kBeamsB), QStringLiteral("ГОСТ 26020-83"), QStringLiteral("Двутавры")},
-        {catalogue::utf8ToCp1251(kBeamsK), QStringLiteral("ГОСТ 26020-83"), QStringLiteral("Двутавры")},
-        {catalogue::utf8ToCp1251(kAngles), QStringLiteral("ГОСТ 8509-93"), QStringLiteral("Уголки")},
-    };
-}
-
 } // namespace
 
 class ResultsModelTest : public QObject {
@@ -61,7 +52,7 @@ private slots:
 
     void listsLightestFirstWithUtilisation()
     {
-        ResultsModel model(query_, sections());
+        ResultsModel model(query_);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), int(query_->store().rowCount())); // no bound, no scope given: all
 
@@ -85,13 +76,13 @@ private slots:
             catalogue::cp1251ToUtf8(query_->store().text(model.storedRow(0), field("Wx"))));
         QCOMPARE(model.index(0, 5).data().toString(),
                  stored + QStringLiteral(" (") + QString::number(500.0 / actual, 'f', 2) + QStringLiteral(")"));
-        QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("ГОСТ 26020-83"));
+        QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("ГОСТ 26020-83 Б")); // the short name
         QVERIFY(model.shortfall().isEmpty());
     }
 
     void marksTheLightestOfEachCategory()
     {
-        ResultsModel model(query_, sections());
+        ResultsModel model(query_);
         model.setRequirement(scoped({{field("P"), {{}, 30.0}}}));
         QStringList marked;
         for (int row = 0; row < model.rowCount(); ++row)
@@ -106,7 +97,7 @@ private slots:
 
     void sortsByAnyColumnAndBack()
     {
-        ResultsModel model(query_, sections());
+        ResultsModel model(query_);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setRequirement(scoped({{field("Wx"), {100.0, {}}}}));
         const int rows = model.rowCount();
@@ -164,7 +155,7 @@ private slots:
     {
         QFETCH(Requirement, requirement);
         QFETCH(QString, sentence);
-        ResultsModel model(query_, sections());
+        ResultsModel model(query_);
         model.setRequirement(requirement);
         QCOMPARE(model.rowCount(), 0);
         if (model.shortfall() != sentence)
@@ -174,7 +165,7 @@ private slots:
 
     void refusesABadRequirementChangingNothing()
     {
-        ResultsModel model(query_, sections());
+        ResultsModel model(query_);
         model.setRequirement(scoped({{field("Wx"), {500.0, {}}}}));
         const int rows = model.rowCount();
         QVERIFY_THROWS_EXCEPTION(catalogue::RequirementError,
@@ -186,23 +177,15 @@ private slots:
 
     void tableForCopyingSplitsValueAndUtilisation()
     {
-        ResultsModel model(query_, sections());
+        ResultsModel model(query_);
         model.setRequirement(scoped({{field("Wx"), {500.0, {}}}}, {kBeamsB}));
-        const ResultsModel::Table t = model.table();
+        const gridexport::Table t = model.table();
         QCOMPARE(t.captions, (QStringList{QStringLiteral("Марка"), QStringLiteral("Стандарт"), QStringLiteral("P, кг/м"),
                                           QStringLiteral("Wx, см³"), QStringLiteral("Wx: использование")}));
         QCOMPARE(t.numeric, (QList<bool>{false, false, true, true, true}));
         QCOMPARE(t.rows.size(), model.rowCount());
         QCOMPARE(t.rows.front().front(), QStringLiteral("35Б1"));
         QCOMPARE(t.rows.front().at(4), QString::number(500.0 / value(model, 0, "Wx"), 'f', 2));
-    }
-
-    void shortNames()
-    {
-        QCOMPARE(selection::shortStandardName(QString::fromUtf8(kBeamsB)), QStringLiteral("ГОСТ 26020-83"));
-        QCOMPARE(selection::shortStandardName(QStringLiteral("Трубчатые балки круглой формы сечения по EN 10219 <РАУТАРУУККИ>")),
-                 QStringLiteral("EN 10219 <РАУТАРУУККИ>"));
-        QCOMPARE(selection::shortStandardName(QStringLiteral("без стандарта")), QStringLiteral("без стандарта"));
     }
 };
 

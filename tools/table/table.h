@@ -26,6 +26,7 @@ public:
 struct Options {
     bool help = false;
     int section = 0; // 0: every section
+    std::string where; // a filter expression (catalogue/expression.h); empty: every row
 };
 
 // One command-line option: its name, the name of its value (empty: it takes none), its
@@ -55,7 +56,7 @@ struct Column {
 // section,type,designation, then the grid's values as stored, without leading spaces.
 std::vector<Column> defaultColumns(const catalogue::Catalogue &store);
 
-// The stored rows the options select, in stored order.
+// The stored rows the options select: in stored order, or lightest first with --where.
 std::vector<std::size_t> selectRows(const catalogue::Catalogue &store, const Options &options);
 
 // A header row, then one row per selected row; comma-separated, LF line ends, a field in

@@ -21,6 +21,7 @@
 // numbers (every profile field but Type and Marka); it reads them as the store does.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@
 #include "catalogue/packet.h"
 
 namespace catalogue {
+
+class Catalogue;
 
 enum class Compare { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
 
@@ -49,6 +52,10 @@ struct Comparison {
 // (none for an empty expression). Throws FilterError naming what is wrong and where.
 std::vector<Comparison> parseExpression(std::string_view expression, const std::vector<FieldDescriptor> &fields,
                                         Syntax syntax = Syntax::Filter);
+
+// The stored rows, ascending, for which a filter expression holds: what the data set
+// shows for it, read from a store. Throws FilterError as parseExpression() does.
+std::vector<std::uint32_t> filterRows(const Catalogue &store, std::string_view expression);
 
 // The field a name means: a grid symbol (case-sensitive) first, then a field's own name
 // ignoring ASCII case; -1 when there is none.
