@@ -33,12 +33,15 @@ asan:
 	$(MAKE) test PRESET=asan BUILD=build-asan
 
 # The packet reader's fuzz target (clang, libFuzzer, ASan+UBSan). RUNS=N executions.
+# TARGET=fuzz-expression fuzzes the expression parser instead.
 RUNS ?= 1000000
+TARGET ?= fuzz-packet
+CORPUS = $(if $(filter fuzz-expression,$(TARGET)),expression-corpus,corpus)
 fuzz:
 	@scripts/install-deps clang libclang-rt-14-dev
 	cmake --preset fuzz >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzz-packet
-	build-fuzz/fuzz/fuzz-packet -runs=$(RUNS) build-fuzz/fuzz/corpus
+	cmake --build build-fuzz -j $(JOBS) --target $(TARGET)
+	build-fuzz/fuzz/$(TARGET) -runs=$(RUNS) build-fuzz/fuzz/$(CORPUS)
 
 # The search's fuzz target (normaliser, query parser, index); new inputs go to build-fuzz.
 fuzz-search:

@@ -46,6 +46,8 @@
 #include "picturebox.h"
 #include "searchmonkey.h"
 #include "standards.h"
+#include "selection_monkey.h"
+#include "selectionwiring.h"
 #include "tfabout.h"
 #include "tform1.h"
 
@@ -187,6 +189,7 @@ private:
     QPointer<TFAbout> about_;
     std::unique_ptr<QAbstractItemModelTester> modelTester_;
     std::unique_ptr<SearchMonkey> searchMonkey_;
+    std::unique_ptr<SelectionMonkey> selection_;
 
     // What the window must show, kept from the events alone.
     std::vector<std::size_t> expectedRows_;
@@ -714,7 +717,7 @@ private:
             for (int i = 0; i < 20 && QApplication::activeWindow() != about_; ++i)
                 QCoreApplication::processEvents();
             check();
-            for (int i = between(0, 4); i > 0 && failure_.isEmpty() && events_ < target_; --i) {
+            for (int i = between(0, 4); i > 0 && failure_.isEmpty() && events_ + 1 < target_; --i) { // the close is one more
                 ++events_;
                 switch (pick(3)) {
                 case 0: key(); break;
@@ -787,6 +790,21 @@ private:
         }
     }
 
+    // An episode in the selection window; a chosen result changes what the main window shows.
+    void selectionWindow()
+    {
+        const std::optional<std::size_t> shown = selection_->episode();
+        if (!selection_->failure().isEmpty())
+            fail(selection_->failure());
+        if (shown) {
+            const auto &store = *data().store();
+            const std::string type(store.text(*shown, std::size_t(store.fieldIndex("Type"))));
+            expectedRows_ = oracle_.rowsOf(QString::fromStdString(catalogue::cp1251ToUtf8(type)));
+            expectedPictures_ = 1;
+            fullCheckDue_ = true;
+        }
+    }
+
     void randomEvent()
     {
         const int kind = int(pick(100));
@@ -800,8 +818,10 @@ private:
             wheel(form_.get());
         else if (kind < 92)
             headerDrag();
-        else if (kind < 98)
+        else if (kind < 97)
             gridClick();
+        else if (kind < 98)
+            selectionWindow();
         else
             aboutWindow();
     }
@@ -826,6 +846,8 @@ private slots:
             return true;
         });
         form_->setAboutWindow(about_);
+        attachSelectionWindow(*form_);
+        selection_ = std::make_unique<SelectionMonkey>(*form_, random_, [this](const QString &event) { note(event); });
         setForm(form_.get());
         searchMonkey_ = std::make_unique<SearchMonkey>(*form_, random_, [this](const QString &event) { note(event); });
         form_->show();
@@ -887,6 +909,8 @@ private slots:
                     reached_.blockedClicks, reached_.headerDrags, reached_.gridKeys, reached_.treeKeys, reached_.copies,
                     reached_.gridMenus, reached_.saveDialogs, reached_.saves, searchMonkey_->typed(),
                     reached_.profilesFound, reached_.standardsFound);
+        std::printf("monkey: %d selection episodes, %d actions in them, %d results chosen\n", selection_->episodes,
+                    selection_->actions, selection_->chosen);
         if (!failure_.isEmpty())
             std::printf("monkey: FAILED at %s\n", qPrintable(failure_)); // whole: QtTest cuts long messages
         std::fflush(stdout);
@@ -914,6 +938,11 @@ private slots:
         QVERIFY(reached_.saves > 0);
         QVERIFY(reached_.profilesFound > 0);
         QVERIFY(reached_.standardsFound > 0);
+        QVERIFY(selection_->episodes > 0);
+        QVERIFY(selection_->chosen > 0);
+        QVERIFY(selection_->sorted > 0);
+        QVERIFY(selection_->badBoxes > 0);
+        QVERIFY(selection_->emptyResults > 0);
     }
 
     // Closing the window closes the catalogue, and still nothing is written but the chosen file.
