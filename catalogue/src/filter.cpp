@@ -105,10 +105,10 @@ public:
     void select(const Table &table, std::vector<std::uint32_t> &out) const override
     {
         const Slot *const column = table.column(field_);
-        const char *const packet = table.packet;
+        const char *const packet = table.packet();
         const char *const text = text_.data();
         const std::size_t n = text_.size();
-        const auto rows = static_cast<std::uint32_t>(table.rowCount);
+        const auto rows = static_cast<std::uint32_t>(table.rowCount());
         if (prefix_) {
             for (std::uint32_t r = 0; r < rows; ++r) {
                 const Slot s = column[r];

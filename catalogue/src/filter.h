@@ -22,13 +22,13 @@
 
 namespace catalogue::detail {
 
-// The rows a filter reads: the data set's value slots, column after column.
+// The rows a filter reads: the store's, a field's slots located on first use.
 struct Table {
-    const char *packet = nullptr; // slot offsets count from here
-    std::size_t rowCount = 0;
-    const Slot *slots = nullptr;
+    const Catalogue *store = nullptr;
 
-    const Slot *column(std::size_t field) const { return slots + field * rowCount; }
+    const char *packet() const { return store->packet(); }
+    std::size_t rowCount() const { return store->rowCount(); }
+    const Slot *column(std::size_t field) const { return store->slotColumn(field); }
 };
 
 class Condition {
