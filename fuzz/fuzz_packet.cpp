@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <span>
 #include <string>
 #include <string_view>

@@ -49,7 +49,7 @@ void CatalogueDataSet::setFilter(std::string_view expression)
     }
     visible_.clear(); // keeps its capacity of every row
     if (condition_) {
-        const detail::Table table(*store_);
+        const detail::Table table{store_.get()};
         condition_->select(table, visible_);
     } else {
         visible_.resize(store_->rowCount());
@@ -97,7 +97,7 @@ int CatalogueDataSet::fieldIndex(std::string_view name) const { return detail::f
 
 std::string_view CatalogueDataSet::text(std::size_t visibleRow, std::size_t field) const
 {
-    const detail::Slot *s = slot(visibleRow, field, TypeCode::Text);
+    const std::optional<detail::Slot> s = slot(visibleRow, field, TypeCode::Text);
     if (!s)
         return {};
     return {store_->packet() + s->offset, s->length};
@@ -105,7 +105,7 @@ std::string_view CatalogueDataSet::text(std::size_t visibleRow, std::size_t fiel
 
 double CatalogueDataSet::number(std::size_t visibleRow, std::size_t field) const
 {
-    const detail::Slot *s = slot(visibleRow, field, TypeCode::Double);
+    const std::optional<detail::Slot> s = slot(visibleRow, field, TypeCode::Double);
     if (!s)
         return std::nan("");
     return detail::getDouble(reinterpret_cast<const std::byte *>(store_->packet() + s->offset));
@@ -137,13 +137,13 @@ bool CatalogueDataSet::makeCurrent(std::size_t storedRow)
     return true;
 }
 
-const detail::Slot *CatalogueDataSet::slot(std::size_t visibleRow, std::size_t field, TypeCode type) const
+std::optional<detail::Slot> CatalogueDataSet::slot(std::size_t visibleRow, std::size_t field, TypeCode type) const
 {
     if (visibleRow >= visible_.size() || field >= fields().size())
         throw CatalogueError("A catalogue value outside the visible rows was asked for.");
     if (store_->fields()[field].type != type)
-        return nullptr;
-    return &store_->valueSlots()[field * store_->rowCount() + visible_[visibleRow]];
+        return std::nullopt;
+    return store_->slot(visible_[visibleRow], field);
 }
 
 std::size_t CatalogueDataSet::currentField(std::string_view name, TypeCode type) const

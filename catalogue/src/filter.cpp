@@ -23,10 +23,10 @@ public:
     void select(const Table &table, std::vector<std::uint32_t> &out) const override
     {
         const Slot *const column = table.column(field_);
-        const char *const packet = table.packet;
+        const char *const packet = table.packet();
         const char *const text = text_.data();
         const std::size_t n = text_.size();
-        const auto rows = static_cast<std::uint32_t>(table.rowCount);
+        const auto rows = static_cast<std::uint32_t>(table.rowCount());
         if (prefix_) {
             for (std::uint32_t r = 0; r < rows; ++r) {
                 const Slot s = column[r];
@@ -48,7 +48,7 @@ public:
         std::erase_if(rows, [&](std::uint32_t r) {
             const Slot s = column[r];
             const bool match = prefix_ ? s.length >= text_.size() : s.length == text_.size();
-            return !match || std::memcmp(table.packet + s.offset, text_.data(), text_.size()) != 0;
+            return !match || std::memcmp(table.packet() + s.offset, text_.data(), text_.size()) != 0;
         });
     }
 
@@ -157,7 +157,7 @@ std::vector<std::uint32_t> filterRows(const Catalogue &store, std::string_view e
             rows[row] = row;
         return rows;
     }
-    condition->select(detail::Table(store), rows);
+    condition->select(detail::Table{&store}, rows);
     return rows;
 }
 

@@ -13,18 +13,13 @@
 
 namespace catalogue::detail {
 
-// The rows a filter reads: the store's value slots, column after column, and its numbers.
+// The rows a filter reads: the store's, a field's slots located on first use.
 struct Table {
     const Catalogue *store = nullptr;
-    const char *packet = nullptr; // slot offsets count from here
-    std::size_t rowCount = 0;
-    const Slot *slots = nullptr;
 
-    explicit Table(const Catalogue &catalogue)
-        : store(&catalogue), packet(catalogue.packet()), rowCount(catalogue.rowCount()), slots(catalogue.valueSlots())
-    {
-    }
-    const Slot *column(std::size_t field) const { return slots + field * rowCount; }
+    const char *packet() const { return store->packet(); }
+    std::size_t rowCount() const { return store->rowCount(); }
+    const Slot *column(std::size_t field) const { return store->slotColumn(field); }
 };
 
 class Condition {

@@ -100,4 +100,51 @@ TEST(StoreOpenTest, ADamagedBlockIsAPacketError)
     EXPECT_THROW(Catalogue{block}, catalogue::PacketError);
 }
 
+// Values are found by walking their row, over every width of length prefix and numbers
+// on either side; a field's slots, located on first use, must agree with the walk.
+TEST(StoreOpenTest, FindsEveryValueWhateverTheFieldsEncoding)
+{
+    using catalogue::TypeCode;
+    const std::vector<catalogue::FieldDescriptor> fields = {
+        {"N", 8, TypeCode::Double, 0, {}},
+        {"One", 1, TypeCode::Text, 0, {}},
+        {"Two", 2, TypeCode::Text, 0, {}},
+        {"Four", 4, TypeCode::Text, 0, {}},
+        {"Last", 8, TypeCode::Double, 0, {}},
+    };
+    const std::string longText(300, 'x'); // needs a prefix wider than one byte
+    std::vector<std::vector<catalogue::Value>> rows;
+    rows.push_back({1.5, std::string_view("a"), std::string_view(longText), std::string_view(""), -2.0});
+    rows.push_back({2.5, std::string_view(""), std::string_view("bb"), std::string_view(longText), 4.0});
+    rows.push_back({3.5, std::string_view("12.5"), std::string_view(""), std::string_view("c"), 8.0});
+    const std::vector<std::byte> block = catalogue::writePacket(fields, {}, rows);
+    const Catalogue store(block);
+    ASSERT_EQ(store.rowCount(), 3u);
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        const catalogue::detail::Slot *column = store.slotColumn(f);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            SCOPED_TRACE(fields[f].name + " row " + std::to_string(r));
+            const catalogue::detail::Slot s = store.slot(r, f);
+            EXPECT_EQ(column[r].offset, s.offset);
+            EXPECT_EQ(column[r].length, s.length);
+            if (const auto *number = std::get_if<double>(&rows[r][f])) {
+                EXPECT_EQ(store.number(r, f), *number);
+                EXPECT_TRUE(store.text(r, f).empty());
+            } else {
+                EXPECT_EQ(store.text(r, f), std::get<std::string_view>(rows[r][f]));
+            }
+        }
+    }
+    EXPECT_EQ(store.number(2, 1), 12.5);
+    EXPECT_THROW(store.slot(3, 0), catalogue::CatalogueError);
+    EXPECT_THROW(store.slot(0, 5), catalogue::CatalogueError);
+
+    CatalogueDataSet data;
+    data.open(block);
+    data.setFilter("Four = 'c'");
+    ASSERT_EQ(data.recordCount(), 1u);
+    EXPECT_EQ(data.number(0, 4), 8.0);
+    EXPECT_EQ(data.text(0, 1), "12.5");
+}
+
 } // namespace

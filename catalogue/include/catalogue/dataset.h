@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -94,7 +95,7 @@ private:
     void setCurrent(std::size_t position);
     // The slot of a visible row's value, or null when the field is not of the given type.
     // Throws CatalogueError outside the visible rows or the fields.
-    const detail::Slot *slot(std::size_t visibleRow, std::size_t field, TypeCode type) const;
+    std::optional<detail::Slot> slot(std::size_t visibleRow, std::size_t field, TypeCode type) const;
     // The current row's field of that name and type, or CatalogueError saying what is amiss.
     std::size_t currentField(std::string_view name, TypeCode type) const;
 

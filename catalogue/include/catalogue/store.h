@@ -21,8 +21,10 @@ struct Slot {
 } // namespace detail
 
 // Every row of a catalogue block in stored order, read-only. Texts are Windows-1251 views
-// into the block, which must outlive the store. Numbers are parsed from a field's texts once
-// per field, on first use, so opening pays for nothing it does not read.
+// into the block, which must outlive the store. Opening checks every row and keeps where
+// each row starts; a single value is found by walking its row. Where a field's values lie,
+// and its numbers parsed from its texts, are kept per field on first use, so opening pays
+// for nothing it does not read.
 //
 // Safe to read from several threads at once: the first use of a column is serialised.
 class Catalogue {
@@ -44,22 +46,28 @@ public:
     std::span<const double> column(std::size_t field) const;
     double number(std::size_t row, std::size_t field) const;
 
-    // For the data set's filter: the packet and the value slots, column after column.
+    // For the data set and its filter: the packet, where one value lies (CatalogueError
+    // outside the rows or fields), and where every value of a field lies, one slot per
+    // stored row (the field must be one of fields()).
     const char *packet() const;
-    const detail::Slot *valueSlots() const { return slots_.get(); }
+    detail::Slot slot(std::size_t row, std::size_t field) const;
+    const detail::Slot *slotColumn(std::size_t field) const;
 
 private:
     struct Column {
+        std::once_flag locating;
+        std::unique_ptr<detail::Slot[]> located; // rowCount_, on first use
         std::once_flag parsed;
         std::vector<double> values;
     };
-    const detail::Slot &slot(std::size_t row, std::size_t field) const;
+    detail::Slot walk(std::size_t row, std::size_t field) const; // unchecked
 
     std::span<const std::byte> block_;
     std::vector<FieldDescriptor> fields_;
+    std::vector<std::uint8_t> prefixes_; // per field: a text's length-prefix bytes; 0 a number
     std::size_t rowCount_ = 0;
-    std::unique_ptr<detail::Slot[]> slots_; // fields_.size() columns of rowCount_ slots
-    std::unique_ptr<Column[]> columns_;     // one per field, filled on first use
+    std::unique_ptr<std::uint32_t[]> rowStarts_; // packet offset of each row's first value
+    std::unique_ptr<Column[]> columns_;          // one per field
 };
 
 // Parses a stored value text as a decimal with a dot; NaN when it is not one. Spaces around
