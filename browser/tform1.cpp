@@ -204,6 +204,38 @@ void TForm1::TreeView1Click()
     applyFamilyView(browser::resolveFamily(text));
 }
 
+bool TForm1::showSection(std::string_view cp1251Text)
+{
+    const QString text = fromUtf8(catalogue::cp1251ToUtf8(cp1251Text));
+    for (int i = 0; i < TreeView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *category = TreeView1->topLevelItem(i);
+        for (int j = 0; j < category->childCount(); ++j) {
+            QTreeWidgetItem *leaf = category->child(j);
+            if (leaf->text(0) != text)
+                continue;
+            category->setExpanded(true);
+            TreeView1->setCurrentItem(leaf);
+            TreeView1->scrollToItem(leaf);
+            TreeView1Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TForm1::showProfile(std::size_t storedRow)
+{
+    const auto store = Balkosbor.store();
+    if (!store || storedRow >= store->rowCount())
+        return false;
+    const auto type = std::size_t(store->fieldIndex("Type"));
+    if (!showSection(store->text(storedRow, type)))
+        return false;
+    Balkosbor.makeCurrent(storedRow);
+    DBGrid1->setFocus();
+    return true;
+}
+
 void TForm1::Button1Click()
 {
     if (about_ != nullptr)

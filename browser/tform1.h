@@ -55,6 +55,15 @@ public:
 
     const std::array<QIcon, 9> &imageList() const { return ImageList1; }
 
+    // Shows a standard as a user gets there: its leaf is selected in the tree and the tree's
+    // selection logic runs. text is the section's Type (Windows-1251); false, changing
+    // nothing, when no leaf has that text.
+    bool showSection(std::string_view cp1251Text);
+    // The same for a stored row's standard, then the row becomes current, scrolled into
+    // view, and the grid takes the focus. False, changing nothing, for a row outside the
+    // catalogue or of no leaf.
+    bool showProfile(std::size_t storedRow);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;

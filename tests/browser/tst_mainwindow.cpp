@@ -557,6 +557,31 @@ private slots:
         QCOMPARE(cell(0, "Marka"), QStringLiteral("11-1"));
     }
 
+    void showProfileGoesThereAsAUserWould()
+    {
+        const auto store = data().store();
+        const auto type = std::size_t(store->fieldIndex("Type"));
+        std::size_t row = 0;
+        while (store->text(row, type) != catalogue::utf8ToCp1251("Швеллеры с уклоном полок по ГОСТ 8240-97"))
+            ++row;
+        row += 2; // the standard's third row
+        QVERIFY(form_->showProfile(row));
+        QCOMPARE(tree()->selectedItems().value(0), node("Швеллеры с уклоном полок по ГОСТ 8240-97"));
+        QVERIFY(node("Швеллеры")->isExpanded());
+        QCOMPARE(data().recordCount(), std::size_t(rowsPerStandard));
+        QCOMPARE(data().storedRow(data().current()), row);
+        QCOMPARE(grid()->currentIndex().row(), 2);
+        QVERIFY(grid()->hasFocus());
+        QCOMPARE(visiblePictures(), QStringList{"ImShveller"});
+
+        QVERIFY(!form_->showProfile(store->rowCount()));
+        QVERIFY(!form_->showSection("no such standard"));
+        QCOMPARE(data().storedRow(data().current()), row);
+        QVERIFY(form_->showSection(catalogue::utf8ToCp1251("Тавры колонные по ТУ 14-2-685-86")));
+        QCOMPARE(data().current(), std::size_t(0));
+        QCOMPARE(visiblePictures(), QStringList{"ImTavr"});
+    }
+
     void expandButtonRerunsTheSelectedStandard()
     {
         clickNode("Уголки неравнополчные по ГОСТ 8510-86");

@@ -10,22 +10,17 @@
 
 #include "catalogue/errors.h"
 #include "catalogue/packet.h"
+#include "catalogue/store.h"
 
 namespace catalogue {
 
 namespace detail {
 class Condition;
-
-// Where one value lies in the packet: a text's characters, or a number's 8 bytes.
-struct Slot {
-    std::uint32_t offset; // from the packet's first byte
-    std::uint32_t length;
-};
 } // namespace detail
 
-// The in-memory catalogue: all rows in stored order, a filter that chooses the visible
-// rows, and a current row among them. Read-only. Texts are Windows-1251 views into the
-// block given to open(), which must outlive the data set's use of it.
+// The in-memory catalogue as the grid sees it: a filter that chooses the visible rows of
+// the store, and a current row among them. Read-only. Texts are Windows-1251 views into
+// the block given to open(), which must outlive the data set's use of it.
 class CatalogueDataSet {
 public:
     // Told about changes, so a view can follow. Called after the change is complete.
@@ -80,17 +75,22 @@ public:
     double number(std::size_t visibleRow, std::size_t field) const;
     std::size_t storedRow(std::size_t visibleRow) const;
 
+    // Makes the given stored row current when it is visible, as moveTo() would; returns
+    // false, changing nothing, when it is not visible or the data set is closed.
+    bool makeCurrent(std::size_t storedRow);
+
+    // The store the rows come from: every row, filter or not. Null while closed. Holding it
+    // keeps it alive after close(); the block must still outlive it.
+    std::shared_ptr<const Catalogue> store() const { return store_; }
+
     // The current row's field by name. Throws CatalogueError when no row is current or
     // the field is unknown.
     std::string_view fieldText(std::string_view name) const;
     double fieldNumber(std::string_view name) const;
 
 private:
-    // Rows are not copied: each value is a slot into the block, stored column after column,
-    // so that a filter reads one contiguous column.
     void notifyReset();
     void setCurrent(std::size_t position);
-    const std::byte *packet() const; // slot offsets count from here
     // The slot of a visible row's value, or null when the field is not of the given type.
     // Throws CatalogueError outside the visible rows or the fields.
     const detail::Slot *slot(std::size_t visibleRow, std::size_t field, TypeCode type) const;
@@ -103,11 +103,8 @@ private:
     std::string filter_;
     std::shared_ptr<const detail::Condition> condition_; // null: every row
     std::size_t current_ = npos;
-    std::span<const std::byte> block_;
-    std::vector<FieldDescriptor> fields_;
-    std::size_t rowCount_ = 0;
-    std::unique_ptr<detail::Slot[]> slots_; // fields_.size() columns of rowCount_ slots
-    std::vector<std::uint32_t> visible_;  // stored rows, ascending
+    std::shared_ptr<const Catalogue> store_;
+    std::vector<std::uint32_t> visible_; // stored rows, ascending
 };
 
 } // namespace catalogue
