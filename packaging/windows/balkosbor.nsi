@@ -2,7 +2,8 @@
 ; entry and an uninstaller registered under "Programs and Features".
 ; makensis -DVERSION=1.2 -DSTAGE=<folder> -DOUTFILE=<installer.exe> -DICON=<balkosbor.ico>
 ;          -DUNINSTALL_LIST=<file> balkosbor.nsi
-Unicode true
+; A 64-bit installer for the 64-bit program: it writes to the 64-bit Program Files and registry.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !ifndef VERSION | STAGE | OUTFILE | ICON | UNINSTALL_LIST
@@ -10,7 +11,6 @@ SetCompressor /SOLID lzma
 !endif
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define APPNAME "Балкосбор"
 !define UNINSTKEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Balkosbor"
@@ -40,18 +40,7 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductName" "${APPNAME}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "Установка программы ${APPNAME}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${VERSION}"
-
-Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "Программа работает только в 64-разрядной Windows."
-    Abort
-  ${EndIf}
-  SetRegView 64
-FunctionEnd
-
-Function un.onInit
-  SetRegView 64
-FunctionEnd
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "The Balkosbor developers"
 
 Section "Install"
   SetShellVarContext all
