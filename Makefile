@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench asan fuzz package clean
+.PHONY: all deps configure build run test bench asan fuzz package windows clean
 
 all: build
 
@@ -42,6 +42,11 @@ fuzz:
 package: build
 	@scripts/install-deps dpkg-dev file
 	cd $(BUILD) && cpack -G DEB
+
+# Windows zip and installer, cross-built with mingw-w64 and tested under Wine (see README).
+# Not part of `make test`: the first run builds Qt for Windows, which takes about an hour.
+windows:
+	scripts/windows-build
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz
