@@ -1,6 +1,6 @@
 # render-icon writing a .ico: the directory lists one 32-bit entry per size asked for (256
 # stored as 0), each pointing at a PNG that lies inside the file; bad size lists are refused
-# and leave no file.
+# and leave no file. EMULATOR runs a cross-built render-icon.
 function(le hex offset bytes var)
   math(EXPR end "${offset} + ${bytes} - 1")
   set(value 0)
@@ -14,7 +14,7 @@ endfunction()
 
 set(ico ${OUT}.ico)
 file(REMOVE ${ico})
-execute_process(COMMAND ${RENDER_ICON} ${SVG} ${ico} 16,32,48,256 RESULT_VARIABLE rc ERROR_VARIABLE err)
+execute_process(COMMAND ${EMULATOR} ${RENDER_ICON} ${SVG} ${ico} 16,32,48,256 RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "render-icon failed (${rc}): ${err}")
 endif()
@@ -55,7 +55,7 @@ foreach(case "ico;16,300" "ico;16,,32" "ico;0" "png;16,32")
   list(GET case 1 sizes)
   set(out ${OUT}.${ext})
   file(REMOVE ${out})
-  execute_process(COMMAND ${RENDER_ICON} ${SVG} ${out} ${sizes} RESULT_VARIABLE rc ERROR_QUIET)
+  execute_process(COMMAND ${EMULATOR} ${RENDER_ICON} ${SVG} ${out} ${sizes} RESULT_VARIABLE rc ERROR_QUIET)
   if(rc EQUAL 0 OR EXISTS ${out})
     message(FATAL_ERROR "render-icon accepted sizes '${sizes}' for .${ext}")
   endif()
