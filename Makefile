@@ -5,7 +5,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench asan fuzz fuzz-search fuzz-sections package clean
+.PHONY: all deps configure build run test bench asan fuzz fuzz-search fuzz-sections package windows clean
 
 all: build
 
@@ -62,6 +62,11 @@ fuzz-sections:
 package: build
 	@scripts/install-deps dpkg-dev file
 	cd $(BUILD) && cpack -G DEB
+
+# Windows zip and installer, cross-built with mingw-w64 and tested under Wine (see README).
+# Not part of `make test`: the first run builds Qt for Windows, which takes about an hour.
+windows:
+	scripts/windows-build
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

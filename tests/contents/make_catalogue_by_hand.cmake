@@ -1,5 +1,6 @@
+# EMULATOR runs a cross-built make-catalogue (wine for the Windows build); empty otherwise.
 file(REMOVE ${OUT})
-execute_process(COMMAND ${MAKE_CATALOGUE} ${OUT} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
+execute_process(COMMAND ${EMULATOR} ${MAKE_CATALOGUE} ${OUT} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "make-catalogue failed (${result}): ${error}")
 endif()
@@ -7,7 +8,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT} ${BUILT} RESULT
 if(different)
   message(FATAL_ERROR "make-catalogue wrote a block other than the one compiled in")
 endif()
-execute_process(COMMAND ${MAKE_CATALOGUE} --contents ${OUT}.missing ${OUT}.x RESULT_VARIABLE result ERROR_VARIABLE error)
+execute_process(COMMAND ${EMULATOR} ${MAKE_CATALOGUE} --contents ${OUT}.missing ${OUT}.x RESULT_VARIABLE result ERROR_VARIABLE error)
 if(result EQUAL 0 OR NOT error MATCHES "sections.csv: cannot be opened")
   message(FATAL_ERROR "make-catalogue accepted a missing contents directory: ${error}")
 endif()

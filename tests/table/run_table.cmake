@@ -1,7 +1,7 @@
 # Runs balkosbor-table as a user would and checks its output.
-#   cmake -DTOOL=path -P run_table.cmake
+#   cmake -DTOOL=path [-DEMULATOR=wine] -P run_table.cmake   (EMULATOR runs a cross-built tool)
 function(run)
-  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${EMULATOR} ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(code ${code} PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
