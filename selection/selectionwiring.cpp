@@ -1,6 +1,13 @@
 #include "selectionwiring.h"
 
+#include <exception>
+#include <optional>
+
 #include <QAction>
+
+#include "catalogue/cp1251.h"
+#include "catalogue/requirement.h"
+#include "searchfield.h"
 
 #include "selectionwindow.h"
 #include "tform1.h"
@@ -23,4 +30,22 @@ void attachSelectionWindow(TForm1 &main)
     auto *fromGrid = new QAction(QStringLiteral("Подбор…"), &main);
     QObject::connect(fromGrid, &QAction::triggered, &main, [&main] { selectionWindow(main)->open(); });
     main.addGridAction(fromGrid);
+
+    auto *fromSearch = new QAction(QStringLiteral("Подбор сечения…"), &main);
+    QObject::connect(fromSearch, &QAction::triggered, &main, [&main] { selectionWindow(main)->open(); });
+    main.addSearchMenuAction(fromSearch);
+
+    // A search text that reads as bounds ("Wx>=500", "Wx > 500 h<=40") is offered first.
+    main.searchField()->setLeadProvider([&main](const QString &text) -> std::optional<SearchField::LeadEntry> {
+        try {
+            const catalogue::Requirement r =
+                catalogue::parseRequirement(catalogue::utf8ToCp1251(text.toStdString()), main.catalogueDataSet().fields());
+            if (r.bounds.empty())
+                return std::nullopt;
+            return SearchField::LeadEntry{QStringLiteral("Подобрать: ") + text.trimmed(), QIcon(),
+                                          [&main, r] { selectionWindow(main)->open(r); }};
+        } catch (const std::exception &) { // not a requirement: the search lists as usual
+            return std::nullopt;
+        }
+    });
 }

@@ -7,6 +7,7 @@ class TForm1;
 // the main window on first use, the same window afterwards.
 SelectionWindow *selectionWindow(TForm1 &main);
 
-// The ways to open it from the main window: Ctrl+Shift+F and «Подбор…» in the grid's
-// context menu.
+// The ways to open it from the main window: Ctrl+Shift+F, «Подбор…» in the grid's context
+// menu, «Подбор сечения…» in the search field's menu, and "Подобрать: …", the search
+// list's first entry for a text that reads as bounds, which opens it with those bounds.
 void attachSelectionWindow(TForm1 &main);

@@ -132,7 +132,8 @@ double ResultsModel::utilisation(std::size_t row, int field) const
 
 QVariant ResultsModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    // A view asks with its current index even when there is none (its own Ctrl+C does).
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const std::size_t row = order_[std::size_t(index.row())];
     const int column = index.column();

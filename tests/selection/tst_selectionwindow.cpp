@@ -18,6 +18,7 @@
 #include "catalogue/requirement.h"
 #include "driver.h"
 #include "resultsmodel.h"
+#include "searchfield.h"
 #include "selectionwindow.h"
 #include "selectionwiring.h"
 #include "tform1.h"
@@ -314,6 +315,18 @@ private slots:
         QCOMPARE(first.front(), model()->index(0, 1).data().toString());
         QVERIFY(first.at(2).contains(QLatin1Char(',')) && !first.at(2).contains(QLatin1Char('.')));
         QVERIFY(mime->html().contains(QStringLiteral("<th>Марка</th>")));
+    }
+
+    void aRequirementTypedInTheSearchFieldOpensTheWindowWithItsBounds()
+    {
+        SearchField *search = main_->searchField();
+        search->setFocus();
+        QTest::keyClicks(search, QStringLiteral("Wx > 500 h<=40"));
+        QTest::keyClick(search, Qt::Key_Return); // the first entry: "Подобрать: Wx > 500 h<=40"
+        QVERIFY(window() != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QCOMPARE(window()->boundBox("Wx", true)->text(), QStringLiteral("500"));
+        QCOMPARE(window()->boundBox("H", false)->text(), QStringLiteral("400"));
     }
 
     void opensWithTheBoundsOfARequirementText()
