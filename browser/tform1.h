@@ -64,6 +64,10 @@ public:
     // catalogue or of no leaf.
     bool showProfile(std::size_t storedRow);
 
+signals:
+    // Insert on the grid: the current profile goes to the profile list.
+    void addToListRequested(std::size_t storedRow);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -96,7 +96,8 @@ QString ComparisonModel::percentText(double percent)
 {
     if (!std::isfinite(percent))
         return {};
-    QString text = QString::number(std::abs(percent), 'f', 1);
+    // One decimal; none from a thousand per cent up, where it says nothing.
+    QString text = QString::number(std::abs(percent), 'f', std::abs(percent) >= 999.95 ? 0 : 1);
     if (text == QLatin1String("0.0"))
         return QStringLiteral("0.0 %");
     return (percent > 0 ? QStringLiteral("+") : QStringLiteral("−")) + text + QStringLiteral(" %");
@@ -127,7 +128,7 @@ QVariant ComparisonModel::data(const QModelIndex &index, int role) const
             return QStringLiteral("—");
         const QString text = QString::fromUtf8(stored.data(), qsizetype(stored.size()));
         const QString difference = percentText(change);
-        return difference.isEmpty() ? text : text + QStringLiteral("  (") + difference + QLatin1Char(')');
+        return difference.isEmpty() ? text : text + QStringLiteral("  ") + difference;
     }
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -38,7 +38,7 @@ public:
     // The difference in per cent of a value from the base: NaN when either is not finite or
     // the base is 0.
     static double percent(double value, double base);
-    // "+12.5 %", "−3.0 %", "0.0 %"; empty for NaN.
+    // "+12.5 %", "−3.0 %", "0.0 %", "+1250 %"; empty for NaN.
     static QString percentText(double percent);
 
 signals:

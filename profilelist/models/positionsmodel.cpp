@@ -196,6 +196,8 @@ QVariant PositionsModel::data(const QModelIndex &index, int role) const
         return role == Qt::EditRole ? QVariant(qlonglong(placed.count)) : QVariant(QString::number(placed.count));
     case Mass:
         return listNumber(line(index.row()).mass(), 2);
+    case MassTonnes:
+        return listNumber(line(index.row()).mass() / 1000.0, 3);
     case Surface:
         return listNumber(line(index.row()).surface(), 2);
     default:
@@ -210,7 +212,7 @@ QVariant PositionsModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical)
         return section >= 0 && section < rowCount() ? QVariant(section + 1) : QVariant();
     static const char *const captions[ColumnCount] = {"Сортамент", "Профиль",  "P, кг/м",         "Длина, м",
-                                                      "Кол-во, шт", "Масса, кг", "Поверхность, м²"};
+                                                      "Кол-во, шт", "Масса, кг", "Масса, т", "Поверхность, м²"};
     return section >= 0 && section < ColumnCount ? QString::fromUtf8(captions[section]) : QVariant();
 }
 

@@ -10,14 +10,14 @@
 #include "profilelist/takeoff.h"
 
 // The profile list as a take-off: one row per position (standard, designation, mass per
-// metre, length, count, mass, painted surface), the length and count editable. The same
+// metre, length, count, mass in kg and t, painted surface), the length and count editable. The same
 // profile may stand in several positions. Rows move by moveRows() or by dragging (the
 // model's own MIME type); nothing else inserts or removes rows behind its back.
 class PositionsModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Section, Designation, MassPerMetre, Length, Count, Mass, Surface, ColumnCount };
+    enum Column { Section, Designation, MassPerMetre, Length, Count, Mass, MassTonnes, Surface, ColumnCount };
     // A position's stored row, as qulonglong.
     static constexpr int StoredRowRole = Qt::UserRole + 1;
     static constexpr std::size_t largestList = 500;

@@ -199,17 +199,17 @@ private slots:
         QCOMPARE(comparison_->headerData(0, Qt::Horizontal).toString(), "20 (база)\nГОСТ 8239-89");
         QCOMPARE(comparison_->headerData(1, Qt::Horizontal).toString(), "24\nГОСТ 8239-89");
         QCOMPARE(cell(*comparison_, ix, 0), "1840.0");
-        QCOMPARE(cell(*comparison_, ix, 1), "3460.0  (+88.0 %)");
-        QCOMPARE(cell(*comparison_, ix, 2), "18.61  (−99.0 %)");
+        QCOMPARE(cell(*comparison_, ix, 1), "3460.0  +88.0 %");
+        QCOMPARE(cell(*comparison_, ix, 2), "18.61  −99.0 %");
         QVERIFY(std::isnan(comparison_->index(ix, 0).data(ComparisonModel::PercentRole).toDouble()));
         QCOMPARE(comparison_->index(ix, 1).data(ComparisonModel::PercentRole).toDouble(), (3460.0 - 1840.0) / 1840.0 * 100);
 
         QSignalSpy based(comparison_.get(), &ComparisonModel::baseChanged);
         comparison_->setBaseColumn(1);
         QCOMPARE(based.size(), 1);
-        QCOMPARE(cell(*comparison_, ix, 0), "1840.0  (−46.8 %)");
+        QCOMPARE(cell(*comparison_, ix, 0), "1840.0  −46.8 %");
         QCOMPARE(cell(*comparison_, ix, 1), "3460.0");
-        QCOMPARE(cell(*comparison_, p, 2), "3.990  (−85.4 %)");
+        QCOMPARE(cell(*comparison_, p, 2), "3.990  −85.4 %");
         QVERIFY(comparison_->headerData(1, Qt::Horizontal, ComparisonModel::BaseRole).toBool());
         comparison_->setBaseColumn(7);
         QCOMPARE(comparison_->baseColumn(), 1);
@@ -223,10 +223,10 @@ private slots:
         // The base stays with its position when it moves, and falls to the first when it goes.
         positions_->movePositions({1}, 0);
         QCOMPARE(comparison_->baseColumn(), 0);
-        QCOMPARE(cell(*comparison_, ix, 1), "1840.0  (−46.8 %)");
+        QCOMPARE(cell(*comparison_, ix, 1), "1840.0  −46.8 %");
         positions_->removePositions({0});
         QCOMPARE(comparison_->baseColumn(), 0);
-        QCOMPARE(cell(*comparison_, ix, 1), "18.61  (−99.0 %)");
+        QCOMPARE(cell(*comparison_, ix, 1), "18.61  −99.0 %");
         positions_->removePositions({0, 1});
         QCOMPARE(comparison_->baseColumn(), -1);
     }
@@ -237,12 +237,14 @@ private slots:
         QVERIFY(positions_->append(4)); // the same size stored twice
         QVERIFY(positions_->append(3)); // no mass
         QVERIFY(!comparison_->index(0, 0).data(ComparisonModel::BestRole).toBool());
-        QCOMPARE(cell(*comparison_, 0, 1), "21.00  (0.0 %)");
+        QCOMPARE(cell(*comparison_, 0, 1), "21.00  0.0 %");
         QCOMPARE(cell(*comparison_, 0, 2), "—");
         comparison_->setBaseColumn(2);
         QCOMPARE(cell(*comparison_, 0, 0), "21.00"); // against no base value: no percentage
         QCOMPARE(ComparisonModel::percentText(ComparisonModel::percent(1.0, 0.0)), QString());
         QCOMPARE(ComparisonModel::percentText(-0.04), "0.0 %");
+        QCOMPARE(ComparisonModel::percentText(11493.27), "+11493 %");
+        QCOMPARE(ComparisonModel::percentText(-999.9), "−999.9 %");
     }
 };
 

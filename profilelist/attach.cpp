@@ -1,0 +1,18 @@
+#include "attach.h"
+
+#include "profilelistwindow.h"
+#include "tform1.h"
+
+ProfileListWindow *attachProfileList(TForm1 &form)
+{
+    auto *list = new ProfileListWindow(std::make_shared<const profilelist::ProfileFacts>(form.catalogueDataSet().store()),
+                                       &form);
+    QObject::connect(&form, &TForm1::addToListRequested, list, &ProfileListWindow::addProfile);
+    QObject::connect(list, &ProfileListWindow::showProfileRequested, &form, [&form](std::size_t row) {
+        if (form.showProfile(row)) {
+            form.raise();
+            form.activateWindow();
+        }
+    });
+    return list;
+}
