@@ -180,10 +180,10 @@ ListFile readListFile(std::string_view bytes)
     if (std::string problem = splitRecords(bytes, separator, records); !problem.empty())
         return {{}, problem};
 
-    const Record &head = records.front();
-    bool isHeader = head.fields.size() == header.size();
+    // Only blank records (a lone "" is one) give no header either.
+    bool isHeader = !records.empty() && records.front().fields.size() == header.size();
     for (std::size_t k = 0; isHeader && k < header.size(); ++k)
-        isHeader = trimmed(head.fields[k]) == header[k];
+        isHeader = trimmed(records.front().fields[k]) == header[k];
     if (!isHeader)
         return {{}, "Первая строка — не заголовок списка профилей «" + headerText() + "»."};
     if (records.size() == 1)
