@@ -48,6 +48,7 @@ QVariant TotalsModel::data(const QModelIndex &index, int role) const
         return {};
     // A sum that misses a position says so: "≥".
     const QString massMark = t.massComplete ? QString() : QStringLiteral("≥ ");
+    const QString surfaceMark = t.surfaceComplete ? QString() : QStringLiteral("≥ ");
     switch (index.column()) {
     case Section:
         return t.standard.empty() ? QStringLiteral("Итого") : QString::fromUtf8(t.standard.data(), qsizetype(t.standard.size()));
@@ -60,7 +61,7 @@ QVariant TotalsModel::data(const QModelIndex &index, int role) const
     case MassTonnes:
         return massMark + listNumber(t.massTonnes(), 3);
     case Surface:
-        return t.surfaceComplete ? listNumber(t.surfaceM2, 2) : QStringLiteral("—");
+        return t.surfaceComplete || t.surfaceM2 > 0 ? surfaceMark + listNumber(t.surfaceM2, 2) : QStringLiteral("—");
     default:
         return {};
     }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "catalogue/cp1251.h"
+#include "catalogue/sectiontable.h"
 #include "sections/format.h"
 
 namespace profilelist {
@@ -87,6 +88,8 @@ std::string ProfileFacts::section(std::size_t storedRow) const
 
 std::string ProfileFacts::standard(std::size_t storedRow) const
 {
+    if (const catalogue::SectionInfo *info = catalogue::sectionByType(store_->text(storedRow, type_)))
+        return std::string(info->shortName);
     const std::string text = section(storedRow);
     const std::size_t by = text.rfind(" по ");
     return by == std::string::npos ? text : text.substr(by + std::string_view(" по ").size());

@@ -41,8 +41,8 @@ public:
 
     std::size_t rowCount() const { return store_->rowCount(); }
 
-    // The row's section text, and the standard alone: what follows the text's last " по "
-    // ("ГОСТ 8239-89"), or the whole text when it has none.
+    // The row's section text, and its short name: the section table's ("ГОСТ 26020-83 Б"),
+    // or for a section the table lacks what follows the text's last " по ", or the whole text.
     std::string section(std::size_t storedRow) const;
     std::string standard(std::size_t storedRow) const;
     std::string designation(std::size_t storedRow) const; // trimmed
