@@ -33,12 +33,14 @@
 #include <QUrl>
 
 #include "application.h"
+#include "attach.h"
 #include "catalogue/cp1251.h"
 #include "cataloguemodel.h"
 #include "catalogue/delivered.h"
 #include "catalogue/packet.h"
 #include "driver.h"
 #include "picturebox.h"
+#include "profilelistmonkey.h"
 #include "tfabout.h"
 #include "tform1.h"
 
@@ -179,6 +181,7 @@ private:
     std::unique_ptr<TForm1> form_;
     QPointer<TFAbout> about_;
     std::unique_ptr<QAbstractItemModelTester> modelTester_;
+    std::unique_ptr<ProfileListMonkey> listMonkey_;
 
     // What the window must show, kept from the events alone.
     std::vector<std::size_t> expectedRows_;
@@ -242,6 +245,8 @@ private:
 
     QString violation()
     {
+        if (QString bad = listMonkey_->violation(); !bad.isEmpty())
+            return bad;
         if (!errorBoxes_.isEmpty())
             return "an error box was shown: " + errorBoxes_.join(" | ");
         if (!warningsSeen.isEmpty())
@@ -583,8 +588,10 @@ private:
 
     void randomEvent()
     {
-        const int kind = int(pick(100));
-        if (kind < 42)
+        const int kind = int(pick(110));
+        if (kind >= 100)
+            note(listMonkey_->act());
+        else if (kind < 42)
             treeClick();
         else if (kind < 68)
             key();
@@ -592,8 +599,8 @@ private:
             wheel(form_.get());
         else if (kind < 92)
             headerDrag();
-        else if (kind < 98)
-            gridClick();
+        else if (kind < 98 || events_ >= target_)
+            gridClick(); // closing the About window is an event too: no room for it at the end
         else
             aboutWindow();
     }
@@ -617,6 +624,7 @@ private slots:
             return true;
         });
         form_->setAboutWindow(about_);
+        listMonkey_ = std::make_unique<ProfileListMonkey>(*form_, *attachProfileList(*form_), random_);
         setForm(form_.get());
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -674,6 +682,10 @@ private slots:
                     "%d clicks blocked by it, %d header drags, %d keys in the grid, %d in the tree\n",
                     events_, clock.elapsed(), reached_.leafClicks, reached_.categoryClicks, reached_.aboutOpenings,
                     reached_.blockedClicks, reached_.headerDrags, reached_.gridKeys, reached_.treeKeys);
+        const ProfileListMonkey::Reached &list = listMonkey_->reached();
+        std::printf("monkey: profile list: %d adds, %d removals, %d moves, %d edits and %d refused, %d base changes, "
+                    "at most %d positions\n",
+                    list.adds, list.removals, list.moves, list.edits, list.refusedEdits, list.bases, list.largest);
         if (!failure_.isEmpty())
             std::printf("monkey: FAILED at %s\n", qPrintable(failure_)); // whole: QtTest cuts long messages
         std::fflush(stdout);
@@ -695,6 +707,10 @@ private slots:
         QVERIFY(reached_.columnsMoved > 0);
         QVERIFY(reached_.roundTubeCaption > 0);
         QVERIFY(reached_.emptyGrid > 0);
+        const ProfileListMonkey::Reached &list = listMonkey_->reached();
+        QVERIFY(list.adds > 0 && list.removals > 0 && list.moves > 0 && list.edits > 0 && list.refusedEdits > 0);
+        QVERIFY(list.bases > 0);
+        QVERIFY(list.largest >= 50);
     }
 
     // Closing the window closes the catalogue, and still nothing is written.
@@ -709,6 +725,7 @@ private slots:
         QCOMPARE(snapshot(QCoreApplication::applicationDirPath(), false), besideProgramBefore_);
         QVERIFY(errorBoxes_.isEmpty());
         modelTester_.reset();
+        listMonkey_.reset();
         form_.reset();
     }
 };
