@@ -1,5 +1,7 @@
 #include "attach.h"
 
+#include <QAction>
+
 #include "profilelist/extended.h"
 #include "profilelistwindow.h"
 #include "tform1.h"
@@ -16,5 +18,20 @@ ProfileListWindow *attachProfileList(TForm1 &form)
             form.activateWindow();
         }
     });
+    // The grid's menu: the current profile to the list, and the list itself.
+    auto *add = new QAction(QStringLiteral("Добавить в список профилей\tIns"), &form);
+    QObject::connect(add, &QAction::triggered, list, [&form, list] {
+        const catalogue::CatalogueDataSet &data = form.catalogueDataSet();
+        if (data.active() && data.current() != catalogue::CatalogueDataSet::npos)
+            list->addProfile(data.storedRow(data.current()));
+    });
+    auto *show = new QAction(QStringLiteral("Список профилей…"), &form);
+    QObject::connect(show, &QAction::triggered, list, [list] {
+        list->show();
+        list->raise();
+        list->activateWindow();
+    });
+    form.addGridAction(add);
+    form.addGridAction(show);
     return list;
 }

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
@@ -17,14 +17,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QShortcut>
-#include <QStandardPaths>
 
 #include "comparisonmodel.h"
-#include "listexport.h"
+#include "gridexport.h"
 #include "listtables.h"
 #include "positionsmodel.h"
 #include "profilelist/listfile.h"
+#include "savedialog.h"
 #include "takeoffsheet.h"
 #include "totalsmodel.h"
 #include "ui_profilelistwindow.h"
@@ -72,6 +71,12 @@ public:
     }
 };
 
+// The grid's export form of a table of the list.
+gridexport::Table exported(const ListTable &table)
+{
+    return {table.captions, table.numeric, table.rows};
+}
+
 QList<int> selectedRows(const QAbstractItemView *view, bool columns)
 {
     QList<int> lines;
@@ -98,8 +103,11 @@ ProfileListWindow::ProfileListWindow(std::shared_ptr<const profilelist::ProfileF
     setUpViews();
 
     dialogs_.fileName = [this](const QString &caption, const QString &suggested, const QString &filter, bool save) {
-        return save ? QFileDialog::getSaveFileName(this, caption, suggested, filter)
-                    : QFileDialog::getOpenFileName(this, caption, suggested, filter);
+        const QString path = save ? askSaveFileName(this, caption, folder_, suggested, filter, QFileInfo(suggested).suffix())
+                                  : askOpenFileName(this, caption, folder_, filter);
+        if (!path.isEmpty())
+            folder_ = QFileInfo(path).absolutePath();
+        return path;
     };
     dialogs_.warning = [this](const QString &message) { QMessageBox::warning(this, windowTitle(), message); };
     dialogs_.confirm = [this](const QString &question) {
@@ -162,6 +170,12 @@ void ProfileListWindow::setUpViews()
     compared->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     compared->verticalHeader()->setDefaultSectionSize(compared->fontMetrics().height() + 6);
     connect(profiles, &QHeaderView::sectionClicked, comparison_.get(), &ComparisonModel::setBaseColumn);
+    // Rows no profile of the list has a value for (the principal axes of I-beams only) stay out of the way.
+    const auto hideEmptyRows = [this, compared] {
+        for (int row = 0; row < comparison_->rowCount(); ++row)
+            compared->setRowHidden(row, comparison_->columnCount() > 0 && !comparison_->rowHasValue(row));
+    };
+    connect(comparison_.get(), &QAbstractItemModel::modelReset, this, hideEmptyRows);
     // A column dragged along the captions moves its position in the list.
     connect(profiles, &QHeaderView::sectionMoved, this, [this, profiles](int logical, int from, int to) {
         {
@@ -297,9 +311,10 @@ void ProfileListWindow::copyTable()
         return;
     const ListTable table = ui->views->currentWidget() == ui->comparisonPage ? comparisonTable(*comparison_)
                                                                                : takeOffTable(*positions_, *totals_);
+    const QString decimal = QLocale().decimalPoint();
     auto *data = new QMimeData;
-    data->setText(listexport::toTabSeparated(table));
-    data->setHtml(listexport::toHtml(table));
+    data->setText(gridexport::toTabSeparated(exported(table), decimal));
+    data->setHtml(gridexport::toHtml(exported(table), decimal));
     QApplication::clipboard()->setMimeData(data);
     tell(QStringLiteral("Таблица скопирована."));
 }
@@ -307,7 +322,7 @@ void ProfileListWindow::copyTable()
 bool ProfileListWindow::saveList(const QString &path)
 {
     const std::string bytes = profilelist::writeListFile(profilelist::listEntries(*facts_, positions_->placed()));
-    const QString reason = listexport::writeFile(path, QByteArray(bytes.data(), qsizetype(bytes.size())));
+    const QString reason = gridexport::writeFile(path, QByteArray(bytes.data(), qsizetype(bytes.size())));
     if (!reason.isEmpty()) {
         dialogs_.warning(QStringLiteral("Список не сохранён в «%1»: %2.").arg(QDir::toNativeSeparators(path), reason));
         return false;
@@ -353,8 +368,8 @@ bool ProfileListWindow::openList(const QString &path)
 
 bool ProfileListWindow::exportCsv(const QString &path)
 {
-    const QByteArray bytes = listexport::toCsv(takeOffTable(*positions_, *totals_), QLocale());
-    const QString reason = listexport::writeFile(path, bytes);
+    const QByteArray bytes = gridexport::toCsv(exported(takeOffTable(*positions_, *totals_)), gridexport::csvDialect(QLocale()));
+    const QString reason = gridexport::writeFile(path, bytes);
     if (!reason.isEmpty()) {
         dialogs_.warning(QStringLiteral("Ведомость не сохранена в «%1»: %2.").arg(QDir::toNativeSeparators(path), reason));
         return false;
@@ -390,18 +405,9 @@ bool ProfileListWindow::writePdf(const QString &path)
     return true;
 }
 
-namespace {
-
-QString startFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-} // namespace
-
 void ProfileListWindow::askOpen()
 {
-    const QString path = dialogs_.fileName(QStringLiteral("Открыть список"), startFolder(),
+    const QString path = dialogs_.fileName(QStringLiteral("Открыть список"), QString(),
                                            QStringLiteral("Список профилей (*.csv);;Все файлы (*)"), false);
     if (!path.isEmpty())
         openList(path);
@@ -410,7 +416,7 @@ void ProfileListWindow::askOpen()
 void ProfileListWindow::askSave()
 {
     const QString path = dialogs_.fileName(QStringLiteral("Сохранить список"),
-                                           startFolder() + QStringLiteral("/Список профилей.csv"),
+                                           QStringLiteral("Список профилей.csv"),
                                            QStringLiteral("Список профилей (*.csv)"), true);
     if (!path.isEmpty())
         saveList(path);
@@ -418,7 +424,7 @@ void ProfileListWindow::askSave()
 
 void ProfileListWindow::askExport()
 {
-    const QString path = dialogs_.fileName(QStringLiteral("Экспорт ведомости"), startFolder() + QStringLiteral("/Ведомость.csv"),
+    const QString path = dialogs_.fileName(QStringLiteral("Экспорт ведомости"), QStringLiteral("Ведомость.csv"),
                                            QStringLiteral("Таблица CSV (*.csv)"), true);
     if (!path.isEmpty())
         exportCsv(path);
@@ -426,7 +432,7 @@ void ProfileListWindow::askExport()
 
 void ProfileListWindow::askPdf()
 {
-    const QString path = dialogs_.fileName(QStringLiteral("Ведомость в PDF"), startFolder() + QStringLiteral("/Ведомость.pdf"),
+    const QString path = dialogs_.fileName(QStringLiteral("Ведомость в PDF"), QStringLiteral("Ведомость.pdf"),
                                            QStringLiteral("Документ PDF (*.pdf)"), true);
     if (!path.isEmpty())
         writePdf(path);

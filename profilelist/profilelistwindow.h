@@ -39,7 +39,8 @@ public:
 
     // What the window asks the user and tells them; a test puts its own in place.
     struct Dialogs {
-        // A file to open (save false) or to save to; empty when the user cancels.
+        // A file to open (save false) or to save to, the name suggested for a save and the
+        // suffix a typed name gets; empty when the user cancels.
         std::function<QString(const QString &caption, const QString &suggested, const QString &filter, bool save)> fileName;
         std::function<void(const QString &message)> warning;
         std::function<bool(const QString &question)> confirm;
@@ -95,4 +96,5 @@ private:
     std::unique_ptr<TotalsModel> totals_;
     QIdentityProxyModel *comparisonLook_ = nullptr;
     Dialogs dialogs_;
+    QString folder_; // where the last file was chosen
 };

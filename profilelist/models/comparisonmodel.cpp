@@ -80,6 +80,14 @@ void ComparisonModel::setBaseColumn(int column)
     emit baseChanged(base_);
 }
 
+bool ComparisonModel::rowHasValue(int row) const
+{
+    for (int column = 0; column < columns_; ++column)
+        if (std::isfinite(value(row, column)))
+            return true;
+    return false;
+}
+
 double ComparisonModel::value(int row, int column) const
 {
     return values_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)];

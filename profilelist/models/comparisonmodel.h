@@ -35,6 +35,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // True when some column has a value in the row.
+    bool rowHasValue(int row) const;
+
     // The difference in per cent of a value from the base: NaN when either is not finite or
     // the base is 0.
     static double percent(double value, double base);

@@ -293,6 +293,8 @@ private slots:
         insert(0);
         insert(2);
         tabs()->setCurrentIndex(1);
+        list_->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), list_);
         list_->positionsView()->setFocus();
         QTest::keyClick(list_->positionsView(), Qt::Key_C, Qt::ControlModifier);
         const QMimeData *copied = QApplication::clipboard()->mimeData();
