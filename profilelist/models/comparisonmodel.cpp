@@ -12,12 +12,7 @@ ComparisonModel::ComparisonModel(PositionsModel *positions, QObject *parent)
         rebuild();
         endResetModel();
     };
-    // Lengths and counts are not compared: dataChanged needs nothing.
-    connect(positions_, &QAbstractItemModel::modelReset, this, follow);
-    connect(positions_, &QAbstractItemModel::rowsInserted, this, follow);
-    connect(positions_, &QAbstractItemModel::rowsRemoved, this, follow);
-    connect(positions_, &QAbstractItemModel::rowsMoved, this, follow);
-    connect(positions_, &QAbstractItemModel::layoutChanged, this, follow);
+    followPositions(positions_, this, follow, false); // lengths and counts are not compared
     rebuild();
 }
 

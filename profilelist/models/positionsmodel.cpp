@@ -24,6 +24,17 @@ bool validPlace(const profilelist::ProfileFacts &facts, const profilelist::Place
 
 } // namespace
 
+void followPositions(const PositionsModel *positions, QObject *context, const std::function<void()> &follow, bool edits)
+{
+    QObject::connect(positions, &QAbstractItemModel::modelReset, context, follow);
+    QObject::connect(positions, &QAbstractItemModel::rowsInserted, context, follow);
+    QObject::connect(positions, &QAbstractItemModel::rowsRemoved, context, follow);
+    QObject::connect(positions, &QAbstractItemModel::rowsMoved, context, follow);
+    QObject::connect(positions, &QAbstractItemModel::layoutChanged, context, follow);
+    if (edits)
+        QObject::connect(positions, &QAbstractItemModel::dataChanged, context, follow);
+}
+
 QString listNumber(double value, int decimals)
 {
     // Half up on the decimal value, as by hand: 233.415 kg is 233.42 although its double lies below.

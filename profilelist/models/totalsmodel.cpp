@@ -10,12 +10,7 @@ TotalsModel::TotalsModel(PositionsModel *positions, QObject *parent)
         totals_ = positions_->totals();
         endResetModel();
     };
-    connect(positions_, &QAbstractItemModel::modelReset, this, follow);
-    connect(positions_, &QAbstractItemModel::rowsInserted, this, follow);
-    connect(positions_, &QAbstractItemModel::rowsRemoved, this, follow);
-    connect(positions_, &QAbstractItemModel::rowsMoved, this, follow);
-    connect(positions_, &QAbstractItemModel::layoutChanged, this, follow);
-    connect(positions_, &QAbstractItemModel::dataChanged, this, follow);
+    followPositions(positions_, this, follow, true);
 }
 
 const profilelist::TakeOffTotal &TotalsModel::total(int row) const
