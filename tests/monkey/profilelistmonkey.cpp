@@ -44,9 +44,9 @@ QString ProfileListMonkey::act()
     // Grow the list to a few dozen positions and keep it there.
     const int size = list_.positions()->rowCount();
     const std::size_t kind = pick(100);
-    if (size == 0 || (kind < 30 && size < 60))
+    if (size == 0 || (kind < 40 && size < 60))
         return add();
-    if (kind < 45 || size > 70)
+    if (kind < 52 || size > 70)
         return remove();
     if (kind < 60)
         return reorder();
