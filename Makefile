@@ -5,7 +5,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench asan fuzz fuzz-search fuzz-sections package windows clean
+.PHONY: all deps configure build run test bench asan fuzz fuzz-search fuzz-sections fuzz-list package windows clean
 
 all: build
 
@@ -57,6 +57,13 @@ fuzz-sections:
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target fuzz-sections
 	build-fuzz/fuzz/fuzz-sections -runs=$(RUNS) build-fuzz/fuzz/sections-corpus
+
+# The profile list's file reader under the same fuzzing build. RUNS=N executions.
+fuzz-list:
+	@scripts/install-deps clang libclang-rt-14-dev
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzz-listfile
+	build-fuzz/fuzz/fuzz-listfile -runs=$(RUNS) build-fuzz/fuzz/list-corpus
 
 # A .deb of the program (CPack), in $(BUILD)/.
 package: build

@@ -6,6 +6,7 @@
 
 #include "application.h"
 #include "selectionwiring.h"
+#include "attach.h"
 #include "tfabout.h"
 #include "tform1.h"
 
@@ -20,6 +21,7 @@ int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlo
         auto *FAbout = new TFAbout(&Form1); // hidden; lives as long as the main window
         Form1.setAboutWindow(FAbout);
         attachSelectionWindow(Form1); // the window is made when first asked for
+        attachProfileList(Form1); // hidden until the first profile is added
         Form1.show();
         return Application::exec();
     } catch (const std::exception &error) {

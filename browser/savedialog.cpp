@@ -37,3 +37,14 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &fo
         return {};
     return dialog.selectedFiles().value(0);
 }
+
+QString askOpenFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filters)
+{
+    keepNoSettings();
+    QFileDialog dialog(parent, title, startFolder(folder), filters);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}

@@ -15,3 +15,7 @@ class QWidget;
 // Windows the registry still takes them).
 QString askSaveFileName(QWidget *parent, const QString &title, const QString &folder, const QString &fileName,
                         const QString &filters, const QString &suffix);
+
+// Asks for a file to open, in the platform's open dialog, keeping no settings either:
+// `folder` to start in as above. An empty text when the user cancels.
+QString askOpenFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filters);

@@ -67,6 +67,7 @@ TForm1::TForm1(std::span<const std::byte> catalogueBlock, QWidget *parent)
     ApplicationEvents1 = new WheelToKeyFilter(this);
     qApp->installEventFilter(ApplicationEvents1);
     Button1->installEventFilter(this);
+    DBGrid1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(new TreeClickFilter(TreeView1), &TreeClickFilter::clicked, this, &TForm1::TreeView1Click);
 
@@ -320,6 +321,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             return true;
         default:
             break;
+        }
+    }
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
+            if (Balkosbor.active() && Balkosbor.current() != catalogue::CatalogueDataSet::npos)
+                emit addToListRequested(Balkosbor.storedRow(Balkosbor.current()));
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -78,6 +78,10 @@ public:
     // action opens itself when it is triggered.
     void addSearchMenuAction(QAction *action);
 
+signals:
+    // Insert on the grid: the current profile goes to the profile list.
+    void addToListRequested(std::size_t storedRow);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -38,6 +38,7 @@
 #include <QUrl>
 
 #include "application.h"
+#include "attach.h"
 #include "catalogue/cp1251.h"
 #include "cataloguemodel.h"
 #include "catalogue/delivered.h"
@@ -48,6 +49,7 @@
 #include "standards.h"
 #include "selection_monkey.h"
 #include "selectionwiring.h"
+#include "profilelistmonkey.h"
 #include "tfabout.h"
 #include "tform1.h"
 
@@ -190,6 +192,7 @@ private:
     std::unique_ptr<QAbstractItemModelTester> modelTester_;
     std::unique_ptr<SearchMonkey> searchMonkey_;
     std::unique_ptr<SelectionMonkey> selection_;
+    std::unique_ptr<ProfileListMonkey> listMonkey_;
 
     // What the window must show, kept from the events alone.
     std::vector<std::size_t> expectedRows_;
@@ -258,6 +261,8 @@ private:
 
     QString violation()
     {
+        if (QString bad = listMonkey_->violation(); !bad.isEmpty())
+            return bad;
         if (!errorBoxes_.isEmpty())
             return "an error box was shown: " + errorBoxes_.join(" | ");
         if (!warningsSeen.isEmpty())
@@ -807,8 +812,10 @@ private:
 
     void randomEvent()
     {
-        const int kind = int(pick(100));
-        if (kind < 6)
+        const int kind = int(pick(110));
+        if (kind >= 100)
+            note(listMonkey_->act());
+        else if (kind < 6)
             search();
         else if (kind < 42)
             treeClick();
@@ -822,6 +829,8 @@ private:
             gridClick();
         else if (kind < 98)
             selectionWindow();
+        else if (events_ >= target_)
+            gridClick(); // closing the About window is an event too: no room for it at the end
         else
             aboutWindow();
     }
@@ -848,6 +857,7 @@ private slots:
         form_->setAboutWindow(about_);
         attachSelectionWindow(*form_);
         selection_ = std::make_unique<SelectionMonkey>(*form_, random_, [this](const QString &event) { note(event); });
+        listMonkey_ = std::make_unique<ProfileListMonkey>(*form_, *attachProfileList(*form_), random_);
         setForm(form_.get());
         searchMonkey_ = std::make_unique<SearchMonkey>(*form_, random_, [this](const QString &event) { note(event); });
         form_->show();
@@ -911,6 +921,10 @@ private slots:
                     reached_.profilesFound, reached_.standardsFound);
         std::printf("monkey: %d selection episodes, %d actions in them, %d results chosen\n", selection_->episodes,
                     selection_->actions, selection_->chosen);
+        const ProfileListMonkey::Reached &list = listMonkey_->reached();
+        std::printf("monkey: profile list: %d adds, %d removals, %d moves, %d edits and %d refused, %d base changes, "
+                    "at most %d positions\n",
+                    list.adds, list.removals, list.moves, list.edits, list.refusedEdits, list.bases, list.largest);
         if (!failure_.isEmpty())
             std::printf("monkey: FAILED at %s\n", qPrintable(failure_)); // whole: QtTest cuts long messages
         std::fflush(stdout);
@@ -943,6 +957,10 @@ private slots:
         QVERIFY(selection_->sorted > 0);
         QVERIFY(selection_->badBoxes > 0);
         QVERIFY(selection_->emptyResults > 0);
+        const ProfileListMonkey::Reached &list = listMonkey_->reached();
+        QVERIFY(list.adds > 0 && list.removals > 0 && list.moves > 0 && list.edits > 0 && list.refusedEdits > 0);
+        QVERIFY(list.bases > 0);
+        QVERIFY(list.largest >= 50);
     }
 
     // Closing the window closes the catalogue, and still nothing is written but the chosen file.
@@ -958,6 +976,7 @@ private slots:
         QVERIFY(errorBoxes_.isEmpty());
         modelTester_.reset();
         searchMonkey_.reset();
+        listMonkey_.reset();
         form_.reset();
     }
 };

@@ -1,0 +1,182 @@
+#include "profilelist/facts.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "catalogue/cp1251.h"
+#include "catalogue/sectiontable.h"
+#include "sections/format.h"
+
+namespace profilelist {
+namespace {
+
+struct StoredProperty {
+    std::string_view field;
+    std::string_view caption;
+    Better better;
+};
+
+// Every stored value field, as the grid captions them; the three the grid hides last.
+constexpr std::array<StoredProperty, 19> storedProperties = {{
+    {"P", "P, кг/м", Better::Lower},   {"H", "h, см", Better::None},       {"B", "b, см", Better::None},
+    {"Ts", "s, см", Better::None},     {"Tf", "t, см", Better::None},      {"R", "r, см", Better::None},
+    {"A", "A, см2", Better::Higher},   {"Ix", "Ix, см4", Better::Higher},  {"Wx", "Wx, см3", Better::Higher},
+    {"Sx", "Sx, см3", Better::None},   {"I0x", "ix, см", Better::Higher},  {"Iy", "Iy, см4", Better::Higher},
+    {"Wy", "Wy, см3", Better::Higher}, {"Sy", "Sy, см3", Better::None},    {"I0y", "iy, см", Better::Higher},
+    {"It", "It, см4", Better::Higher}, {"Hef", "hef, см", Better::None},   {"Bef", "bef, см", Better::None},
+    {"Sb", "Sb, см3", Better::None},
+}};
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+std::size_t fieldOf(const catalogue::Catalogue &store, std::string_view name)
+{
+    const int field = store.fieldIndex(name);
+    if (field < 0)
+        throw std::invalid_argument("the catalogue has no field " + std::string(name));
+    return std::size_t(field);
+}
+
+std::string key(std::string_view section, std::string_view designation)
+{
+    return std::string(trimmed(section)) + '\n' + std::string(trimmed(designation));
+}
+
+// Windows-1251 of a UTF-8 text, or nullopt when it has a character the code page lacks.
+std::optional<std::string> toCp1251(std::string_view utf8)
+{
+    if (catalogue::firstUnconvertible(utf8) != std::string_view::npos)
+        return std::nullopt;
+    return catalogue::utf8ToCp1251(utf8);
+}
+
+} // namespace
+
+ProfileFacts::ProfileFacts(std::shared_ptr<const catalogue::Catalogue> store, std::vector<ExtraProperty> extra,
+                           std::function<double(std::size_t)> surfacePerMetre)
+    : store_(std::move(store)), extra_(std::move(extra)), surface_(std::move(surfacePerMetre))
+{
+    if (!store_)
+        throw std::invalid_argument("no catalogue");
+    type_ = fieldOf(*store_, "Type");
+    marka_ = fieldOf(*store_, "Marka");
+    mass_ = fieldOf(*store_, "P");
+    for (const StoredProperty &stored : storedProperties) {
+        properties_.push_back({std::string(stored.caption), stored.better});
+        storedFields_.push_back(fieldOf(*store_, stored.field));
+    }
+    for (const ExtraProperty &property : extra_)
+        properties_.push_back(property.property);
+    for (std::size_t row = store_->rowCount(); row-- > 0;) { // the first row of a key wins
+        rows_[key(store_->text(row, type_), store_->text(row, marka_))] = row;
+        sections_[std::string(trimmed(store_->text(row, type_)))] = row;
+    }
+}
+
+std::string ProfileFacts::section(std::size_t storedRow) const
+{
+    return catalogue::cp1251ToUtf8(trimmed(store_->text(storedRow, type_)));
+}
+
+std::string ProfileFacts::standard(std::size_t storedRow) const
+{
+    if (const catalogue::SectionInfo *info = catalogue::sectionByType(store_->text(storedRow, type_)))
+        return std::string(info->shortName);
+    const std::string text = section(storedRow);
+    const std::size_t by = text.rfind(" по ");
+    return by == std::string::npos ? text : text.substr(by + std::string_view(" по ").size());
+}
+
+std::string ProfileFacts::designation(std::size_t storedRow) const
+{
+    return catalogue::cp1251ToUtf8(trimmed(store_->text(storedRow, marka_)));
+}
+
+double ProfileFacts::massPerMetre(std::size_t storedRow) const
+{
+    return store_->number(storedRow, mass_);
+}
+
+double ProfileFacts::surfacePerMetre(std::size_t storedRow) const
+{
+    if (storedRow >= rowCount())
+        throw std::out_of_range("no such stored row");
+    return surface_ ? surface_(storedRow) : std::nan("");
+}
+
+double ProfileFacts::value(std::size_t storedRow, std::size_t property) const
+{
+    if (property < storedFields_.size())
+        return store_->number(storedRow, storedFields_[property]);
+    if (storedRow >= rowCount())
+        throw std::out_of_range("no such stored row");
+    return extra_.at(property - storedFields_.size()).value(storedRow);
+}
+
+std::string ProfileFacts::text(std::size_t storedRow, std::size_t property) const
+{
+    if (property < storedFields_.size())
+        return catalogue::cp1251ToUtf8(trimmed(store_->text(storedRow, storedFields_[property])));
+    const double number = value(storedRow, property);
+    return std::isfinite(number) ? sections::formatByMagnitude(number) : std::string();
+}
+
+std::optional<std::size_t> ProfileFacts::find(std::string_view section, std::string_view designation) const
+{
+    const std::optional<std::string> s = toCp1251(section), d = toCp1251(designation);
+    if (!s || !d)
+        return std::nullopt;
+    const auto found = rows_.find(key(*s, *d));
+    if (found == rows_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+bool ProfileFacts::hasSection(std::string_view section) const
+{
+    const std::optional<std::string> s = toCp1251(section);
+    return s && sections_.contains(std::string(trimmed(*s)));
+}
+
+Resolved resolve(const ProfileFacts &facts, const std::vector<ListEntry> &entries)
+{
+    constexpr std::size_t named = 15; // at most so many are listed, the rest counted
+    Resolved resolved;
+    std::size_t missing = 0;
+    for (const ListEntry &entry : entries) {
+        if (const std::optional<std::size_t> row = facts.find(entry.section, entry.designation)) {
+            resolved.positions.push_back({*row, entry.length, entry.count});
+            continue;
+        }
+        if (++missing > named)
+            continue;
+        resolved.unknown += "\n• строка " + std::to_string(entry.line) + ": "
+                            + (facts.hasSection(entry.section)
+                                   ? "в стандарте «" + entry.section + "» нет профиля «" + entry.designation + "»"
+                                   : "нет стандарта «" + entry.section + "»");
+    }
+    if (missing > named)
+        resolved.unknown += "\n… и ещё " + std::to_string(missing - named);
+    if (missing > 0)
+        resolved.unknown = "Этих профилей нет в каталоге, они пропущены:" + resolved.unknown;
+    return resolved;
+}
+
+std::vector<ListEntry> listEntries(const ProfileFacts &facts, const std::vector<Placed> &positions)
+{
+    std::vector<ListEntry> entries;
+    for (const Placed &position : positions)
+        entries.push_back({facts.section(position.storedRow), facts.designation(position.storedRow), position.length,
+                           position.count, 0});
+    return entries;
+}
+
+} // namespace profilelist

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class ComparisonModel;
+class PositionsModel;
+class TotalsModel;
+
+// The profile list's tables as copied, exported and printed: captions and cell texts as
+// shown, in the shape of the grid's export table.
+struct ListTable {
+    QStringList captions;
+    QList<bool> numeric;     // per column: its cells are numbers written with a dot
+    QList<QStringList> rows; // every row as long as captions
+};
+
+// The take-off: "№" and every column of the positions, then a row per total: "Итого: "
+// and the section's text, then "Итого", with the pieces, the mass in kg and t and the
+// surface in their columns.
+ListTable takeOffTable(const PositionsModel &positions, const TotalsModel &totals);
+
+// The comparison: "Свойство" and one column per profile (its header on one line).
+ListTable comparisonTable(const ComparisonModel &comparison);

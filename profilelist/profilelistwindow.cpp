@@ -1,0 +1,447 @@
+#include "profilelistwindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include "comparisonmodel.h"
+#include "gridexport.h"
+#include "listtables.h"
+#include "positionsmodel.h"
+#include "profilelist/listfile.h"
+#include "savedialog.h"
+#include "takeoffsheet.h"
+#include "totalsmodel.h"
+#include "ui_profilelistwindow.h"
+
+namespace {
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The comparison as painted: the best value of a row on green and bold, the base column
+// on a light tint, the base's caption bold. The model itself stays Qt Core only.
+class ComparisonLook : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const bool base = index.isValid() && index.column() == static_cast<ComparisonModel *>(sourceModel())->baseColumn();
+        if (role == Qt::BackgroundRole) {
+            if (index.data(ComparisonModel::BestRole).toBool())
+                return QColor(0xcd, 0xeb, 0xc5);
+            if (base)
+                return QColor(0xee, 0xf2, 0xf8);
+            return {};
+        }
+        if (role == Qt::FontRole && index.data(ComparisonModel::BestRole).toBool()) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role == Qt::FontRole && orientation == Qt::Horizontal
+            && QIdentityProxyModel::headerData(section, orientation, ComparisonModel::BaseRole).toBool()) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+};
+
+// The grid's export form of a table of the list.
+gridexport::Table exported(const ListTable &table)
+{
+    return {table.captions, table.numeric, table.rows};
+}
+
+QList<int> selectedRows(const QAbstractItemView *view, bool columns)
+{
+    QList<int> lines;
+    for (const QModelIndex &index : view->selectionModel()->selectedIndexes()) {
+        const int line = columns ? index.column() : index.row();
+        if (!lines.contains(line))
+            lines << line;
+    }
+    if (lines.isEmpty() && view->currentIndex().isValid())
+        lines << (columns ? view->currentIndex().column() : view->currentIndex().row());
+    return lines;
+}
+
+} // namespace
+
+ProfileListWindow::ProfileListWindow(std::shared_ptr<const profilelist::ProfileFacts> facts, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ProfileListWindow>()), facts_(std::move(facts))
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window);
+    positions_ = std::make_unique<PositionsModel>(facts_);
+    comparison_ = std::make_unique<ComparisonModel>(positions_.get());
+    totals_ = std::make_unique<TotalsModel>(positions_.get());
+    setUpViews();
+
+    dialogs_.fileName = [this](const QString &caption, const QString &suggested, const QString &filter, bool save) {
+        const QString path = save ? askSaveFileName(this, caption, folder_, suggested, filter, QFileInfo(suggested).suffix())
+                                  : askOpenFileName(this, caption, folder_, filter);
+        if (!path.isEmpty())
+            folder_ = QFileInfo(path).absolutePath();
+        return path;
+    };
+    dialogs_.warning = [this](const QString &message) { QMessageBox::warning(this, windowTitle(), message); };
+    dialogs_.confirm = [this](const QString &question) {
+        return QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
+    };
+    dialogs_.print = [this](const std::function<bool(QPagedPaintDevice &)> &paint) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        return paint(printer);
+    };
+
+    connect(ui->openButton, &QPushButton::clicked, this, &ProfileListWindow::askOpen);
+    connect(ui->saveButton, &QPushButton::clicked, this, &ProfileListWindow::askSave);
+    connect(ui->removeButton, &QPushButton::clicked, this, &ProfileListWindow::removeSelected);
+    connect(ui->copyButton, &QPushButton::clicked, this, &ProfileListWindow::copyTable);
+    connect(ui->exportButton, &QPushButton::clicked, this, &ProfileListWindow::askExport);
+    connect(ui->printButton, &QPushButton::clicked, this, &ProfileListWindow::askPrint);
+    connect(ui->pdfButton, &QPushButton::clicked, this, &ProfileListWindow::askPdf);
+    connect(positions_.get(), &PositionsModel::editRefused, this, &ProfileListWindow::tell);
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(positions_.get(), signal, this, &ProfileListWindow::updateState);
+    connect(positions_.get(), &QAbstractItemModel::modelReset, this, &ProfileListWindow::updateState);
+    updateState();
+    tell(QStringLiteral("Добавляйте профили клавишей Insert в таблице главного окна. Щелчок по заголовку "
+                        "столбца делает профиль базой сравнения, Enter показывает его в главном окне."));
+}
+
+ProfileListWindow::~ProfileListWindow() = default;
+
+QTableView *ProfileListWindow::comparisonView() const { return ui->comparisonView; }
+QTableView *ProfileListWindow::positionsView() const { return ui->positionsView; }
+QTableView *ProfileListWindow::totalsView() const { return ui->totalsView; }
+
+void ProfileListWindow::setUpViews()
+{
+    comparisonLook_ = new ComparisonLook(this);
+    comparisonLook_->setSourceModel(comparison_.get());
+    QTableView *compared = ui->comparisonView;
+    compared->setModel(comparisonLook_);
+    compared->setSelectionBehavior(QAbstractItemView::SelectColumns);
+    compared->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    compared->setWordWrap(false);
+    QHeaderView *profiles = compared->horizontalHeader();
+    profiles->setDefaultSectionSize(136); // eight side by side in the window's first size
+    // The base column keeps its tint readable under a selection.
+    QPalette palette = compared->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, QColor(0xc6, 0xdb, 0xf2));
+        palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
+    }
+    compared->setPalette(palette);
+    profiles->setSectionsClickable(true);
+    profiles->setSectionsMovable(true);
+    profiles->setHighlightSections(false);
+    profiles->setDefaultAlignment(Qt::AlignCenter);
+    compared->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    compared->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    compared->verticalHeader()->setDefaultSectionSize(compared->fontMetrics().height() + 6);
+    connect(profiles, &QHeaderView::sectionClicked, comparison_.get(), &ComparisonModel::setBaseColumn);
+    // Rows no profile of the list has a value for (the principal axes of I-beams only) stay out of the way.
+    const auto hideEmptyRows = [this, compared] {
+        for (int row = 0; row < comparison_->rowCount(); ++row)
+            compared->setRowHidden(row, comparison_->columnCount() > 0 && !comparison_->rowHasValue(row));
+    };
+    connect(comparison_.get(), &QAbstractItemModel::modelReset, this, hideEmptyRows);
+    // A column dragged along the captions moves its position in the list.
+    connect(profiles, &QHeaderView::sectionMoved, this, [this, profiles](int logical, int from, int to) {
+        {
+            const QSignalBlocker quiet(profiles);
+            profiles->moveSection(to, from);
+        }
+        positions_->movePositions({logical}, to > from ? to + 1 : to);
+    });
+
+    QTableView *list = ui->positionsView;
+    list->setModel(positions_.get());
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                          | QAbstractItemView::AnyKeyPressed);
+    list->setDragEnabled(true);
+    list->setAcceptDrops(true);
+    list->setDropIndicatorShown(true);
+    list->setDragDropMode(QAbstractItemView::InternalMove);
+    list->setDragDropOverwriteMode(false);
+    list->setDefaultDropAction(Qt::MoveAction);
+    list->setWordWrap(false);
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
+    QHeaderView *captions = list->horizontalHeader();
+    captions->setSectionResizeMode(PositionsModel::Section, QHeaderView::Stretch);
+    for (int column = PositionsModel::Designation; column < PositionsModel::ColumnCount; ++column)
+        captions->resizeSection(column, column == PositionsModel::Surface ? 120 : 96);
+
+    QTableView *sums = ui->totalsView;
+    sums->setModel(totals_.get());
+    sums->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sums->verticalHeader()->hide();
+    sums->horizontalHeader()->setSectionResizeMode(TotalsModel::Section, QHeaderView::Stretch);
+    sums->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    sums->verticalHeader()->setDefaultSectionSize(list->verticalHeader()->defaultSectionSize());
+    sums->horizontalHeader()->resizeSection(TotalsModel::Surface, 120);
+    // As tall as its rows, up to eight; more scroll.
+    const auto fitTotals = [sums] {
+        const int rows = std::min(sums->model()->rowCount(), 8);
+        sums->setFixedHeight(sums->horizontalHeader()->sizeHint().height() + rows * sums->verticalHeader()->defaultSectionSize()
+                             + 2 * sums->frameWidth() + 2);
+    };
+    connect(totals_.get(), &QAbstractItemModel::modelReset, this, fitTotals);
+    fitTotals();
+
+    connect(compared, &QAbstractItemView::activated, this, [this](const QModelIndex &index) { showProfileOf(index.column()); });
+    connect(list, &QAbstractItemView::activated, this, [this](const QModelIndex &index) { showProfileOf(index.row()); });
+    for (QTableView *view : {compared, list})
+        view->installEventFilter(this);
+}
+
+bool ProfileListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == ui->comparisonView || watched == ui->positionsView)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            removeSelected();
+            return true;
+        }
+        if (key->matches(QKeySequence::Copy)) {
+            copyTable();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProfileListWindow::updateState()
+{
+    const bool any = positions_->rowCount() > 0;
+    ui->countLabel->setText(QStringLiteral("Позиций: %1").arg(positions_->rowCount()));
+    for (QWidget *button : {ui->saveButton, ui->removeButton, ui->copyButton, ui->exportButton, ui->printButton,
+                            ui->pdfButton})
+        button->setEnabled(any);
+}
+
+void ProfileListWindow::tell(const QString &message)
+{
+    ui->statusLabel->setText(message);
+}
+
+QString ProfileListWindow::notice() const
+{
+    return ui->statusLabel->text();
+}
+
+void ProfileListWindow::setDialogs(Dialogs dialogs)
+{
+    dialogs_ = std::move(dialogs);
+}
+
+void ProfileListWindow::addProfile(std::size_t storedRow)
+{
+    if (storedRow >= facts_->rowCount()) {
+        tell(QStringLiteral("Этого профиля нет в каталоге."));
+        return;
+    }
+    if (!positions_->append(storedRow)) {
+        tell(QStringLiteral("В списке уже %1 позиций: больше не поместится.").arg(PositionsModel::largestList));
+        return;
+    }
+    const int row = positions_->rowCount() - 1;
+    tell(QStringLiteral("Добавлен %1 — %2.").arg(fromUtf8(facts_->designation(storedRow)), fromUtf8(facts_->section(storedRow))));
+    ui->positionsView->scrollTo(positions_->index(row, 0));
+    ui->comparisonView->scrollTo(comparisonLook_->index(0, row));
+    if (!isVisible()) {
+        setAttribute(Qt::WA_ShowWithoutActivating, true);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+}
+
+void ProfileListWindow::showProfileOf(int position)
+{
+    if (position >= 0 && position < positions_->rowCount())
+        emit showProfileRequested(positions_->positions()[std::size_t(position)].placed.storedRow);
+}
+
+void ProfileListWindow::removeSelected()
+{
+    const bool columns = ui->views->currentWidget() == ui->comparisonPage;
+    const QList<int> lines = selectedRows(columns ? ui->comparisonView : ui->positionsView, columns);
+    if (lines.isEmpty())
+        return;
+    positions_->removePositions(lines);
+    tell(QStringLiteral("Убрано позиций: %1.").arg(lines.size()));
+}
+
+void ProfileListWindow::copyTable()
+{
+    if (positions_->rowCount() == 0)
+        return;
+    const ListTable table = ui->views->currentWidget() == ui->comparisonPage ? comparisonTable(*comparison_)
+                                                                               : takeOffTable(*positions_, *totals_);
+    const QString decimal = QLocale().decimalPoint();
+    auto *data = new QMimeData;
+    data->setText(gridexport::toTabSeparated(exported(table), decimal));
+    data->setHtml(gridexport::toHtml(exported(table), decimal));
+    QApplication::clipboard()->setMimeData(data);
+    tell(QStringLiteral("Таблица скопирована."));
+}
+
+bool ProfileListWindow::saveList(const QString &path)
+{
+    const std::string bytes = profilelist::writeListFile(profilelist::listEntries(*facts_, positions_->placed()));
+    const QString reason = gridexport::writeFile(path, QByteArray(bytes.data(), qsizetype(bytes.size())));
+    if (!reason.isEmpty()) {
+        dialogs_.warning(QStringLiteral("Список не сохранён в «%1»: %2.").arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    }
+    tell(QStringLiteral("Список сохранён в «%1».").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+bool ProfileListWindow::openList(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const auto refuse = [&](const QString &why) {
+        dialogs_.warning(QStringLiteral("Список «%1» не открыт. %2").arg(shown, why));
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(file.errorString() + u'.');
+    if (file.size() > qint64(profilelist::largestListFile))
+        return refuse(QStringLiteral("Файл слишком велик для списка профилей (больше 1 МБ)."));
+    const QByteArray bytes = file.read(qint64(profilelist::largestListFile) + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refuse(file.errorString() + u'.');
+    const profilelist::ListFile read = profilelist::readListFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!read.error.empty())
+        return refuse(fromUtf8(read.error));
+    const profilelist::Resolved resolved = profilelist::resolve(*facts_, read.entries);
+    if (resolved.positions.empty())
+        return refuse(QStringLiteral("Ни одного его профиля нет в каталоге.\n\n") + fromUtf8(resolved.unknown));
+    if (resolved.positions.size() > PositionsModel::largestList)
+        return refuse(QStringLiteral("В нём больше %1 позиций.").arg(PositionsModel::largestList));
+    if (positions_->rowCount() > 0
+        && !dialogs_.confirm(QStringLiteral("Заменить текущий список (позиций: %1) списком из «%2»?")
+                                 .arg(positions_->rowCount())
+                                 .arg(shown)))
+        return false;
+    positions_->replaceAll(resolved.positions);
+    tell(QStringLiteral("Открыт список «%1»: позиций %2.").arg(shown).arg(resolved.positions.size()));
+    if (!resolved.unknown.empty())
+        dialogs_.warning(QStringLiteral("Список «%1» открыт не полностью. %2").arg(shown, fromUtf8(resolved.unknown)));
+    return true;
+}
+
+bool ProfileListWindow::exportCsv(const QString &path)
+{
+    const QByteArray bytes = gridexport::toCsv(exported(takeOffTable(*positions_, *totals_)), gridexport::csvDialect(QLocale()));
+    const QString reason = gridexport::writeFile(path, bytes);
+    if (!reason.isEmpty()) {
+        dialogs_.warning(QStringLiteral("Ведомость не сохранена в «%1»: %2.").arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    }
+    tell(QStringLiteral("Ведомость сохранена в «%1».").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+bool ProfileListWindow::writePdf(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        dialogs_.warning(QStringLiteral("Ведомость не сохранена в «%1»: %2.").arg(shown, file.errorString()));
+        return false;
+    }
+    bool painted = false;
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        pdf.setTitle(QStringLiteral("Ведомость профилей"));
+        pdf.setCreator(QApplication::applicationDisplayName());
+        painted = paintTakeOffSheets(pdf, QStringLiteral("Ведомость профилей"), takeOffTable(*positions_, *totals_));
+    }
+    if (!painted || file.error() != QFileDevice::NoError || !file.commit()) {
+        const QString reason = painted ? file.errorString() : QStringLiteral("не удалось создать PDF");
+        file.cancelWriting();
+        dialogs_.warning(QStringLiteral("Ведомость не сохранена в «%1»: %2.").arg(shown, reason));
+        return false;
+    }
+    tell(QStringLiteral("Ведомость сохранена в «%1».").arg(shown));
+    return true;
+}
+
+void ProfileListWindow::askOpen()
+{
+    const QString path = dialogs_.fileName(QStringLiteral("Открыть список"), QString(),
+                                           QStringLiteral("Список профилей (*.csv);;Все файлы (*)"), false);
+    if (!path.isEmpty())
+        openList(path);
+}
+
+void ProfileListWindow::askSave()
+{
+    const QString path = dialogs_.fileName(QStringLiteral("Сохранить список"),
+                                           QStringLiteral("Список профилей.csv"),
+                                           QStringLiteral("Список профилей (*.csv)"), true);
+    if (!path.isEmpty())
+        saveList(path);
+}
+
+void ProfileListWindow::askExport()
+{
+    const QString path = dialogs_.fileName(QStringLiteral("Экспорт ведомости"), QStringLiteral("Ведомость.csv"),
+                                           QStringLiteral("Таблица CSV (*.csv)"), true);
+    if (!path.isEmpty())
+        exportCsv(path);
+}
+
+void ProfileListWindow::askPdf()
+{
+    const QString path = dialogs_.fileName(QStringLiteral("Ведомость в PDF"), QStringLiteral("Ведомость.pdf"),
+                                           QStringLiteral("Документ PDF (*.pdf)"), true);
+    if (!path.isEmpty())
+        writePdf(path);
+}
+
+void ProfileListWindow::askPrint()
+{
+    const ListTable table = takeOffTable(*positions_, *totals_);
+    dialogs_.print([&table](QPagedPaintDevice &device) {
+        return paintTakeOffSheets(device, QStringLiteral("Ведомость профилей"), table);
+    });
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+#include "profilelist/facts.h"
+
+class ComparisonModel;
+class PositionsModel;
+class QAbstractItemView;
+class QIdentityProxyModel;
+class QTableView;
+class TotalsModel;
+
+namespace Ui {
+class ProfileListWindow;
+}
+
+// "Список профилей": the profiles a user collects from the catalogue, compared side by
+// side and totalled as a take-off. Non-modal. Positions come in through addProfile() (the
+// grid's Insert key and menu, the search field, the selection results, the card), go with
+// Delete and move by dragging. The list is kept only in files the user chooses.
+class ProfileListWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ProfileListWindow(std::shared_ptr<const profilelist::ProfileFacts> facts, QWidget *parent = nullptr);
+    ~ProfileListWindow() override;
+
+    PositionsModel *positions() const { return positions_.get(); }
+    ComparisonModel *comparison() const { return comparison_.get(); }
+    TotalsModel *totals() const { return totals_.get(); }
+    QTableView *comparisonView() const;
+    QTableView *positionsView() const;
+    QTableView *totalsView() const;
+
+    // What the window asks the user and tells them; a test puts its own in place.
+    struct Dialogs {
+        // A file to open (save false) or to save to, the name suggested for a save and the
+        // suffix a typed name gets; empty when the user cancels.
+        std::function<QString(const QString &caption, const QString &suggested, const QString &filter, bool save)> fileName;
+        std::function<void(const QString &message)> warning;
+        std::function<bool(const QString &question)> confirm;
+        // Asks for a printer and prints through paint; false when the user cancels.
+        std::function<bool(const std::function<bool(class QPagedPaintDevice &)> &paint)> print;
+    };
+    void setDialogs(Dialogs dialogs);
+
+    // The work of the buttons once a file is chosen. Each says in a warning what went wrong
+    // and returns false; a file is written all or nothing, and a failed open leaves the
+    // list as it was.
+    bool saveList(const QString &path);
+    bool openList(const QString &path);
+    bool exportCsv(const QString &path);
+    bool writePdf(const QString &path);
+    // The open tab's table to the clipboard as text and HTML.
+    void copyTable();
+    // Removes the selected positions (the comparison's selected columns on that tab).
+    void removeSelected();
+
+    // The line under the views: the last notice (an add, a refused edit).
+    QString notice() const;
+
+public slots:
+    // Adds a position of the stored row, 1 m and 1 piece, shows the window when it is
+    // hidden (without taking the focus from the window the user works in) and brings the
+    // new position into view. A full list or a row outside the catalogue changes nothing
+    // and says so.
+    void addProfile(std::size_t storedRow);
+
+signals:
+    // Enter on a column or position: show this profile in the main window.
+    void showProfileRequested(std::size_t storedRow);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setUpViews();
+    void updateState();
+    void showProfileOf(int position);
+    void askOpen();
+    void askSave();
+    void askExport();
+    void askPdf();
+    void askPrint();
+    void tell(const QString &message);
+
+    std::unique_ptr<Ui::ProfileListWindow> ui;
+    std::shared_ptr<const profilelist::ProfileFacts> facts_;
+    std::unique_ptr<PositionsModel> positions_;
+    std::unique_ptr<ComparisonModel> comparison_;
+    std::unique_ptr<TotalsModel> totals_;
+    QIdentityProxyModel *comparisonLook_ = nullptr;
+    Dialogs dialogs_;
+    QString folder_; // where the last file was chosen
+};

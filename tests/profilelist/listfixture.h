@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+// A small catalogue for the profile list's tests, written with the catalogue's own writer.
+namespace listfixture {
+
+struct Row {
+    std::string type;  // UTF-8
+    std::string marka; // UTF-8
+    std::map<std::string, std::string> values; // field → stored text; the rest "0.0000"
+};
+
+// Stored rows, in this order:
+//   0  "Двутавры с уклоном полок по ГОСТ 8239-89" "20"     P 21.00, A  26.80, Ix 1840, Wx 184.0
+//   1  "Двутавры с уклоном полок по ГОСТ 8239-89" "24"     P 27.30, A  34.80, Ix 3460, Wx 289.0
+//   2  "Трубы электросварные по ГОСТ 10704-91"     "57x3"   P 3.990, A  5.090, Ix 18.61, Wx 6.530
+//   3  "Швеллеры; \"особые\", по ТУ 1"             "5 П"    P empty, A  6.160, Ix 22.80, Wx 9.100
+//   4  "Двутавры с уклоном полок по ГОСТ 8239-89" "20"     a second row of the same size
+const std::vector<Row> &rows();
+
+std::vector<std::byte> block(const std::vector<Row> &rows);
+
+// The block of rows(), kept for the life of the program.
+const std::vector<std::byte> &standardBlock();
+
+} // namespace listfixture

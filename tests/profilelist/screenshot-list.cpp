@@ -1,0 +1,123 @@
+// Saves pictures of the profile list for the documentation: the program started on the
+// delivered catalogue, offscreen; profiles shown in the main window and added with the
+// grid's Insert key, a few lengths and counts typed into the take-off.
+// Usage: profilelist-screenshot OUTPUT-DIRECTORY
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "catalogue/delivered.h"
+#include "positionsmodel.h"
+#include "profilelistwindow.h"
+#include "startup.h"
+#include "tform1.h"
+
+namespace {
+
+QString outputDirectory;
+bool saved = false;
+
+template <typename T>
+T *window()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<T *>(widget))
+            return found;
+    return nullptr;
+}
+
+bool save(QWidget *widget, const QString &name)
+{
+    QApplication::processEvents();
+    const QString path = QDir(outputDirectory).filePath(name);
+    const bool ok = widget->grab().save(path);
+    std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(path));
+    return ok;
+}
+
+// Types a value into a cell of the take-off as a user does: select, type, Enter.
+void type(QTableView *view, int row, int column, const QString &text)
+{
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row, column));
+    QTest::keyClicks(view, text.left(1)); // opens the editor, which takes the rest
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents(); // the editor commits from the event loop
+}
+
+void drive()
+{
+    TForm1 *form = window<TForm1>();
+    ProfileListWindow *list = window<ProfileListWindow>();
+    if (form == nullptr || list == nullptr || !QTest::qWaitForWindowActive(form))
+        return;
+    const struct {
+        const char *section;
+        const char *designation;
+    } profiles[] = {
+        {"Двутавры с уклоном полок по ГОСТ 8239-89", "20"},
+        {"Двутавры нормальные (Б) по ГОСТ 26020-83", "20Б1"},
+        {"Двутавры с уклоном полок по ГОСТ 8239-89", "24"},
+        {"Швеллеры с уклоном полок по ГОСТ 8240-97", "20"},
+        {"Гнутые замкнутые сварные профили квадратного сечения по ГОСТ 30245-2003", "120x120x5"},
+        {"Трубы электросварные по ГОСТ 10704-91", "159x5.0"},
+    };
+    auto *grid = form->findChild<QTableView *>("DBGrid1");
+    for (const auto &profile : profiles) {
+        const auto row = list->positions()->facts().find(profile.section, profile.designation);
+        if (!row || !form->showProfile(*row)) {
+            std::fprintf(stderr, "no profile %s %s\n", profile.section, profile.designation);
+            form->close();
+            return;
+        }
+        QTest::keyClick(grid, Qt::Key_Insert);
+    }
+    list->resize(1220, 660);
+    list->show();
+    list->activateWindow();
+    if (!QTest::qWaitForWindowExposed(list))
+        std::fprintf(stderr, "the list window was not shown\n");
+    auto *tabs = list->findChild<QTabWidget *>("views");
+    tabs->setCurrentIndex(0);
+    QHeaderView *header = list->comparisonView()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2));
+    saved = save(list, "profile-list-comparison.png");
+
+    tabs->setCurrentIndex(1);
+    QTableView *positions = list->positionsView();
+    const char *lengths[] = {"6", "6", "12", "5,85", "3", "11.7"};
+    const char *counts[] = {"4", "2", "2", "10", "8", "3"};
+    for (int row = 0; row < positions->model()->rowCount(); ++row) {
+        type(positions, row, PositionsModel::Length, lengths[row]);
+        type(positions, row, PositionsModel::Count, counts[row]);
+    }
+    positions->clearSelection();
+    saved = saved && save(list, "profile-list-takeoff.png");
+    const QString pdf = QDir(outputDirectory).filePath("profile-list-takeoff.pdf");
+    saved = saved && list->writePdf(pdf);
+    form->close();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-DIRECTORY\n", argv[0]);
+        return 2;
+    }
+    outputDirectory = QString::fromLocal8Bit(argv[1]);
+    qAddPreRoutine([] { QTimer::singleShot(0, drive); });
+    int programArgc = 1;
+    const int result = runBalkosbor(programArgc, argv, catalogue::deliveredBlock());
+    return result == 0 && saved ? 0 : 1;
+}

@@ -1,0 +1,252 @@
+// The profile list's models under QAbstractItemModelTester, on a small catalogue: the
+// take-off's cells and edits, moves and removals, the comparison's base and percentages,
+// the totals.
+
+#include <cmath>
+#include <memory>
+
+#include <QAbstractItemModelTester>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "comparisonmodel.h"
+#include "listfixture.h"
+#include "positionsmodel.h"
+#include "totalsmodel.h"
+
+class TestModels : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PositionsModel> positions_;
+    std::unique_ptr<ComparisonModel> comparison_;
+    std::unique_ptr<TotalsModel> totals_;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers_;
+
+    QString cell(const QAbstractItemModel &model, int row, int column, int role = Qt::DisplayRole)
+    {
+        return model.index(row, column).data(role).toString();
+    }
+    QList<qulonglong> storedRows()
+    {
+        QList<qulonglong> rows;
+        for (int row = 0; row < positions_->rowCount(); ++row)
+            rows << positions_->index(row, 0).data(PositionsModel::StoredRowRole).toULongLong();
+        return rows;
+    }
+
+private slots:
+    void init()
+    {
+        auto store = std::make_shared<const catalogue::Catalogue>(listfixture::standardBlock());
+        positions_ = std::make_unique<PositionsModel>(std::make_shared<const profilelist::ProfileFacts>(store));
+        comparison_ = std::make_unique<ComparisonModel>(positions_.get());
+        totals_ = std::make_unique<TotalsModel>(positions_.get());
+        for (QAbstractItemModel *model : {(QAbstractItemModel *)positions_.get(), (QAbstractItemModel *)comparison_.get(),
+                                          (QAbstractItemModel *)totals_.get()})
+            testers_.push_back(std::make_unique<QAbstractItemModelTester>(
+                model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    }
+    void cleanup()
+    {
+        testers_.clear();
+        totals_.reset();
+        comparison_.reset();
+        positions_.reset();
+    }
+
+    void takeOffAgainstAHandComputation()
+    {
+        QVERIFY(positions_->append(0, 6.0, 4));   // 21.00 × 6 × 4 = 504
+        QVERIFY(positions_->append(2, 5.85, 10)); // 3.99 × 5.85 × 10 = 233.415
+        QVERIFY(positions_->append(1, 12.0, 2));  // 27.30 × 12 × 2 = 655.2
+        QVERIFY(positions_->append(0));           // 21.00 × 1 × 1 = 21
+        QCOMPARE(cell(*positions_, 0, PositionsModel::Section), "Двутавры с уклоном полок по ГОСТ 8239-89");
+        QCOMPARE(cell(*positions_, 1, PositionsModel::Designation), "57x3");
+        QCOMPARE(cell(*positions_, 1, PositionsModel::MassPerMetre), "3.990");
+        QCOMPARE(cell(*positions_, 1, PositionsModel::Length), "5.85");
+        QCOMPARE(cell(*positions_, 1, PositionsModel::Count), "10");
+        QCOMPARE(cell(*positions_, 1, PositionsModel::Mass), "233.42");
+        QCOMPARE(cell(*positions_, 1, PositionsModel::Surface), "—");
+        QCOMPARE(positions_->headerData(3, Qt::Vertical).toInt(), 4);
+
+        QCOMPARE(totals_->rowCount(), 3);
+        QCOMPARE(cell(*totals_, 0, TotalsModel::Section), "Двутавры с уклоном полок по ГОСТ 8239-89");
+        QCOMPARE(cell(*totals_, 0, TotalsModel::Positions), "3");
+        QCOMPARE(cell(*totals_, 0, TotalsModel::Pieces), "7");
+        QCOMPARE(cell(*totals_, 0, TotalsModel::MassKg), "1180.20");
+        QCOMPARE(cell(*totals_, 0, TotalsModel::MassTonnes), "1.180");
+        QCOMPARE(cell(*totals_, 1, TotalsModel::MassKg), "233.42");
+        QCOMPARE(cell(*totals_, 2, TotalsModel::Section), "Итого");
+        QCOMPARE(cell(*totals_, 2, TotalsModel::MassKg), "1413.62"); // 1413.615
+        QCOMPARE(cell(*totals_, 2, TotalsModel::MassTonnes), "1.414");
+        QCOMPARE(cell(*totals_, 2, TotalsModel::Surface), "—");
+
+        // An edit follows into the totals; a position without a mass leaves the sum marked.
+        QVERIFY(positions_->setData(positions_->index(3, PositionsModel::Count), QStringLiteral(" 3 ")));
+        QCOMPARE(cell(*totals_, 2, TotalsModel::MassKg), "1455.62");
+        QVERIFY(positions_->append(3, 2.0, 1));
+        QCOMPARE(cell(*positions_, 4, PositionsModel::MassPerMetre), "—");
+        QCOMPARE(cell(*positions_, 4, PositionsModel::Mass), "—");
+        QCOMPARE(cell(*totals_, 3, TotalsModel::Section), "Итого");
+        QCOMPARE(cell(*totals_, 3, TotalsModel::MassKg), "≥ 1455.62");
+        QVERIFY(!cell(*totals_, 3, TotalsModel::MassKg, Qt::ToolTipRole).isEmpty());
+    }
+
+    void editsAreValidated_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("shown");   // empty: refused
+        QTest::addColumn<QString>("message");
+        const int length = PositionsModel::Length, count = PositionsModel::Count;
+        QTest::newRow("length typed") << length << QVariant("5,85") << "5.85" << "";
+        QTest::newRow("length number") << length << QVariant(2.5) << "2.5" << "";
+        QTest::newRow("length to the mm") << length << QVariant("1.23456") << "1.235" << "";
+        QTest::newRow("length text") << length << QVariant("шесть") << ""
+                                     << "Позиция 1: длина — число метров, например 6 или 5,85.";
+        QTest::newRow("length zero") << length << QVariant("0") << "" << "Позиция 1: длина должна быть не меньше 0,001 м.";
+        QTest::newRow("length NaN") << length << QVariant(std::nan("")) << ""
+                                    << "Позиция 1: длина — число метров от 0,001 до 100000.";
+        QTest::newRow("length inf") << length << QVariant(INFINITY) << ""
+                                    << "Позиция 1: длина — число метров от 0,001 до 100000.";
+        QTest::newRow("count typed") << count << QVariant("12") << "12" << "";
+        QTest::newRow("count number") << count << QVariant(7) << "7" << "";
+        QTest::newRow("count fraction") << count << QVariant("2.5") << ""
+                                        << "Позиция 1: количество — целое число от 1 до 1000000.";
+        QTest::newRow("count number fraction") << count << QVariant(2.5) << ""
+                                               << "Позиция 1: количество — целое число от 1 до 1000000.";
+        QTest::newRow("count huge") << count << QVariant(1e300) << ""
+                                    << "Позиция 1: количество — целое число от 1 до 1000000.";
+        QTest::newRow("count empty") << count << QVariant(QString()) << ""
+                                     << "Позиция 1: количество — целое число от 1 до 1000000.";
+    }
+    void editsAreValidated()
+    {
+        QFETCH(int, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        QVERIFY(positions_->append(0, 6.0, 4));
+        const QString before = cell(*positions_, 0, column);
+        QSignalSpy refused(positions_.get(), &PositionsModel::editRefused);
+        QSignalSpy changed(positions_.get(), &QAbstractItemModel::dataChanged);
+        const bool accepted = positions_->setData(positions_->index(0, column), value);
+        QCOMPARE(accepted, !shown.isEmpty());
+        QCOMPARE(cell(*positions_, 0, column), accepted ? shown : before);
+        QCOMPARE(changed.size(), accepted ? 1 : 0);
+        QCOMPARE(refused.size(), accepted ? 0 : 1);
+        if (!accepted)
+            QCOMPARE(refused.front().front().toString(), message);
+        // Only length and count are editable.
+        QVERIFY(!positions_->setData(positions_->index(0, PositionsModel::Mass), "1"));
+        QVERIFY(!(positions_->flags(positions_->index(0, PositionsModel::Mass)) & Qt::ItemIsEditable));
+    }
+
+    void appendRefusesWhatIsNoPosition()
+    {
+        QVERIFY(!positions_->append(5));
+        QVERIFY(!positions_->append(0, 0.0));
+        QVERIFY(!positions_->append(0, 1.0, 0));
+        for (std::size_t i = 0; i < PositionsModel::largestList; ++i)
+            QVERIFY(positions_->append(i % 5));
+        QVERIFY(!positions_->append(0));
+        QCOMPARE(positions_->rowCount(), int(PositionsModel::largestList));
+        QVERIFY(!positions_->replaceAll({{0, 1.0, 1}, {9, 1.0, 1}}));
+        QCOMPARE(positions_->rowCount(), int(PositionsModel::largestList));
+        QVERIFY(positions_->replaceAll({{2, 1.0, 1}, {0, 3.0, 2}}));
+        QCOMPARE(storedRows(), (QList<qulonglong>{2, 0}));
+    }
+
+    void removeAndMove()
+    {
+        for (std::size_t row : {0, 1, 2, 3, 4})
+            QVERIFY(positions_->append(row));
+        positions_->removePositions({3, 1, 3, 7});
+        QCOMPARE(storedRows(), (QList<qulonglong>{0, 2, 4}));
+        positions_->movePositions({2}, 0);
+        QCOMPARE(storedRows(), (QList<qulonglong>{4, 0, 2}));
+        positions_->movePositions({0, 1}, 3);
+        QCOMPARE(storedRows(), (QList<qulonglong>{2, 4, 0}));
+        QVERIFY(positions_->moveRows({}, 0, 1, {}, 2));
+        QCOMPARE(storedRows(), (QList<qulonglong>{4, 2, 0}));
+        QVERIFY(!positions_->moveRows({}, 0, 1, {}, 1)); // onto itself
+        QVERIFY(!positions_->moveRows({}, 2, 2, {}, 0));
+
+        // A drag of rows 0 and 2 dropped before row 1, as the view delivers it.
+        std::unique_ptr<QMimeData> dragged(positions_->mimeData({positions_->index(0, 0), positions_->index(2, 3)}));
+        QVERIFY(positions_->canDropMimeData(dragged.get(), Qt::MoveAction, 1, 0, {}));
+        positions_->dropMimeData(dragged.get(), Qt::MoveAction, 1, 0, {});
+        QCOMPARE(storedRows(), (QList<qulonglong>{4, 0, 2}));
+        QMimeData foreign;
+        foreign.setData("application/x-balkosbor-list-rows", "1,99");
+        QVERIFY(!positions_->canDropMimeData(&foreign, Qt::MoveAction, 0, 0, {}));
+        positions_->removePositions({0, 1, 2});
+        QCOMPARE(positions_->rowCount(), 0);
+        QCOMPARE(totals_->rowCount(), 1);
+    }
+
+    void percentagesFollowTheBase()
+    {
+        QVERIFY(positions_->append(0)); // Ix 1840, P 21.00
+        QVERIFY(positions_->append(1)); // Ix 3460, P 27.30
+        QVERIFY(positions_->append(2)); // Ix 18.61, P 3.990
+        const int p = 0, ix = 7, h = 1;
+        QCOMPARE(comparison_->columnCount(), 3);
+        QCOMPARE(comparison_->rowCount(), 19);
+        QCOMPARE(comparison_->headerData(ix, Qt::Vertical).toString(), "Ix, см4");
+        QCOMPARE(comparison_->baseColumn(), 0);
+        QCOMPARE(comparison_->headerData(0, Qt::Horizontal).toString(), "20 (база)\nГОСТ 8239-89");
+        QCOMPARE(comparison_->headerData(1, Qt::Horizontal).toString(), "24\nГОСТ 8239-89");
+        QCOMPARE(cell(*comparison_, ix, 0), "1840.0");
+        QCOMPARE(cell(*comparison_, ix, 1), "3460.0  +88.0 %");
+        QCOMPARE(cell(*comparison_, ix, 2), "18.61  −99.0 %");
+        QVERIFY(std::isnan(comparison_->index(ix, 0).data(ComparisonModel::PercentRole).toDouble()));
+        QCOMPARE(comparison_->index(ix, 1).data(ComparisonModel::PercentRole).toDouble(), (3460.0 - 1840.0) / 1840.0 * 100);
+
+        QSignalSpy based(comparison_.get(), &ComparisonModel::baseChanged);
+        comparison_->setBaseColumn(1);
+        QCOMPARE(based.size(), 1);
+        QCOMPARE(cell(*comparison_, ix, 0), "1840.0  −46.8 %");
+        QCOMPARE(cell(*comparison_, ix, 1), "3460.0");
+        QCOMPARE(cell(*comparison_, p, 2), "3.990  −85.4 %");
+        QVERIFY(comparison_->headerData(1, Qt::Horizontal, ComparisonModel::BaseRole).toBool());
+        comparison_->setBaseColumn(7);
+        QCOMPARE(comparison_->baseColumn(), 1);
+
+        // Best: the lowest mass, the highest Ix; dimensions are not judged.
+        QVERIFY(comparison_->index(p, 2).data(ComparisonModel::BestRole).toBool());
+        QVERIFY(!comparison_->index(p, 0).data(ComparisonModel::BestRole).toBool());
+        QVERIFY(comparison_->index(ix, 1).data(ComparisonModel::BestRole).toBool());
+        QVERIFY(!comparison_->index(h, 1).data(ComparisonModel::BestRole).toBool());
+
+        // The base stays with its position when it moves, and falls to the first when it goes.
+        positions_->movePositions({1}, 0);
+        QCOMPARE(comparison_->baseColumn(), 0);
+        QCOMPARE(cell(*comparison_, ix, 1), "1840.0  −46.8 %");
+        positions_->removePositions({0});
+        QCOMPARE(comparison_->baseColumn(), 0);
+        QCOMPARE(cell(*comparison_, ix, 1), "18.61  −99.0 %");
+        positions_->removePositions({0, 1});
+        QCOMPARE(comparison_->baseColumn(), -1);
+    }
+
+    void equalValuesAndMissingOnesAreNotMarked()
+    {
+        QVERIFY(positions_->append(0));
+        QVERIFY(positions_->append(4)); // the same size stored twice
+        QVERIFY(positions_->append(3)); // no mass
+        QVERIFY(!comparison_->index(0, 0).data(ComparisonModel::BestRole).toBool());
+        QCOMPARE(cell(*comparison_, 0, 1), "21.00  0.0 %");
+        QCOMPARE(cell(*comparison_, 0, 2), "—");
+        comparison_->setBaseColumn(2);
+        QCOMPARE(cell(*comparison_, 0, 0), "21.00"); // against no base value: no percentage
+        QCOMPARE(ComparisonModel::percentText(ComparisonModel::percent(1.0, 0.0)), QString());
+        QCOMPARE(ComparisonModel::percentText(-0.04), "0.0 %");
+        QCOMPARE(ComparisonModel::percentText(11493.27), "+11493 %");
+        QCOMPARE(ComparisonModel::percentText(-999.9), "−999.9 %");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModels)
+#include "tst_models.moc"

@@ -1,0 +1,332 @@
+// The profile list window on a small catalogue, wired to a real main window as the program
+// does it: Insert on the grid, Delete, the base by a click on a caption, Enter back to the
+// main window, edits typed into the take-off, list files, copy, CSV and PDF.
+
+#include <cmath>
+#include <memory>
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "attach.h"
+#include "comparisonmodel.h"
+#include "listfixture.h"
+#include "positionsmodel.h"
+#include "profilelistwindow.h"
+#include "tform1.h"
+#include "totalsmodel.h"
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+    ProfileListWindow *list_ = nullptr;
+    QStringList warnings_;
+    QStringList questions_;
+    bool answer_ = true;
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    QTableView *grid() const { return form_->findChild<QTableView *>("DBGrid1"); }
+    QTabWidget *tabs() const { return list_->findChild<QTabWidget *>("views"); }
+    std::size_t currentStoredRow() const
+    {
+        const catalogue::CatalogueDataSet &data = form_->catalogueDataSet();
+        return data.storedRow(data.current());
+    }
+    QList<qulonglong> storedRows() const
+    {
+        QList<qulonglong> rows;
+        for (const auto &position : list_->positions()->positions())
+            rows << position.placed.storedRow;
+        return rows;
+    }
+    void insert(std::size_t storedRow)
+    {
+        QVERIFY(form_->showProfile(storedRow));
+        QTest::keyClick(grid(), Qt::Key_Insert);
+    }
+    QString path(const QString &name) const { return dir_->filePath(name); }
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // Types into a cell of the take-off as a user does, and lets the editor commit.
+    void type(int row, int column, const QString &text)
+    {
+        QTableView *view = list_->positionsView();
+        list_->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), list_);
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(row, column));
+        QTest::keyClicks(view, text.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        form_ = std::make_unique<TForm1>(listfixture::standardBlock());
+        list_ = attachProfileList(*form_);
+        warnings_.clear();
+        questions_.clear();
+        answer_ = true;
+        ProfileListWindow::Dialogs dialogs;
+        dialogs.fileName = [](const QString &, const QString &, const QString &, bool) { return QString(); };
+        dialogs.warning = [this](const QString &message) { warnings_ << message; };
+        dialogs.confirm = [this](const QString &question) {
+            questions_ << question;
+            return answer_;
+        };
+        dialogs.print = [](const auto &) { return false; };
+        list_->setDialogs(dialogs);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup()
+    {
+        form_.reset();
+        dir_.reset();
+    }
+
+    void insertOnTheGridAddsAndShowsTheList()
+    {
+        QVERIFY(!list_->isVisible());
+        insert(1);
+        QVERIFY(list_->isVisible());
+        QCOMPARE(QApplication::activeWindow(), form_.get()); // the user goes on in the main window
+        insert(2);
+        insert(1); // the same profile again
+        QCOMPARE(storedRows(), (QList<qulonglong>{1, 2, 1}));
+        QCOMPARE(list_->findChild<QLabel *>("countLabel")->text(), "Позиций: 3");
+        QCOMPARE(list_->notice(), "Добавлен 24 — Двутавры с уклоном полок по ГОСТ 8239-89.");
+        QTest::keyClick(grid(), Qt::Key_Insert, Qt::ShiftModifier); // not ours
+        QCOMPARE(list_->positions()->rowCount(), 3);
+        list_->addProfile(99);
+        QCOMPARE(list_->notice(), "Этого профиля нет в каталоге.");
+    }
+
+    void deleteRemovesPositionsAndColumns()
+    {
+        for (std::size_t row : {0, 1, 2, 4})
+            insert(row);
+        tabs()->setCurrentIndex(1);
+        QTableView *view = list_->positionsView();
+        list_->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), list_);
+        view->setFocus();
+        view->selectionModel()->select(view->model()->index(1, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        view->selectionModel()->select(view->model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(storedRows(), (QList<qulonglong>{0, 2}));
+
+        tabs()->setCurrentIndex(0);
+        QTableView *compared = list_->comparisonView();
+        compared->setFocus();
+        compared->setCurrentIndex(compared->model()->index(3, 1));
+        QTest::keyClick(compared, Qt::Key_Delete);
+        QCOMPARE(storedRows(), (QList<qulonglong>{0}));
+    }
+
+    void captionClickMakesTheBaseAndEnterShowsTheProfile()
+    {
+        for (std::size_t row : {0, 1, 2})
+            insert(row);
+        list_->activateWindow();
+        QTableView *compared = list_->comparisonView();
+        QHeaderView *header = compared->horizontalHeader();
+        const QPoint second(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, second);
+        QCOMPARE(list_->comparison()->baseColumn(), 2);
+        QCOMPARE(compared->model()->index(7, 2).data().toString(), "18.61");
+        QCOMPARE(compared->model()->index(7, 0).data().toString(), "1840.0  +9787 %");
+
+        QVERIFY(form_->showProfile(4));
+        compared->setFocus();
+        compared->setCurrentIndex(compared->model()->index(0, 1));
+        QTest::keyClick(compared, Qt::Key_Return);
+        QCOMPARE(currentStoredRow(), std::size_t(1));
+        QCOMPARE(QApplication::focusWidget(), grid());
+
+        tabs()->setCurrentIndex(1);
+        list_->positionsView()->setFocus();
+        list_->positionsView()->setCurrentIndex(list_->positions()->index(2, PositionsModel::Mass));
+        QTest::keyClick(list_->positionsView(), Qt::Key_Enter);
+        QCOMPARE(currentStoredRow(), std::size_t(2));
+    }
+
+    void captionDragMovesThePosition()
+    {
+        for (std::size_t row : {0, 1, 2})
+            insert(row);
+        QHeaderView *header = list_->comparisonView()->horizontalHeader();
+        header->moveSection(0, 2); // as a drag along the captions ends
+        QCOMPARE(storedRows(), (QList<qulonglong>{1, 2, 0}));
+        QCOMPARE(header->visualIndex(0), 0);
+        QCOMPARE(list_->comparison()->baseColumn(), 2); // the base went along
+    }
+
+    void typedLengthsAndCountsAreChecked()
+    {
+        insert(0);
+        insert(2);
+        tabs()->setCurrentIndex(1);
+        type(0, PositionsModel::Length, "5,85");
+        type(0, PositionsModel::Count, "10");
+        QCOMPARE(list_->positions()->index(0, PositionsModel::Mass).data().toString(), "1228.50"); // 21 × 5.85 × 10
+        type(1, PositionsModel::Length, "12m");
+        QCOMPARE(list_->notice(), "Позиция 2: длина — число метров, например 6 или 5,85.");
+        type(1, PositionsModel::Count, "-3");
+        QCOMPARE(list_->notice(), "Позиция 2: количество — целое число от 1 до 1000000.");
+        QCOMPARE(list_->positions()->index(1, PositionsModel::Length).data().toString(), "1");
+        QCOMPARE(list_->positions()->index(1, PositionsModel::Count).data().toString(), "1");
+        QCOMPARE(list_->totals()->index(2, TotalsModel::MassKg).data().toString(), "1232.49"); // + 3.99
+    }
+
+    void saveAndOpenRoundTrip()
+    {
+        list_->addProfile(3); // of a section the tree does not show
+        insert(0);
+        insert(0);
+        QVERIFY(list_->positions()->setData(list_->positions()->index(1, PositionsModel::Length), "12.5"));
+        QVERIFY(list_->positions()->setData(list_->positions()->index(2, PositionsModel::Count), "7"));
+        const auto before = list_->positions()->placed();
+        QVERIFY(list_->saveList(path("list.csv")));
+        QVERIFY(list_->saveList(path("list.csv"))); // replaced
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"list.csv"});
+
+        list_->positions()->removePositions({0, 1});
+        QVERIFY(list_->openList(path("list.csv")));
+        QCOMPARE(questions_.size(), 1);
+        const auto after = list_->positions()->placed();
+        QCOMPARE(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            QCOMPARE(after[i].storedRow, before[i].storedRow);
+            QCOMPARE(after[i].length, before[i].length);
+            QCOMPARE(after[i].count, before[i].count);
+        }
+        QVERIFY(warnings_.isEmpty());
+
+        // Declined: nothing changes.
+        answer_ = false;
+        list_->positions()->removePositions({0});
+        QVERIFY(!list_->openList(path("list.csv")));
+        QCOMPARE(list_->positions()->rowCount(), 2);
+    }
+
+    void damagedFilesKeepTheList_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray head = "Стандарт;Профиль;Длина (м);Количество\n";
+        QTest::newRow("empty") << QByteArray() << "Файл пуст.";
+        QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10)
+                                << "Файл не похож на список профилей: в нём двоичные данные.";
+        QTest::newRow("Windows-1251") << QByteArray("\xd1\xf2\xe0\xed\xe4\xe0\xf0\xf2;\xcf\xf0\xee\xf4\xe8\xeb\xfc\n")
+                                      << "Файл не в кодировке UTF-8 (строка 1): сохраните список в UTF-8.";
+        QTest::newRow("bad number") << head + "Двутавры с уклоном полок по ГОСТ 8239-89;20;6,5,1;2\n"
+                                    << "Строка 2: «6,5,1»: длина — число метров, например 6 или 5,85.";
+        QTest::newRow("nothing known") << head + "Двутавры;20;6;2\n"
+                                       << "Ни одного его профиля нет в каталоге.\n\nЭтих профилей нет в каталоге, они "
+                                          "пропущены:\n• строка 2: нет стандарта «Двутавры»";
+    }
+    void damagedFilesKeepTheList()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        insert(1);
+        write("bad.csv", bytes);
+        QVERIFY(!list_->openList(path("bad.csv")));
+        QCOMPARE(warnings_, QStringList{"Список «" + QDir::toNativeSeparators(path("bad.csv")) + "» не открыт. " + message});
+        QCOMPARE(storedRows(), QList<qulonglong>{1});
+        QVERIFY(questions_.isEmpty());
+    }
+
+    void unknownProfilesAreListedAndTheRestKept()
+    {
+        write("some.csv", "Стандарт;Профиль;Длина (м);Количество\n"
+                          "Двутавры с уклоном полок по ГОСТ 8239-89;24;6;2\n"
+                          "Двутавры с уклоном полок по ГОСТ 8239-89;30;6;2\n"
+                          "Трубы электросварные по ГОСТ 10704-91;57x3;1.5;3\n");
+        QVERIFY(list_->openList(path("some.csv")));
+        QCOMPARE(storedRows(), (QList<qulonglong>{1, 2}));
+        QCOMPARE(warnings_.size(), 1);
+        QVERIFY2(warnings_.front().endsWith("открыт не полностью. Этих профилей нет в каталоге, они пропущены:\n"
+                                            "• строка 3: в стандарте «Двутавры с уклоном полок по ГОСТ 8239-89» нет "
+                                            "профиля «30»"),
+                 qPrintable(warnings_.front()));
+    }
+
+    void failedWritesLeaveNoFile()
+    {
+        insert(0);
+        const QString missing = path("no such folder/list.csv");
+        QVERIFY(!list_->saveList(missing));
+        QVERIFY(!list_->exportCsv(path("no such folder/list.csv")));
+        QVERIFY(!list_->writePdf(path("no such folder/list.pdf")));
+        QCOMPARE(warnings_.size(), 3);
+        QVERIFY(warnings_[0].startsWith("Список не сохранён в «"));
+        QVERIFY(warnings_[2].startsWith("Ведомость не сохранена в «"));
+        QVERIFY(!QFile::exists(missing));
+        QVERIFY(!list_->openList(path("absent.csv")));
+        QCOMPARE(warnings_.size(), 4);
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void copyCsvAndPdf()
+    {
+        insert(0);
+        insert(2);
+        tabs()->setCurrentIndex(1);
+        list_->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), list_);
+        list_->positionsView()->setFocus();
+        QTest::keyClick(list_->positionsView(), Qt::Key_C, Qt::ControlModifier);
+        const QMimeData *copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied->hasHtml());
+        const QStringList lines = copied->text().split('\n');
+        QCOMPARE(lines[0], "№\tСортамент\tПрофиль\tP, кг/м\tДлина, м\tКол-во, шт\tМасса, кг\tМасса, т\tПоверхность, м²");
+        // The surface comes from the delivered catalogue's geometry of these sizes.
+        const auto &facts = list_->positions()->facts();
+        const QString surface0 = QString::number(facts.surfacePerMetre(0), 'f', 2);
+        QVERIFY(std::isnan(facts.surfacePerMetre(2))); // a size the delivered catalogue lacks
+        const QString surfaces = "≥ " + surface0;
+        QCOMPARE(lines[1], "1\tДвутавры с уклоном полок по ГОСТ 8239-89\t20\t21.00\t1\t1\t21.00\t0.021\t" + surface0);
+        QCOMPARE(lines[5], "\tИтого\t\t\t\t2\t24.99\t0.025\t" + surfaces);
+
+        tabs()->setCurrentIndex(0);
+        list_->comparisonView()->setFocus();
+        QTest::keyClick(list_->comparisonView(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().startsWith("Свойство\t20 (база) ГОСТ 8239-89\t57x3 ГОСТ 10704-91\n"
+                                                             "P, кг/м\t21.00\t3.990  −81.0 %\n"));
+
+        QVERIFY(list_->exportCsv(path("takeoff.csv")));
+        QFile csv(path("takeoff.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QVERIFY(csv.readAll().startsWith("\xEF\xBB\xBF№"));
+
+        QVERIFY(list_->writePdf(path("takeoff.pdf")));
+        QFile pdf(path("takeoff.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF-"));
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), (QStringList{"takeoff.csv", "takeoff.pdf"}));
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
