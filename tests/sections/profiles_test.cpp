@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -373,3 +374,25 @@ TEST(KindName, RoundTripsEveryKind) {
 }
 
 } // namespace
+
+// A kind's dimension list is what its table gives and what it is built from: each sample
+// lists exactly those (a parallel channel's table may add slope_percent 0), and leaving
+// any one out is refused.
+TEST(KindDimensions, AreTheDimensionsEachKindIsBuiltFrom) {
+    for (const Sample &s : samples) {
+        SCOPED_TRACE(s.name);
+        std::vector<std::string> listed, given;
+        for (const sections::DimensionSpec &d : sections::kindDimensions(s.kind)) {
+            listed.emplace_back(d.name);
+            EXPECT_FALSE(d.meaning.empty());
+            Dimensions without = s.dimensions;
+            without.erase(std::string(d.name));
+            EXPECT_THROW(sections::sectionValues(s.kind, without), std::invalid_argument) << d.name;
+        }
+        for (const auto &[name, value] : s.dimensions)
+            if (!(s.kind == Kind::ChannelParallel && name == "slope_percent"))
+                given.push_back(name);
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, given);
+    }
+}

@@ -3,12 +3,29 @@
 #include "sections/geometry.h"
 #include "sections/row.h"
 
+#include <span>
 #include <string_view>
 
 namespace sections {
 
 // The table name of a kind, as kindFromName accepts it.
 std::string_view kindName(Kind kind);
+
+// A dimension a kind is built from, named as the dimension tables name it.
+struct DimensionSpec {
+    enum class Role {
+        Length, // mm, positive
+        Radius, // mm, zero for a sharp corner
+        Slope,  // per cent, zero for parallel faces
+    };
+    std::string_view name;
+    Role role;
+    std::string_view meaning; // Russian, for labels
+};
+
+// The dimensions of a kind in the order its table lists them. A table may hold other
+// columns too (parallel-flange channels: slope_percent, which must then be 0).
+std::span<const DimensionSpec> kindDimensions(Kind kind);
 
 // The outlines a profile's properties are computed from, in millimetres, drawn as the
 // family's picture is: angles with the heel at the origin and the long leg upright;
