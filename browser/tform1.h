@@ -64,6 +64,12 @@ public:
     // catalogue or of no leaf.
     bool showProfile(std::size_t storedRow);
 
+signals:
+    // Enter or a double click on a grid row: the user asks for that profile's card.
+    void profileActivated(std::size_t storedRow);
+    // The data set's current row is now this stored row (after a move or a new filter).
+    void currentProfileChanged(std::size_t storedRow);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;

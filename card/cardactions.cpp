@@ -20,7 +20,7 @@ namespace {
 
 bool drawable(const ProfileData &profile)
 {
-    return sections::validateDimensions(profile.kind, profile.dimensions).empty();
+    return profile.dimensionsKnown && sections::validateDimensions(profile.kind, profile.dimensions).empty();
 }
 
 // A file name from the title: characters no file system takes become '_'.

@@ -16,6 +16,8 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "sections/extended.h"
+
 namespace card {
 
 namespace {
@@ -194,6 +196,8 @@ void paintSheet(QPainter &painter, const QRectF &page, double unitsPerMm, const 
 
 QString saveSheetPdf(const ProfileData &profile, const QString &path)
 {
+    if (!profile.dimensionsKnown || !sections::validateDimensions(profile.kind, profile.dimensions).empty())
+        return QStringLiteral("размеры профиля неизвестны или невозможны");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

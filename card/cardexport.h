@@ -30,7 +30,7 @@ QString saveDrawing(const ProfileDrawing &drawing, const QString &title, const Q
 void paintSheet(QPainter &painter, const QRectF &page, double unitsPerMm, const ProfileData &profile);
 
 // The sheet as a one-page A4 PDF at path, all or nothing. Returns the reason it failed,
-// empty on success.
+// empty on success; a profile of unknown or impossible dimensions is such a failure.
 QString saveSheetPdf(const ProfileData &profile, const QString &path);
 
 // The drawing scale of a sheet: the largest standard scale (paper mm per real mm) not

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalBlocker>
 
 #include "cardactions.h"
 #include "sections/extended.h"
@@ -89,7 +90,7 @@ CustomSection::CustomSection(QWidget *parent)
     connect(ui->savePdf, &QPushButton::clicked, this, [this] { card::saveSheetAs(this, profile_); });
 
     profile_.kind = families[0];
-    buildFields();
+    buildFields(example(profile_.kind));
 }
 
 CustomSection::~CustomSection() = default;
@@ -99,9 +100,20 @@ void CustomSection::setKind(Kind kind)
     const int index = ui->family->findData(int(kind));
     if (index < 0 || (kind == profile_.kind && !fields_.empty()))
         return;
+    setDimensions(kind, example(kind));
+}
+
+void CustomSection::setDimensions(Kind kind, const sections::Dimensions &dimensions)
+{
+    const int index = ui->family->findData(int(kind));
+    if (index < 0)
+        return;
     profile_.kind = kind;
-    ui->family->setCurrentIndex(index);
-    buildFields();
+    {
+        const QSignalBlocker quiet(ui->family);
+        ui->family->setCurrentIndex(index);
+    }
+    buildFields(dimensions);
 }
 
 QLineEdit *CustomSection::field(const QString &dimension) const
@@ -117,13 +129,12 @@ std::optional<card::ProfileData> CustomSection::profile() const
     return profile_;
 }
 
-void CustomSection::buildFields()
+void CustomSection::buildFields(const sections::Dimensions &start)
 {
     QFormLayout *form = ui->dimensions;
     while (form->rowCount() > 0)
         form->removeRow(0);
     fields_.clear();
-    const sections::Dimensions start = example(profile_.kind);
     QWidget *previous = ui->family;
     for (const sections::DimensionSpec &spec : sections::kindDimensions(profile_.kind)) {
         const QString name = fromUtf8(spec.name);

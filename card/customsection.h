@@ -27,7 +27,10 @@ public:
     explicit CustomSection(QWidget *parent = nullptr);
     ~CustomSection() override;
 
+    // A family with its example size.
     void setKind(sections::Kind kind);
+    // A family with these dimensions typed in (a family the calculator lacks is ignored).
+    void setDimensions(sections::Kind kind, const sections::Dimensions &dimensions);
     sections::Kind kind() const { return profile_.kind; }
 
     // The field of a dimension, named as sections::kindDimensions names it; null for none.
@@ -39,7 +42,7 @@ public:
     QStringList problems() const { return problems_; }
 
 private:
-    void buildFields();
+    void buildFields(const sections::Dimensions &start);
     void recompute();
 
     std::unique_ptr<Ui::CustomSection> ui;

@@ -23,7 +23,8 @@ ProfileCard::ProfileCard(Lookup lookup, QWidget *parent)
     connect(ui->saveDrawing, &QPushButton::clicked, this, [this] { card::saveDrawingAs(this, profile_); });
     connect(ui->print, &QPushButton::clicked, this, [this] { card::printSheet(this, profile_); });
     connect(ui->savePdf, &QPushButton::clicked, this, [this] { card::saveSheetAs(this, profile_); });
-    for (QPushButton *button : {ui->copyDrawing, ui->saveDrawing, ui->print, ui->savePdf})
+    connect(ui->customSection, &QPushButton::clicked, this, [this] { emit customSectionRequested(profile_); });
+    for (QPushButton *button : {ui->copyDrawing, ui->saveDrawing, ui->customSection, ui->print, ui->savePdf})
         button->setEnabled(false);
 }
 
@@ -65,7 +66,7 @@ void ProfileCard::present(std::size_t storedRow)
     std::vector<card::PropertyGroup> groups;
     card::ProfileDrawing drawing;
     QString note = QStringLiteral("Размеры этого профиля неизвестны.");
-    if (found) {
+    if (found && found->dimensionsKnown) {
         try {
             groups = card::propertyGroups(profile_);
             drawing = card::ProfileDrawing(profile_.kind, profile_.dimensions);
@@ -76,6 +77,8 @@ void ProfileCard::present(std::size_t storedRow)
         }
     }
     const QString title = found ? card::cardTitle(profile_) : QString();
+    if (!found)
+        note = QStringLiteral("Нет такого профиля.");
     ui->title->setText(title);
     ui->standard->setText(profile_.standard);
     ui->provenance->setText(profile_.provenance);
@@ -83,6 +86,6 @@ void ProfileCard::present(std::size_t storedRow)
     ui->drawing->setDrawing(drawing, note);
     card::showProperties(ui->properties, groups);
     setWindowTitle(title.isEmpty() ? QStringLiteral("Профиль") : QStringLiteral("Профиль — ") + title);
-    for (QPushButton *button : {ui->copyDrawing, ui->saveDrawing, ui->print, ui->savePdf})
+    for (QPushButton *button : {ui->copyDrawing, ui->saveDrawing, ui->customSection, ui->print, ui->savePdf})
         button->setEnabled(drawable_);
 }

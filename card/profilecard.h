@@ -39,6 +39,10 @@ public:
     std::optional<std::size_t> storedRow() const { return row_; }
     const card::ProfileData &profile() const { return profile_; }
 
+signals:
+    // "Своё сечение…": the calculator is wanted, starting from this profile.
+    void customSectionRequested(const card::ProfileData &profile);
+
 private:
     void present(std::size_t storedRow);
     void bringUp();

@@ -16,6 +16,7 @@ struct ProfileData {
     QString designation;             // the catalogue's Марка
     QString standard;                // the standard's full name and edition
     QString provenance;              // source, what was inferred, status
+    bool dimensionsKnown = true;     // false for a stored row of no known geometry
 };
 
 // The family's name for people, e.g. "Двутавр с параллельными гранями полок".

@@ -1,0 +1,26 @@
+#include "cardwindows.h"
+
+#include "customsection.h"
+#include "profilecard.h"
+#include "storedprofile.h"
+#include "tform1.h"
+
+CardWindows connectCardWindows(TForm1 &mainWindow)
+{
+    CardWindows windows;
+    auto store = mainWindow.catalogueDataSet().store();
+    windows.card = new ProfileCard(
+        [store](std::size_t row) { return store ? card::storedProfile(*store, row) : std::nullopt; }, &mainWindow);
+    windows.calculator = new CustomSection(&mainWindow);
+    QObject::connect(&mainWindow, &TForm1::profileActivated, windows.card, &ProfileCard::openFromGrid);
+    QObject::connect(&mainWindow, &TForm1::currentProfileChanged, windows.card, &ProfileCard::followGrid);
+    CustomSection *calculator = windows.calculator;
+    QObject::connect(windows.card, &ProfileCard::customSectionRequested, calculator,
+                     [calculator](const card::ProfileData &profile) {
+                         calculator->setDimensions(profile.kind, profile.dimensions);
+                         calculator->show();
+                         calculator->raise();
+                         calculator->activateWindow();
+                     });
+    return windows;
+}
