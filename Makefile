@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench asan fuzz package clean
+.PHONY: all deps configure build run test bench asan fuzz fuzz-sections package clean
 
 all: build
 
@@ -37,6 +37,13 @@ fuzz:
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target fuzz-packet
 	build-fuzz/fuzz/fuzz-packet -runs=$(RUNS) build-fuzz/fuzz/corpus
+
+# The check of typed dimensions and the section values' fuzz target. RUNS=N executions.
+fuzz-sections:
+	@scripts/install-deps clang libclang-rt-14-dev
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzz-sections
+	build-fuzz/fuzz/fuzz-sections -runs=$(RUNS) build-fuzz/fuzz/sections-corpus
 
 # A .deb of the program (CPack), in $(BUILD)/.
 package: build

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sections::detail {
 
@@ -14,21 +15,15 @@ struct Angle {
 };
 
 Angle readAngle(Kind kind, const Dimensions &d) {
-    const Reader in(kind, d);
-    Angle a{};
-    if (kind == Kind::EqualAngle) {
-        a.b = in.positive("b");
-        a.h = a.b;
-    } else {
-        a.h = in.positive("h");
-        a.b = in.positive("b");
-    }
-    a.t = in.positive("t");
-    a.R = in.nonNegative("R");
-    a.r = in.nonNegative("r");
-    require(a.r <= a.t, kind, "toe radius larger than the thickness");
-    require(a.t + a.R + a.r <= std::min(a.h, a.b), kind, "legs too short for the thickness and radii");
-    return a;
+    const double b = get(d, "b");
+    return {kind == Kind::EqualAngle ? b : get(d, "h"), b, get(d, "t"), get(d, "R"), get(d, "r")};
+}
+
+void check(Kind kind, const Dimensions &d, Checks &c) {
+    const Angle a = readAngle(kind, d);
+    c.require(a.r <= a.t, "r", "радиус закругления полок больше толщины");
+    const bool upright = kind == Kind::UnequalAngle && a.h < a.b;
+    c.require(a.t + a.R + a.r <= std::min(a.h, a.b), upright ? "h" : "b", "полка короче суммы t + R + r");
 }
 
 // Sharp heel and outer leg ends, root fillet R, toe rounding r on the inner corner of each
@@ -64,12 +59,36 @@ MmValues values(Kind kind, const Dimensions &d) {
     v.It = (a.h + a.b - a.t) * std::pow(a.t, 3) / 3.0;
     v.Hef = a.h - a.t - a.R;
     v.Bef = a.b - a.t - a.R;
-    v.Sb = a.b * a.t * (y0 - a.t / 2.0);
+    v.Sb = std::max(0.0, a.b * a.t * (y0 - a.t / 2.0)); // 0 but for rounding when h = t
     return v;
+}
+
+std::vector<Wall> walls(Kind kind, const Dimensions &d) {
+    const Angle a = readAngle(kind, d);
+    const Point corner{a.t / 2.0, a.t / 2.0};
+    return {{{a.b, a.t / 2.0}, corner, a.t}, {corner, {a.t / 2.0, a.h}, a.t}};
+}
+
+std::vector<DimensionMark> marks(Kind kind, const Dimensions &d) {
+    using enum DimensionMark::Type;
+    const Angle a = readAngle(kind, d);
+    const double diagonal = std::numbers::sqrt2 / 2.0;
+    std::vector<DimensionMark> m;
+    if (kind == Kind::UnequalAngle)
+        m.push_back({"h", a.h, Vertical, {0, 0}, {0, a.h}});
+    m.push_back({"b", a.b, Horizontal, {0, 0}, {a.b, 0}});
+    m.push_back({"t", a.t, Vertical, {a.b, 0}, {a.b, a.t}});
+    if (a.R > 0.0)
+        m.push_back({"R", a.R, Radius, {a.t + a.R, a.t + a.R},
+                     {a.t + a.R * (1.0 - diagonal), a.t + a.R * (1.0 - diagonal)}});
+    if (a.r > 0.0)
+        m.push_back({"r", a.r, Radius, {a.b - a.r, a.t - a.r},
+                     {a.b - a.r * (1.0 - diagonal), a.t - a.r * (1.0 - diagonal)}});
+    return m;
 }
 
 } // namespace
 
-extern const Family angles{outline, values};
+extern const Family angles{check, outline, values, nullptr, walls, marks};
 
 } // namespace sections::detail

@@ -5,7 +5,9 @@
 
 #include "sections/format.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sections::detail {
 
@@ -16,21 +18,18 @@ struct Bent {
 };
 
 Bent readBent(Kind kind, const Dimensions &d) {
-    const Reader in(kind, d);
-    Bent g{};
-    g.h = in.positive("h");
-    g.b = in.positive("b");
-    g.t = in.positive("s");
-    g.R = in.nonNegative("R");
-    g.c = kind == Kind::CSection ? in.positive("c") : 0.0;
-    require(g.h - 2.0 * g.t - 2.0 * g.R >= 0.0, kind, "web too short for the wall and bends");
-    require(g.b - g.t - g.R >= 0.0, kind, "flange too narrow for the wall and bend");
+    return {get(d, "h"), get(d, "b"), get(d, "s"), get(d, "R"), kind == Kind::CSection ? get(d, "c") : 0.0};
+}
+
+void check(Kind kind, const Dimensions &d, Checks &c) {
+    const Bent g = readBent(kind, d);
+    c.require(g.h - 2.0 * g.t - 2.0 * g.R >= 0.0, "h", "высота меньше 2·(s + R)");
+    c.require(g.b - g.t - g.R >= 0.0, "b", "полка короче s + R");
     if (kind == Kind::CSection) {
-        require(g.c - g.t - g.R >= 0.0, kind, "lip too short for the wall and bend");
-        require(g.b - 2.0 * (g.t + g.R) >= 0.0, kind, "flange too narrow for two bends");
-        require(2.0 * g.c <= g.h, kind, "lips longer than half the height");
+        c.require(g.c - g.t - g.R >= 0.0, "c", "отгиб короче s + R");
+        c.require(g.b - 2.0 * (g.t + g.R) >= 0.0, "b", "полка короче двух гибов, 2·(s + R)");
+        c.require(2.0 * g.c <= g.h, "c", "отгибы длиннее половины высоты");
     }
-    return g;
 }
 
 struct Halves {
@@ -125,6 +124,27 @@ MmValues bentChannelValues(Kind kind, const Dimensions &d) {
     return v;
 }
 
+// One closed outline with all four bends in place, clockwise from the web's back on the
+// axis of symmetry for the upper half.
+Shape cSectionDrawing(const Bent &g) {
+    const double h = g.h, b = g.b, t = g.t, R = g.R, c = g.c;
+    const double xc = R + t, yc = h / 2.0 - R - t;
+    Path half = PathBuilder({0, 0})
+                    .lineTo({0, yc})
+                    .arcTo({xc, h / 2.0}, {xc, yc}, false)
+                    .lineTo({b - xc, h / 2.0})
+                    .arcTo({b, yc}, {b - xc, yc}, false)
+                    .lineTo({b, h / 2.0 - c})
+                    .lineTo({b - t, h / 2.0 - c})
+                    .lineTo({b - t, yc})
+                    .arcTo({b - xc, h / 2.0 - t}, {b - xc, yc}, true)
+                    .lineTo({xc, h / 2.0 - t})
+                    .arcTo({t, yc}, {xc, yc}, true)
+                    .lineTo({t, 0})
+                    .path();
+    return {{reversed(withMirror(half, 1, -1))}};
+}
+
 Shape cSectionOutline(Kind kind, const Dimensions &d) { return cSectionShape(readBent(kind, d)); }
 
 MmValues cSectionValues(Kind kind, const Dimensions &d) {
@@ -135,7 +155,7 @@ MmValues cSectionValues(Kind kind, const Dimensions &d) {
     const double x0 = 10.0 * roundDecimal(p.centroid.x / 10.0, 3);
     MmValues v = bentCommon(g, p);
     v.Wy = v.Iy / (g.b - x0);
-    v.Sy = g.h * t * (x0 - t / 2.0) + t * (x0 - t) * (x0 - t);
+    v.Sy = std::max(0.0, g.h * t * (x0 - t / 2.0) + t * (x0 - t) * (x0 - t)); // rounding x0 may take it below
     v.It = 1.12 * ((g.h - t) + 2.0 * (g.b - t) + 2.0 * (g.c - t / 2.0)) * std::pow(t, 3) / 3.0;
     return v;
 }
@@ -153,10 +173,57 @@ MmValues zSectionValues(Kind kind, const Dimensions &d) {
     return v;
 }
 
+Shape cSectionDrawn(Kind kind, const Dimensions &d) { return cSectionDrawing(readBent(kind, d)); }
+
+// Web and flanges on their mid-lines, a C section's lips from the flange's mid-line to
+// their ends.
+std::vector<Wall> channelWalls(Kind kind, const Dimensions &d) {
+    const Bent g = readBent(kind, d);
+    const double y = (g.h - g.t) / 2.0, x = g.t / 2.0;
+    if (kind == Kind::BentChannel)
+        return {{{g.b, y}, {x, y}, g.t}, {{x, y}, {x, -y}, g.t}, {{x, -y}, {g.b, -y}, g.t}};
+    const double lip = g.b - x, end = g.h / 2.0 - g.c;
+    return {{{lip, end}, {lip, y}, g.t},  {{lip, y}, {x, y}, g.t},    {{x, y}, {x, -y}, g.t},
+            {{x, -y}, {lip, -y}, g.t}, {{lip, -y}, {lip, -end}, g.t}};
+}
+
+std::vector<Wall> zWalls(Kind kind, const Dimensions &d) {
+    const Bent g = readBent(kind, d);
+    const double y = (g.h - g.t) / 2.0, x = g.b - g.t / 2.0;
+    return {{{x, y}, {0, y}, g.t}, {{0, y}, {0, -y}, g.t}, {{0, -y}, {-x, -y}, g.t}};
+}
+
+// left: x of the web's outer face; bend: the upper inner bend's centre.
+std::vector<DimensionMark> bentMarks(const Bent &g, double left, Point bend) {
+    using enum DimensionMark::Type;
+    const double diagonal = std::numbers::sqrt2 / 2.0;
+    std::vector<DimensionMark> m{
+        {"h", g.h, Vertical, {left, -g.h / 2.0}, {left, g.h / 2.0}},
+        {"b", g.b, Horizontal, {left, g.h / 2.0}, {left + g.b, g.h / 2.0}},
+        {"s", g.t, Horizontal, {left, 0}, {left + g.t, 0}},
+    };
+    if (g.R > 0.0)
+        m.push_back({"R", g.R, Radius, bend, {bend.x - g.R * diagonal, bend.y + g.R * diagonal}});
+    return m;
+}
+
+std::vector<DimensionMark> channelMarks(Kind kind, const Dimensions &d) {
+    const Bent g = readBent(kind, d);
+    std::vector<DimensionMark> m = bentMarks(g, 0.0, {g.R + g.t, g.h / 2.0 - g.R - g.t});
+    if (kind == Kind::CSection)
+        m.push_back({"c", g.c, DimensionMark::Type::Vertical, {g.b, g.h / 2.0 - g.c}, {g.b, g.h / 2.0}});
+    return m;
+}
+
+std::vector<DimensionMark> zMarks(Kind kind, const Dimensions &d) {
+    const Bent g = readBent(kind, d);
+    return bentMarks(g, -g.t / 2.0, {g.R + g.t / 2.0, g.h / 2.0 - g.R - g.t});
+}
+
 } // namespace
 
-extern const Family bentChannels{bentChannelOutline, bentChannelValues};
-extern const Family cSections{cSectionOutline, cSectionValues};
-extern const Family zSections{zSectionOutline, zSectionValues};
+extern const Family bentChannels{check, bentChannelOutline, bentChannelValues, nullptr, channelWalls, channelMarks};
+extern const Family cSections{check, cSectionOutline, cSectionValues, cSectionDrawn, channelWalls, channelMarks};
+extern const Family zSections{check, zSectionOutline, zSectionValues, nullptr, zWalls, zMarks};
 
 } // namespace sections::detail

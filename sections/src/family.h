@@ -1,35 +1,28 @@
 #pragma once
 
-// What every family file shares: reading dimensions, the values in millimetre units, and
-// the entry a family gives the table of kinds (kinds.cpp).
+// What every family file shares: reading checked dimensions, the values in millimetre
+// units, and the entry a family gives the table of kinds (kinds.cpp).
 
+#include "sections/extended.h"
 #include "sections/profiles.h"
 #include "sections/properties.h"
 
-#include <optional>
-#include <string>
 #include <string_view>
+#include <vector>
 
 namespace sections::detail {
 
-[[noreturn]] void fail(Kind kind, const std::string &why);
+// A dimension the kind lists, once validateDimensions has passed it; 0 for an unlisted
+// one the table may leave out (a parallel channel's slope).
+double get(const Dimensions &dimensions, std::string_view name);
 
-void require(bool ok, Kind kind, const char *why);
-
-// Reads a profile's dimensions; a missing, non-finite or out-of-sign one is an
-// std::invalid_argument naming it.
-class Reader {
+// Collects the problems of a profile's dimensions.
+class Checks {
 public:
-    Reader(Kind kind, const Dimensions &dimensions) : kind_(kind), dimensions_(dimensions) {}
+    // Records `reason` against `dimension` unless ok.
+    void require(bool ok, std::string_view dimension, std::string_view reason);
 
-    std::optional<double> optional(std::string_view name) const;
-    double value(std::string_view name) const;
-    double positive(std::string_view name) const;
-    double nonNegative(std::string_view name) const;
-
-private:
-    Kind kind_;
-    const Dimensions &dimensions_;
+    std::vector<Problem> problems;
 };
 
 // Values in millimetre units (mm, mm², mm³, mm⁴) before conversion.
@@ -42,11 +35,25 @@ struct MmValues {
 // What every family takes straight from its outline and its dimensions.
 MmValues fromOutline(const CentroidalProperties &p, double H, double B, double Ts, double Tf, double R);
 
-// A family: the kinds built by one construction, in one file. Each function checks the
-// dimensions and throws std::invalid_argument when the geometry is impossible.
+// One straight wall of an open section's mid-line model, thickness t (mm).
+struct Wall {
+    Point from;
+    Point to;
+    double t = 0.0;
+};
+
+// A family: the kinds built by one construction, in one file. `check` sees dimensions that
+// are each present and in range, and records what makes the shape impossible; every other
+// function is called only on dimensions that passed and must then not fail.
 struct Family {
+    void (*check)(Kind, const Dimensions &, Checks &);
     Shape (*outline)(Kind, const Dimensions &);
     MmValues (*values)(Kind, const Dimensions &);
+    // nullptr: the drawing is the outline.
+    Shape (*drawing)(Kind, const Dimensions &);
+    // The mid-line walls of an open section; nullptr for a closed one.
+    std::vector<Wall> (*walls)(Kind, const Dimensions &);
+    std::vector<DimensionMark> (*marks)(Kind, const Dimensions &);
 };
 
 } // namespace sections::detail

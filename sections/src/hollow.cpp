@@ -15,27 +15,26 @@ struct Hollow {
     double h, b, t, ro, ri; // ri = ro - t, 0 for sharp corners
 };
 
-Hollow readHollow(Kind kind, const Dimensions &d) {
-    const Reader in(kind, d);
-    Hollow w{};
-    w.h = in.positive("h");
-    w.b = in.positive("b");
-    w.t = in.positive("s");
-    w.ro = in.nonNegative("R_outer");
+Hollow readHollow(const Dimensions &d) {
+    Hollow w{get(d, "h"), get(d, "b"), get(d, "s"), get(d, "R_outer"), 0.0};
     w.ri = std::max(0.0, w.ro - w.t);
-    require(2.0 * w.t < std::min(w.h, w.b), kind, "wall thicker than half the side");
-    require(w.ro <= std::min(w.h, w.b) / 2.0, kind, "corner radius larger than half the side");
     return w;
+}
+
+void check(Kind, const Dimensions &d, Checks &c) {
+    const Hollow w = readHollow(d);
+    c.require(2.0 * w.t < std::min(w.h, w.b), "s", "стенка толще половины стороны");
+    c.require(w.ro <= std::min(w.h, w.b) / 2.0, "R_outer", "радиус больше половины стороны");
 }
 
 Shape hollowShape(const Hollow &w) {
     return {{roundedRectangle(w.b, w.h, w.ro), reversed(roundedRectangle(w.b - 2.0 * w.t, w.h - 2.0 * w.t, w.ri))}};
 }
 
-Shape outline(Kind kind, const Dimensions &d) { return hollowShape(readHollow(kind, d)); }
+Shape outline(Kind, const Dimensions &d) { return hollowShape(readHollow(d)); }
 
-MmValues values(Kind kind, const Dimensions &d) {
-    const Hollow w = readHollow(kind, d);
+MmValues values(Kind, const Dimensions &d) {
+    const Hollow w = readHollow(d);
     const CentroidalProperties p = centroidal(areaMoments(hollowShape(w)));
     const double h = w.h, b = w.b, t = w.t;
     MmValues v = fromOutline(p, h, b, t, t, w.ri);
@@ -57,8 +56,25 @@ MmValues values(Kind kind, const Dimensions &d) {
     return v;
 }
 
+std::vector<DimensionMark> marks(Kind, const Dimensions &d) {
+    using enum DimensionMark::Type;
+    const Hollow w = readHollow(d);
+    const double x = w.b / 2.0, y = w.h / 2.0;
+    std::vector<DimensionMark> m{
+        {"h", w.h, Vertical, {-x, -y}, {-x, y}},
+        {"b", w.b, Horizontal, {-x, y}, {x, y}},
+        {"s", w.t, Horizontal, {x - w.t, 0}, {x, 0}},
+    };
+    if (w.ro > 0.0) {
+        const double diagonal = std::numbers::sqrt2 / 2.0;
+        const Point centre{x - w.ro, y - w.ro};
+        m.push_back({"R_outer", w.ro, Radius, centre, {centre.x + w.ro * diagonal, centre.y + w.ro * diagonal}});
+    }
+    return m;
+}
+
 } // namespace
 
-extern const Family hollowSections{outline, values};
+extern const Family hollowSections{check, outline, values, nullptr, nullptr, marks};
 
 } // namespace sections::detail

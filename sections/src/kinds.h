@@ -21,4 +21,8 @@ std::span<const KindEntry> kindTable();
 // Throws std::invalid_argument for a value outside the enumeration.
 const KindEntry &kindEntry(Kind kind);
 
+// The kind's entry once its dimensions pass validateDimensions; std::invalid_argument
+// naming the first problem otherwise.
+const KindEntry &checkedKind(Kind kind, const Dimensions &dimensions);
+
 } // namespace sections::detail

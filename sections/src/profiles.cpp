@@ -2,6 +2,7 @@
 
 #include "kinds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -34,7 +35,70 @@ SectionValues toCatalogueUnits(const detail::MmValues &m) {
     return v;
 }
 
+// The value fields, with the power of length each is measured in.
+struct Field {
+    std::string_view name;
+    double SectionValues::*member;
+    int power;
+};
+
+constexpr Field fields[] = {
+    {"Wx", &SectionValues::Wx, 3},   {"Ix", &SectionValues::Ix, 4},   {"I0x", &SectionValues::I0x, 1},
+    {"Wy", &SectionValues::Wy, 3},   {"Iy", &SectionValues::Iy, 4},   {"I0y", &SectionValues::I0y, 1},
+    {"Sx", &SectionValues::Sx, 3},   {"Ts", &SectionValues::Ts, 1},   {"P", &SectionValues::P, 2},
+    {"H", &SectionValues::H, 1},     {"B", &SectionValues::B, 1},     {"Tf", &SectionValues::Tf, 1},
+    {"R", &SectionValues::R, 1},     {"Hef", &SectionValues::Hef, 1}, {"Bef", &SectionValues::Bef, 1},
+    {"Sb", &SectionValues::Sb, 3},   {"It", &SectionValues::It, 4},   {"Sy", &SectionValues::Sy, 3},
+    {"A", &SectionValues::A, 2},
+};
+
+constexpr bool sameAsValueFields() {
+    if (std::size(fields) != valueFields.size())
+        return false;
+    for (std::size_t i = 0; i < valueFields.size(); ++i)
+        if (fields[i].name != valueFields[i])
+            return false;
+    return true;
+}
+static_assert(sameAsValueFields());
+
+// The reason a single dimension's value is refused, or nullptr.
+const char *rangeProblem(DimensionSpec::Role role, double v) {
+    using enum DimensionSpec::Role;
+    if (!std::isfinite(v))
+        return "не число";
+    switch (role) {
+    case Length:
+        if (!(v > 0.0))
+            return "должно быть больше нуля";
+        if (v < smallestDimension)
+            return "меньше 0,1 мм";
+        break;
+    case Radius:
+    case Slope:
+        if (v < 0.0)
+            return "не может быть отрицательным";
+        break;
+    }
+    if (role == Slope ? v > largestSlope : v > largestDimension)
+        return role == Slope ? "больше 100 %" : "больше 10 000 мм";
+    return nullptr;
+}
+
 } // namespace
+
+namespace detail {
+
+const KindEntry &checkedKind(Kind kind, const Dimensions &dimensions) {
+    const KindEntry &entry = kindEntry(kind);
+    const std::vector<Problem> problems = validateDimensions(kind, dimensions);
+    if (!problems.empty())
+        throw std::invalid_argument(std::string(entry.name) + ": impossible geometry: " + problems.front().dimension +
+                                    " " + problems.front().reason);
+    return entry;
+}
+
+} // namespace detail
 
 std::string_view kindName(Kind kind) { return detail::kindEntry(kind).name; }
 
@@ -47,27 +111,52 @@ Kind kindFromName(std::string_view name) {
 
 std::span<const DimensionSpec> kindDimensions(Kind kind) { return detail::kindEntry(kind).dimensions; }
 
-Shape profileShape(Kind kind, const Dimensions &d) { return detail::kindEntry(kind).family->outline(kind, d); }
+std::vector<Problem> validateDimensions(Kind kind, const Dimensions &dimensions) {
+    const detail::KindEntry &entry = detail::kindEntry(kind);
+    detail::Checks checks;
+    for (const DimensionSpec &spec : entry.dimensions) {
+        const auto it = dimensions.find(spec.name);
+        if (it == dimensions.end())
+            checks.require(false, spec.name, "не задано");
+        else if (const char *why = rangeProblem(spec.role, it->second))
+            checks.require(false, spec.name, why);
+    }
+    if (checks.problems.empty())
+        entry.family->check(kind, dimensions, checks);
+    return checks.problems;
+}
+
+Shape profileShape(Kind kind, const Dimensions &d) { return detail::checkedKind(kind, d).family->outline(kind, d); }
+
+Shape drawingShape(Kind kind, const Dimensions &d) {
+    const detail::Family &family = *detail::checkedKind(kind, d).family;
+    return family.drawing ? family.drawing(kind, d) : family.outline(kind, d);
+}
+
+std::vector<DimensionMark> dimensionMarks(Kind kind, const Dimensions &d) {
+    return detail::checkedKind(kind, d).family->marks(kind, d);
+}
 
 SectionValues sectionValues(Kind kind, const Dimensions &d) {
-    const SectionValues out = toCatalogueUnits(detail::kindEntry(kind).family->values(kind, d));
-    for (const std::string_view name : valueFields) {
-        const double x = out.field(name);
+    SectionValues out = toCatalogueUnits(detail::checkedKind(kind, d).family->values(kind, d));
+    // Dimensions that pass the check give no negative value but by rounding, as when a leg
+    // is exactly t + R + r long; such a value is 0.
+    const double size = std::max(out.H, out.B);
+    for (const Field &f : fields) {
+        double &x = out.*f.member;
+        if (x < 0.0 && x >= -1e-9 * std::pow(size, f.power))
+            x = 0.0;
         if (!std::isfinite(x) || x < 0.0)
-            detail::fail(kind, "impossible geometry: " + std::string(name) + " comes out as " + std::to_string(x));
+            throw std::invalid_argument(std::string(kindName(kind)) + ": impossible geometry: " + std::string(f.name) +
+                                        " comes out as " + std::to_string(x));
     }
     return out;
 }
 
 double SectionValues::field(std::string_view name) const {
-    const std::pair<std::string_view, double> all[] = {
-        {"Wx", Wx},   {"Ix", Ix}, {"I0x", I0x}, {"Wy", Wy}, {"Iy", Iy}, {"I0y", I0y}, {"Sx", Sx},
-        {"Ts", Ts},   {"P", P},   {"H", H},     {"B", B},   {"Tf", Tf}, {"R", R},     {"Hef", Hef},
-        {"Bef", Bef}, {"Sb", Sb}, {"It", It},   {"Sy", Sy}, {"A", A},
-    };
-    for (const auto &[n, v] : all)
-        if (n == name)
-            return v;
+    for (const Field &f : fields)
+        if (f.name == name)
+            return this->*f.member;
     throw std::invalid_argument("not a value field: " + std::string(name));
 }
 

@@ -9,6 +9,7 @@
 #include "family.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace sections::detail {
 
@@ -19,55 +20,52 @@ struct RolledBeam {
 };
 
 RolledBeam readRolled(Kind kind, const Dimensions &d) {
-    const Reader in(kind, d);
-    RolledBeam m{};
-    m.h = in.positive("h");
-    m.b = in.positive("b");
-    m.s = in.positive("s");
-    m.t = in.positive("t");
-    switch (kind) {
-    case Kind::IBeamParallel: // square flange tips, root radius r
-        m.R = in.nonNegative("r");
-        m.r = 0.0;
-        m.k = 0.0;
-        break;
-    case Kind::ChannelParallel:
-        m.R = in.nonNegative("R");
-        m.r = in.nonNegative("r");
-        if (const auto slope = in.optional("slope_percent"); slope && *slope != 0.0)
-            fail(kind, "parallel flanges need slope_percent 0");
-        m.k = 0.0;
-        break;
-    default:
-        m.R = in.nonNegative("R");
-        m.r = in.nonNegative("r");
-        m.k = in.nonNegative("slope_percent") / 100.0;
-        break;
+    RolledBeam m{get(d, "h"), get(d, "b"), get(d, "s"), get(d, "t"), 0.0, 0.0, 0.0};
+    if (kind == Kind::IBeamParallel) { // square flange tips, root radius r
+        m.R = get(d, "r");
+    } else {
+        m.R = get(d, "R");
+        m.r = get(d, "r");
+        m.k = get(d, "slope_percent") / 100.0;
     }
-    require(2.0 * m.t < m.h, kind, "flanges thicker than half the height");
-    require(m.s < m.b, kind, "web wider than the flange");
     return m;
 }
 
-// Corner points of one flange's inner side, as x (from the web's reference line) and the
+// Where a flange meets its web and its edge: x (from the web's reference line) and the
 // inner face's height there.
 struct FlangeSide {
-    double xr, ytop; // root circle: top point, on the face
-    double xo, ylow; // toe circle: lowest point, on the face
+    double web, edge, xt; // x of the web's inner face, of the flange end, where t is measured
+    double xr, ytop;      // root circle: top point, on the face
+    double xo, ylow;      // toe circle: lowest point, on the face
+
+    FlangeSide(const RolledBeam &m, double web, double edge, double xt) : web(web), edge(edge), xt(xt) {
+        xr = web + m.R;
+        ytop = face(m, xr);
+        xo = edge - m.r;
+        ylow = face(m, xo);
+    }
+    double face(const RolledBeam &m, double x) const { return m.h / 2.0 - m.t - m.k * (xt - x); }
 };
 
-// web: x of the web's inner face; edge: x of the flange end; xt: where t is measured.
-FlangeSide flangeSide(Kind kind, const RolledBeam &m, double web, double edge, double xt) {
-    const auto face = [&](double x) { return m.h / 2.0 - m.t - m.k * (xt - x); };
-    FlangeSide f{};
-    f.xr = web + m.R;
-    f.ytop = face(f.xr);
-    f.xo = edge - m.r;
-    f.ylow = face(f.xo);
-    require(f.xo >= f.xr, kind, "flange too narrow for the radii");
-    require(face(edge) < m.h / 2.0 && f.ylow + m.r <= m.h / 2.0, kind, "flange edge too thin for its radius");
-    require(f.ytop - m.R >= 0.0, kind, "web too short for the flanges and radii");
-    return f;
+FlangeSide ibeamSide(const RolledBeam &m) { return {m, m.s / 2.0, m.b / 2.0, (m.b + m.s) / 4.0}; }
+
+FlangeSide channelSide(const RolledBeam &m) { return {m, m.s, m.b, (m.b + m.s) / 2.0}; }
+
+void check(Kind kind, const Dimensions &d, Checks &c) {
+    const RolledBeam m = readRolled(kind, d);
+    if (kind == Kind::ChannelParallel)
+        c.require(get(d, "slope_percent") == 0.0, "slope_percent", "у параллельных граней уклон должен быть 0");
+    c.require(2.0 * m.t < m.h, "t", "полка толще половины высоты");
+    c.require(m.s < m.b, "s", "стенка толще ширины полки");
+    if (!c.problems.empty())
+        return;
+    const bool ibeam = kind == Kind::IBeamSloped || kind == Kind::IBeamParallel;
+    const FlangeSide f = ibeam ? ibeamSide(m) : channelSide(m);
+    c.require(f.xo >= f.xr, "b", "полка слишком узкая для радиусов закругления");
+    c.require(f.face(m, f.edge) < m.h / 2.0 && f.ylow + m.r <= m.h / 2.0, "t",
+              "край полки слишком тонкий для уклона и радиуса");
+    c.require(f.ytop - m.R >= 0.0 && m.h - 2.0 * m.t - 2.0 * m.R >= 0.0, "h",
+              "стенка слишком короткая для полок и радиусов");
 }
 
 struct Halves {
@@ -75,9 +73,9 @@ struct Halves {
     Shape upper; // the part above the x axis, the section being symmetric about it
 };
 
-Halves ibeamShape(Kind kind, const RolledBeam &m) {
+Halves ibeamShape(const RolledBeam &m) {
     const double h = m.h, b = m.b, s = m.s, R = m.R, r = m.r;
-    const FlangeSide f = flangeSide(kind, m, s / 2.0, b / 2.0, (b + s) / 4.0);
+    const FlangeSide f = ibeamSide(m);
     // The upper right quarter, clockwise from the top of the axis of symmetry.
     const Path quarter = PathBuilder({0, h / 2.0})
                              .lineTo({b / 2.0, h / 2.0})
@@ -93,9 +91,9 @@ Halves ibeamShape(Kind kind, const RolledBeam &m) {
 }
 
 // The web's back on the y axis.
-Halves channelShape(Kind kind, const RolledBeam &m) {
+Halves channelShape(const RolledBeam &m) {
     const double h = m.h, b = m.b, s = m.s, R = m.R, r = m.r;
-    const FlangeSide f = flangeSide(kind, m, s, b, (b + s) / 2.0);
+    const FlangeSide f = channelSide(m);
     // The upper half, clockwise from the web's back on the axis of symmetry.
     Path half = PathBuilder({0, 0})
                     .lineTo({0, h / 2.0})
@@ -111,13 +109,13 @@ Halves channelShape(Kind kind, const RolledBeam &m) {
     return {whole, {{reversed(half)}}};
 }
 
-Shape ibeamOutline(Kind kind, const Dimensions &d) { return ibeamShape(kind, readRolled(kind, d)).whole; }
+Shape ibeamOutline(Kind kind, const Dimensions &d) { return ibeamShape(readRolled(kind, d)).whole; }
 
-Shape channelOutline(Kind kind, const Dimensions &d) { return channelShape(kind, readRolled(kind, d)).whole; }
+Shape channelOutline(Kind kind, const Dimensions &d) { return channelShape(readRolled(kind, d)).whole; }
 
 MmValues ibeamValues(Kind kind, const Dimensions &d) {
     const RolledBeam m = readRolled(kind, d);
-    const Halves shape = ibeamShape(kind, m);
+    const Halves shape = ibeamShape(m);
     const CentroidalProperties p = centroidal(areaMoments(shape.whole));
     MmValues v = fromOutline(p, m.h, m.b, m.s, m.t, m.R);
     v.Wx = v.Ix / (m.h / 2.0);
@@ -133,7 +131,7 @@ MmValues ibeamValues(Kind kind, const Dimensions &d) {
 
 MmValues channelValues(Kind kind, const Dimensions &d) {
     const RolledBeam m = readRolled(kind, d);
-    const Halves shape = channelShape(kind, m);
+    const Halves shape = channelShape(m);
     const CentroidalProperties p = centroidal(areaMoments(shape.whole));
     const double x0 = p.centroid.x;
     MmValues v = fromOutline(p, m.h, m.b, m.s, m.t, m.R);
@@ -148,9 +146,59 @@ MmValues channelValues(Kind kind, const Dimensions &d) {
     return v;
 }
 
+// Flanges and web on their mid-lines; a sloped flange at its mean thickness t.
+std::vector<Wall> ibeamWalls(Kind kind, const Dimensions &d) {
+    const RolledBeam m = readRolled(kind, d);
+    const double y = (m.h - m.t) / 2.0, x = m.b / 2.0;
+    return {{{-x, y}, {0, y}, m.t},   {{0, y}, {x, y}, m.t},   {{0, -y}, {0, y}, m.s},
+            {{-x, -y}, {0, -y}, m.t}, {{0, -y}, {x, -y}, m.t}};
+}
+
+std::vector<Wall> channelWalls(Kind kind, const Dimensions &d) {
+    const RolledBeam m = readRolled(kind, d);
+    const double y = (m.h - m.t) / 2.0, x = m.s / 2.0;
+    return {{{m.b, y}, {x, y}, m.t}, {{x, y}, {x, -y}, m.s}, {{x, -y}, {m.b, -y}, m.t}};
+}
+
+// The upper flange's t, root and toe radii on the right-hand side; left: x of the web's back.
+void flangeMarks(Kind kind, const RolledBeam &m, const FlangeSide &f, std::vector<DimensionMark> &out) {
+    using enum DimensionMark::Type;
+    const double diagonal = std::numbers::sqrt2 / 2.0;
+    out.push_back({"t", m.t, Vertical, {f.xt, m.h / 2.0 - m.t}, {f.xt, m.h / 2.0}});
+    if (m.R > 0.0)
+        out.push_back({kind == Kind::IBeamParallel ? "r" : "R", m.R, Radius, {f.xr, f.ytop - m.R},
+                       {f.xr - m.R * diagonal, f.ytop - m.R + m.R * diagonal}});
+    if (m.r > 0.0)
+        out.push_back({"r", m.r, Radius, {f.xo, f.ylow + m.r}, {f.xo + m.r * diagonal, f.ylow + m.r - m.r * diagonal}});
+}
+
+std::vector<DimensionMark> ibeamMarks(Kind kind, const Dimensions &d) {
+    using enum DimensionMark::Type;
+    const RolledBeam m = readRolled(kind, d);
+    std::vector<DimensionMark> out{
+        {"h", m.h, Vertical, {-m.b / 2.0, -m.h / 2.0}, {-m.b / 2.0, m.h / 2.0}},
+        {"b", m.b, Horizontal, {-m.b / 2.0, m.h / 2.0}, {m.b / 2.0, m.h / 2.0}},
+        {"s", m.s, Horizontal, {-m.s / 2.0, 0}, {m.s / 2.0, 0}},
+    };
+    flangeMarks(kind, m, ibeamSide(m), out);
+    return out;
+}
+
+std::vector<DimensionMark> channelMarks(Kind kind, const Dimensions &d) {
+    using enum DimensionMark::Type;
+    const RolledBeam m = readRolled(kind, d);
+    std::vector<DimensionMark> out{
+        {"h", m.h, Vertical, {0, -m.h / 2.0}, {0, m.h / 2.0}},
+        {"b", m.b, Horizontal, {0, m.h / 2.0}, {m.b, m.h / 2.0}},
+        {"s", m.s, Horizontal, {0, 0}, {m.s, 0}},
+    };
+    flangeMarks(kind, m, channelSide(m), out);
+    return out;
+}
+
 } // namespace
 
-extern const Family rolledIBeams{ibeamOutline, ibeamValues};
-extern const Family rolledChannels{channelOutline, channelValues};
+extern const Family rolledIBeams{check, ibeamOutline, ibeamValues, nullptr, ibeamWalls, ibeamMarks};
+extern const Family rolledChannels{check, channelOutline, channelValues, nullptr, channelWalls, channelMarks};
 
 } // namespace sections::detail

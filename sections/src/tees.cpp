@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sections::detail {
 
@@ -13,18 +14,13 @@ struct Tee {
     double h, b, s, t, r;
 };
 
-Tee readTee(Kind kind, const Dimensions &d) {
-    const Reader in(kind, d);
-    Tee e{};
-    e.h = in.positive("h");
-    e.b = in.positive("b");
-    e.s = in.positive("s");
-    e.t = in.positive("t");
-    e.r = in.nonNegative("r");
-    require(e.s < e.b, kind, "stem wider than the flange");
-    require((e.b - e.s) / 2.0 - e.r >= 0.0, kind, "flange too narrow for the root radius");
-    require(e.h - e.t - e.r >= 0.0, kind, "stem too short for the flange and root radius");
-    return e;
+Tee readTee(const Dimensions &d) { return {get(d, "h"), get(d, "b"), get(d, "s"), get(d, "t"), get(d, "r")}; }
+
+void check(Kind, const Dimensions &d, Checks &c) {
+    const Tee e = readTee(d);
+    c.require(e.s < e.b, "s", "стенка толще ширины полки");
+    c.require((e.b - e.s) / 2.0 - e.r >= 0.0, "r", "радиус не помещается на полке");
+    c.require(e.h - e.t - e.r >= 0.0, "h", "стенка короче t + r");
 }
 
 // Root radius r.
@@ -41,10 +37,10 @@ Shape teeShape(const Tee &e) {
     return {{reversed(withMirror(half, -1, 1))}};
 }
 
-Shape outline(Kind kind, const Dimensions &d) { return teeShape(readTee(kind, d)); }
+Shape outline(Kind, const Dimensions &d) { return teeShape(readTee(d)); }
 
-MmValues values(Kind kind, const Dimensions &d) {
-    const Tee e = readTee(kind, d);
+MmValues values(Kind, const Dimensions &d) {
+    const Tee e = readTee(d);
     const CentroidalProperties p = centroidal(areaMoments(teeShape(e)));
     const double tip = p.centroid.y; // stem tip's distance from the axis
     const double top = e.h - tip;    // flange top's distance from the axis
@@ -56,12 +52,35 @@ MmValues values(Kind kind, const Dimensions &d) {
     v.It = 1.3 * (e.b * std::pow(e.t, 3) + (e.h - e.t) * std::pow(e.s, 3)) / 3.0;
     v.Hef = e.h - e.t - e.r;
     v.Bef = (e.b - e.s) / 2.0 - e.r;
-    v.Sb = e.b * e.t * (top - e.t / 2.0);
+    v.Sb = std::max(0.0, e.b * e.t * (top - e.t / 2.0)); // 0 but for rounding when h = t
     return v;
+}
+
+std::vector<Wall> walls(Kind, const Dimensions &d) {
+    const Tee e = readTee(d);
+    const double y = e.h - e.t / 2.0;
+    return {{{-e.b / 2.0, y}, {0, y}, e.t}, {{0, y}, {e.b / 2.0, y}, e.t}, {{0, 0}, {0, y}, e.s}};
+}
+
+std::vector<DimensionMark> marks(Kind, const Dimensions &d) {
+    using enum DimensionMark::Type;
+    const Tee e = readTee(d);
+    std::vector<DimensionMark> m{
+        {"h", e.h, Vertical, {e.s / 2.0, 0}, {e.b / 2.0, e.h}},
+        {"b", e.b, Horizontal, {-e.b / 2.0, e.h}, {e.b / 2.0, e.h}},
+        {"s", e.s, Horizontal, {-e.s / 2.0, (e.h - e.t) / 2.0}, {e.s / 2.0, (e.h - e.t) / 2.0}},
+        {"t", e.t, Vertical, {e.b / 2.0, e.h - e.t}, {e.b / 2.0, e.h}},
+    };
+    if (e.r > 0.0) {
+        const double diagonal = std::numbers::sqrt2 / 2.0;
+        const Point centre{e.s / 2.0 + e.r, e.h - e.t - e.r};
+        m.push_back({"r", e.r, Radius, centre, {centre.x - e.r * diagonal, centre.y + e.r * diagonal}});
+    }
+    return m;
 }
 
 } // namespace
 
-extern const Family tees{outline, values};
+extern const Family tees{check, outline, values, nullptr, walls, marks};
 
 } // namespace sections::detail

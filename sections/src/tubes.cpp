@@ -10,19 +10,19 @@ struct Tube {
     double D, t;
 };
 
-Tube readTube(Kind kind, const Dimensions &d) {
-    const Reader in(kind, d);
-    Tube u{in.positive("D"), in.positive("s")};
-    require(2.0 * u.t < u.D, kind, "wall thicker than the radius");
-    return u;
+Tube readTube(const Dimensions &d) { return {get(d, "D"), get(d, "s")}; }
+
+void check(Kind, const Dimensions &d, Checks &c) {
+    const Tube u = readTube(d);
+    c.require(2.0 * u.t < u.D, "s", "стенка толще радиуса");
 }
 
 Shape tubeShape(const Tube &u) { return {{circle({0, 0}, u.D / 2.0), reversed(circle({0, 0}, u.D / 2.0 - u.t))}}; }
 
-Shape outline(Kind kind, const Dimensions &d) { return tubeShape(readTube(kind, d)); }
+Shape outline(Kind, const Dimensions &d) { return tubeShape(readTube(d)); }
 
 MmValues values(Kind kind, const Dimensions &d) {
-    const Tube u = readTube(kind, d);
+    const Tube u = readTube(d);
     const CentroidalProperties p = centroidal(areaMoments(tubeShape(u)));
     const double D = u.D, inner = u.D - 2.0 * u.t;
     MmValues v;
@@ -38,8 +38,15 @@ MmValues values(Kind kind, const Dimensions &d) {
     return v;
 }
 
+std::vector<DimensionMark> marks(Kind, const Dimensions &d) {
+    using enum DimensionMark::Type;
+    const Tube u = readTube(d);
+    return {{"D", u.D, Diameter, {-u.D / 2.0, 0}, {u.D / 2.0, 0}},
+            {"s", u.t, Horizontal, {u.D / 2.0 - u.t, 0}, {u.D / 2.0, 0}}};
+}
+
 } // namespace
 
-extern const Family roundTubes{outline, values};
+extern const Family roundTubes{check, outline, values, nullptr, nullptr, marks};
 
 } // namespace sections::detail
