@@ -76,6 +76,7 @@ CustomSection::CustomSection(QWidget *parent)
     ui->splitter->setStretchFactor(0, 0);
     ui->splitter->setStretchFactor(1, 3);
     ui->splitter->setStretchFactor(2, 2);
+    ui->splitter->setSizes({200, 440, 360});
     QPalette warning = ui->problems->palette();
     warning.setColor(QPalette::WindowText, QColor(170, 20, 20));
     ui->problems->setPalette(warning);

@@ -18,6 +18,7 @@ ProfileCard::ProfileCard(Lookup lookup, QWidget *parent)
     ui->provenance->setPalette(muted);
     ui->splitter->setStretchFactor(0, 3);
     ui->splitter->setStretchFactor(1, 2);
+    ui->splitter->setSizes({540, 360});
 
     connect(ui->copyDrawing, &QPushButton::clicked, this, [this] { card::copyDrawingOf(profile_); });
     connect(ui->saveDrawing, &QPushButton::clicked, this, [this] { card::saveDrawingAs(this, profile_); });

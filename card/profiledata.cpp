@@ -27,6 +27,16 @@ QString typedNumber(double value)
     return text;
 }
 
+// A value as the catalogue writes values; one too large for that, with an exponent.
+QString written(double value)
+{
+    try {
+        return fromUtf8(sections::formatByMagnitude(value));
+    } catch (const std::invalid_argument &) {
+        return QString::number(value, 'g', 6);
+    }
+}
+
 PropertyRow quantityRow(std::string_view key, const QString &value)
 {
     const sections::QuantityInfo &info = sections::quantityInfo(key);
@@ -45,7 +55,7 @@ std::array<QString, sections::valueFields.size()> storedTexts(const ProfileData 
             texts[i] = fromUtf8(row[i]).trimmed();
     } catch (const std::invalid_argument &) {
         for (std::size_t i = 0; i < texts.size(); ++i)
-            texts[i] = fromUtf8(sections::formatByMagnitude(values.field(sections::valueFields[i])));
+            texts[i] = written(values.field(sections::valueFields[i]));
     }
     return texts;
 }
@@ -92,7 +102,7 @@ std::vector<PropertyGroup> propertyGroups(const ProfileData &profile)
     };
     const auto add = [&](std::vector<PropertyRow> &rows, std::string_view key) {
         if (const std::optional<double> v = extended.value(key))
-            rows.push_back(quantityRow(key, fromUtf8(sections::formatByMagnitude(*v))));
+            rows.push_back(quantityRow(key, written(*v)));
     };
 
     std::vector<PropertyGroup> groups;

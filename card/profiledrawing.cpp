@@ -122,7 +122,9 @@ struct ProfileDrawing::Scene {
 
     // A dimension line from a to b (a before b along x or y) with its text; the arrows sit
     // outside and the text beyond b when it does not fit between them.
-    void dimension(QPointF a, QPointF b, const QString &label, bool vertical, const QFontMetricsF &metrics)
+    // beside: for a vertical line outside the outline, the side away from it (-1 left, +1 right).
+    void dimension(QPointF a, QPointF b, const QString &label, bool vertical, const QFontMetricsF &metrics,
+                   int beside = 0)
     {
         const QPointF along = unit(b - a);
         const QPointF away = vertical ? QPointF(-1, 0) : QPointF(0, -1); // the text's side
@@ -140,9 +142,11 @@ struct ProfileDrawing::Scene {
         dimensionLines.lineTo(b + along * 1.2 * em);
         arrow(a, along);
         arrow(b, -along);
-        if (vertical) // horizontal text above the upper end
-            texts.push_back({label, b + along * (1.4 * em) + QPointF(textLength / 2 + 0.3 * em, 0), false,
+        if (vertical && beside != 0) // horizontal text beside the line's middle, away from the outline
+            texts.push_back({label, (a + b) / 2 + QPointF(beside * (textLength / 2 + 0.5 * em), 0), false,
                              dimensionColour});
+        else if (vertical) // horizontal text under the lower end
+            texts.push_back({label, a + QPointF(textLength / 2 + 0.2 * em, 1.7 * em), false, dimensionColour});
         else
             texts.push_back({label, b + along * (1.5 * em + textLength / 2) + away * 0.6 * em, false,
                              dimensionColour});
@@ -265,7 +269,7 @@ ProfileDrawing::Scene ProfileDrawing::layOut(const QPainter &painter, double k, 
             }
             // From the lower end up, so that the text reads upwards.
             scene.dimension(QPointF(x, std::max(a.y(), b.y())), QPointF(x, std::min(a.y(), b.y())), p.label, true,
-                            metrics);
+                            metrics, int(sign));
             break;
         }
         case Side::Inside:
@@ -417,8 +421,10 @@ void ProfileDrawing::paint(QPainter &painter, const QRectF &target, double mmPer
 
     const QFontMetricsF metrics(painter.font(), painter.device());
     for (const Scene::Text &text : scene.texts) {
-        painter.setPen(text.colour);
         const QRectF box = scene.textRect(text, metrics);
+        // A light ground keeps a text readable where a line or the outline runs under it.
+        painter.fillRect(box.adjusted(-0.1 * u, 0, 0.1 * u, 0), QColor(255, 255, 255, 200));
+        painter.setPen(text.colour);
         if (!text.vertical) {
             painter.drawText(box, Qt::AlignCenter, text.text);
             continue;
