@@ -52,8 +52,8 @@ struct StandardCategory {
     std::span<const StandardLeaf> leaves;
 };
 
-// The one table of standards, in tree order: categories, their icons, their leaves and
-// each leaf's family. The tree and the family mapping are both read from it.
+// The standards in tree order: categories, their icons, their leaves and each leaf's
+// family, as the section table (catalogue/sectiontable.h) gives them.
 std::span<const StandardCategory> standards();
 
 // The family of a section text (Windows-1251), compared byte for byte; NoFamily when the

@@ -64,18 +64,6 @@ double length(const Segment &s) {
     return s.isArc ? s.radius() * std::abs(s.sweep()) : std::hypot(s.to.x - s.from.x, s.to.y - s.from.y);
 }
 
-double signedArea(const Outline &outline);
-
-// The outer perimeter: the outlines of material, not the holes.
-double outerPerimeter(const Shape &shape) {
-    double perimeter = 0.0;
-    for (const Outline &o : shape.outlines)
-        if (signedArea(o) > 0.0)
-            for (const Segment &s : o)
-                perimeter += length(s);
-    return perimeter;
-}
-
 // The area and the first moment about the x axis (∫y dA) a boundary piece adds, by Green's
 // theorem as boundaryMoments, in closed form: this is the inner loop of the plastic moduli.
 struct Slice {
@@ -104,6 +92,16 @@ double signedArea(const Outline &outline) {
     for (const Segment &s : outline)
         area += sliceMoments(s).area;
     return area;
+}
+
+// The outer perimeter: the outlines of material, not the holes.
+double outerPerimeter(const Shape &shape) {
+    double perimeter = 0.0;
+    for (const Outline &o : shape.outlines)
+        if (signedArea(o) > 0.0)
+            for (const Segment &s : o)
+                perimeter += length(s);
+    return perimeter;
 }
 
 Slice whole(const Shape &shape) {

@@ -160,7 +160,7 @@ std::vector<Wall> channelWalls(Kind kind, const Dimensions &d) {
     return {{{m.b, y}, {x, y}, m.t}, {{x, y}, {x, -y}, m.s}, {{x, -y}, {m.b, -y}, m.t}};
 }
 
-// The upper flange's t, root and toe radii on the right-hand side; left: x of the web's back.
+// The upper right flange's t and its root and toe radii.
 void flangeMarks(Kind kind, const RolledBeam &m, const FlangeSide &f, std::vector<DimensionMark> &out) {
     using enum DimensionMark::Type;
     const double diagonal = std::numbers::sqrt2 / 2.0;

@@ -27,10 +27,10 @@ std::map<QString, bool> contentsSections()
     QFile file(QStringLiteral(CATALOGUE_CONTENTS_DIR "/sections.csv"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return sections;
-    file.readLine(); // column names: no,section_text,kind,file
+    file.readLine(); // column names: no,section_text,kind,file, then texts that may hold commas
     while (!file.atEnd()) {
         const QStringList columns = QString::fromUtf8(file.readLine()).trimmed().split(',');
-        if (columns.size() == 4)
+        if (columns.size() >= 4)
             sections[columns[1]] = !columns[3].isEmpty();
     }
     return sections;

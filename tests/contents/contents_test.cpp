@@ -11,6 +11,7 @@
 #include "catalogue/delivered.h"
 #include "catalogue/packet.h"
 #include "catalogue/record.h"
+#include "catalogue/sectiontable.h"
 #include "contents.h"
 #include "published.h"
 
@@ -333,6 +334,62 @@ TEST(DeliveredBlock, StoredFieldsAgreeWithOneAnother)
             EXPECT_TRUE(overlap(radius, derived)) << I << " " << text(r, I) << " " << i << " " << text(r, i);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The section table as compiled in, against the block and the published list, which are
+// read independently of it.
+TEST(SectionTable, IsTheBlocksSectionsInStoredOrder)
+{
+    const auto table = catalogue::sectionTable();
+    const auto &published = publishedSections();
+    ASSERT_EQ(table.size(), published.size());
+    const auto byType = rowsByType();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const catalogue::SectionInfo &s = table[i];
+        SCOPED_TRACE("section " + std::to_string(i + 1));
+        EXPECT_EQ(s.number, static_cast<int>(i + 1));
+        EXPECT_EQ(s.text, published[i].text);
+        EXPECT_EQ(s.type, utf8ToCp1251(published[i].text));
+        EXPECT_EQ(s.specSizes, static_cast<int>(published[i].rows));
+        EXPECT_NO_THROW(sections::kindFromName(std::string(s.kind)));
+        const auto rows = byType.find(s.type);
+        EXPECT_EQ(rows == byType.end() ? 0 : rows->second.size(), static_cast<std::size_t>(s.sizes));
+        EXPECT_EQ(catalogue::sectionByType(s.type), &s);
+        EXPECT_EQ(catalogue::sectionByNumber(s.number), &s);
+        EXPECT_FALSE(s.shortName.empty() || s.standard.empty() || s.edition.empty() || s.status.empty() ||
+                     s.source.empty());
+    }
+    std::size_t stored = 0;
+    for (const auto &[type, rows] : byType) {
+        EXPECT_NE(catalogue::sectionByType(type), nullptr) << "a stored Type the table lacks";
+        stored += rows.size();
+    }
+    EXPECT_EQ(stored, delivered().rowCount);
+}
+
+TEST(SectionTable, CategoriesHoldEverySectionOnceInTreeOrder)
+{
+    std::vector<int> seen;
+    const auto categories = catalogue::sectionCategories();
+    for (std::size_t c = 0; c < categories.size(); ++c) {
+        EXPECT_EQ(catalogue::sectionByType(utf8ToCp1251(categories[c].text)), nullptr);
+        for (std::size_t i = 0; i < categories[c].leaves.size(); ++i) {
+            const catalogue::SectionInfo *s = catalogue::sectionByNumber(categories[c].leaves[i]);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->category, static_cast<int>(c));
+            EXPECT_EQ(s->treePosition, static_cast<int>(i));
+            seen.push_back(s->number);
+        }
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen.size(), catalogue::sectionTable().size());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+    EXPECT_EQ(catalogue::sectionByNumber(0), nullptr);
+    EXPECT_EQ(catalogue::sectionByNumber(33), nullptr);
 }
 
 } // namespace

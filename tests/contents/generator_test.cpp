@@ -7,6 +7,7 @@
 
 #include "catalogue/packet.h"
 #include "contents.h"
+#include "tables.h"
 
 namespace {
 
@@ -128,3 +129,73 @@ TEST(Generator, BadSourcesAreReportedWithFileAndLine)
 }
 
 } // namespace
+
+namespace {
+
+const std::string kFactsList =
+    "no,section_text,kind,file,category,tree_position,family,short_name,spec_sizes\n"
+    "1,Уголки равнополочные по ГОСТ 8509-93,equal_angle,angles.csv,Уголки,1,equal_angle,ГОСТ 8509-93,119\n"
+    "2,Трубы электросварные по ГОСТ 10704-91,round_tube_welded,tubes.csv,Трубы,2,round_tube,ГОСТ 10704-91,803\n"
+    "3,Тpубы бесшовные,round_tube_seamless,tubes.csv,Трубы,1,round_tube,,0\n";
+const std::string kCategories = "category,icon\nУголки,7\nТрубы,4\n";
+
+} // namespace
+
+TEST(Generator, SectionTableHoldsFactsAndTreeOrder)
+{
+    const SourceDir dir({{"sections.csv", kFactsList}, {"categories.csv", kCategories}, {"angles.csv", kAngles},
+                         {"tubes.csv", kTubes}});
+    const auto sections = contents::readContents(dir.path());
+    EXPECT_EQ(sections[1].facts.category, "Трубы");
+    EXPECT_EQ(sections[1].facts.treePosition, 2);
+    EXPECT_EQ(sections[1].facts.specSizes, 803);
+    EXPECT_TRUE(sections[0].facts.title.empty()); // a column that is absent
+    const std::string source = contents::sectionTableSource(sections, contents::readCategories(dir.path()));
+    EXPECT_NE(source.find("constexpr int leaves1[] = {3, 2};"), std::string::npos) << source;
+    EXPECT_NE(source.find("{" + contents::cppLiteral("Трубы") + ", 4, leaves1}"), std::string::npos);
+    EXPECT_NE(source.find(", 2, 803},"), std::string::npos); // rows here, then the list's count
+}
+
+TEST(Generator, CppLiteralKeepsEveryByte)
+{
+    EXPECT_EQ(contents::cppLiteral("a \"b\\?"), "\"a \\042b\\134\\077\"");
+    EXPECT_EQ(contents::cppLiteral("\xC0\n"), "\"\\300\\012\"");
+}
+
+TEST(Generator, BadSectionTablesAreReported)
+{
+    struct Case {
+        const char *name;
+        std::string list;
+        std::string categories;
+        std::string message;
+    };
+    const std::string header = "no,section_text,kind,file,category,tree_position,family\n";
+    const std::string angles = "1,Уголки,equal_angle,angles.csv,";
+    const std::string one = "category,icon\nУголки,7\n";
+    const std::vector<Case> cases = {
+        {"unlisted category", header + angles + "Швеллеры,1,equal_angle\n", one,
+         "sections.csv:2: the category \"Швеллеры\" is not in categories.csv"},
+        {"no family", header + angles + "Уголки,1,\n", one, "sections.csv:2: the family is empty"},
+        {"tree position not from 1", header + angles + "Уголки,2,equal_angle\n", one,
+         "sections.csv:2: tree_position 1 expected"},
+        {"tree position not a count", header + angles + "Уголки,x,equal_angle\n", one,
+         "sections.csv:2: column tree_position holds \"x\", which is not a count"},
+        {"category without sections", header + angles + "Уголки,1,equal_angle\n", kCategories,
+         "categories.csv:3: the category has no section"},
+        {"repeated category", header + angles + "Уголки,1,equal_angle\n", "category,icon\nУголки,1\nУголки,2\n",
+         "categories.csv:3: the category must be present and distinct"},
+        {"icon not a count", header + angles + "Уголки,1,equal_angle\n", "category,icon\nУголки,-1\n",
+         "categories.csv:2: column icon holds \"-1\", which is not a count"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SourceDir dir({{"sections.csv", c.list}, {"categories.csv", c.categories}, {"angles.csv", kAngles}});
+        try {
+            contents::sectionTableSource(contents::readContents(dir.path()), contents::readCategories(dir.path()));
+            ADD_FAILURE() << "accepted";
+        } catch (const contents::ContentsError &e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}

@@ -7,6 +7,7 @@ endif()
 
 set(expected
   bin/balkosbor
+  bin/balkosbor-table
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/scalable/apps/${APP_ID}.svg)

@@ -110,9 +110,56 @@ std::size_t column(const CsvRow &header, const std::string &name, const std::fil
     fail(file, header.line, "there is no column " + name);
 }
 
+// The index of an optional column, or npos.
+std::size_t optionalColumn(const CsvRow &header, const std::string &name)
+{
+    for (std::size_t i = 0; i < header.fields.size(); ++i) {
+        if (header.fields[i] == name)
+            return i;
+    }
+    return std::string::npos;
+}
+
+int toCount(const std::string &text, const std::filesystem::path &file, std::size_t line, const std::string &column)
+{
+    int value = 0;
+    const char *const end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < 0)
+        fail(file, line, "column " + column + " holds \"" + text + "\", which is not a count");
+    return value;
+}
+
+SectionFacts readFacts(const CsvRow &header, const CsvRow &in, const std::filesystem::path &file)
+{
+    SectionFacts facts;
+    const auto text = [&](const char *name, std::string &to) {
+        const std::size_t c = optionalColumn(header, name);
+        if (c != std::string::npos)
+            to = in.fields[c];
+    };
+    const auto count = [&](const char *name, int &to) {
+        const std::size_t c = optionalColumn(header, name);
+        if (c != std::string::npos)
+            to = toCount(in.fields[c], file, in.line, name);
+    };
+    text("category", facts.category);
+    count("tree_position", facts.treePosition);
+    text("family", facts.family);
+    text("short_name", facts.shortName);
+    text("standard", facts.standard);
+    text("title", facts.title);
+    text("edition", facts.edition);
+    text("status", facts.status);
+    text("source", facts.source);
+    text("inferred", facts.inferred);
+    count("spec_sizes", facts.specSizes);
+    return facts;
+}
+
 bool isTextColumn(const std::string &name) { return name == "designation" || name == "note" || name == "parent"; }
 
-std::vector<SourceRow> readTable(const std::filesystem::path &file)
+std::vector<SourceRow> readTable(const std::filesystem::path &file, std::vector<std::string> &dimensionNames)
 {
     const std::vector<CsvRow> csv = readCsv(file);
     if (csv.empty())
@@ -123,6 +170,8 @@ std::vector<SourceRow> readTable(const std::filesystem::path &file)
     for (const std::string &name : header.fields) {
         if (name.empty() || !names.insert(name).second)
             fail(file, header.line, "column names must be present and distinct");
+        if (!isTextColumn(name))
+            dimensionNames.push_back(name);
     }
 
     std::vector<SourceRow> rows;
@@ -208,13 +257,33 @@ std::vector<SourceSection> readContents(const std::filesystem::path &dir)
         } catch (const std::invalid_argument &e) {
             fail(list, in.line, e.what());
         }
+        s.facts = readFacts(header, in, list);
         if (!in.fields[file].empty()) {
             s.file = dir / in.fields[file];
-            s.rows = readTable(s.file);
+            s.rows = readTable(s.file, s.dimensionNames);
         }
         sections.push_back(std::move(s));
     }
     return sections;
+}
+
+std::vector<SourceCategory> readCategories(const std::filesystem::path &dir)
+{
+    const std::filesystem::path list = dir / "categories.csv";
+    const std::vector<CsvRow> csv = readCsv(list);
+    if (csv.empty())
+        fail(list, 1, "the list has no header");
+    const std::size_t text = column(csv.front(), "category", list);
+    const std::size_t icon = column(csv.front(), "icon", list);
+    std::vector<SourceCategory> categories;
+    std::set<std::string> texts;
+    for (std::size_t r = 1; r < csv.size(); ++r) {
+        const CsvRow &in = csv[r];
+        if (in.fields[text].empty() || !texts.insert(in.fields[text]).second)
+            fail(list, in.line, "the category must be present and distinct");
+        categories.push_back({in.fields[text], toCount(in.fields[icon], list, in.line, "icon"), in.line});
+    }
+    return categories;
 }
 
 std::vector<std::string> computeTexts(const SourceSection &section, const SourceRow &row)

@@ -5,6 +5,8 @@
 // sections.csv lists the sections in stored order: no (1, 2, ...), section_text (UTF-8,
 // exactly as stored), kind (a profile kind name of sections/row.h) and file (the section's
 // dimension table; empty when no dimensions are known, and the section then has no rows).
+// Further columns of sections.csv, each optional, say where a section sits in the tree and
+// where its data came from (see SectionFacts); categories.csv lists the tree's categories.
 // A dimension table has a designation column, number columns in millimetres named as the
 // kind expects, and the text columns note and parent, which are kept for the reader only.
 
@@ -30,18 +32,46 @@ struct SourceRow {
     std::size_t line = 0;    // in the section's table
 };
 
+// What sections.csv says of a section beyond its stored rows; texts UTF-8, empty when the
+// column is absent or the value unknown.
+struct SectionFacts {
+    std::string category;   // column category: the tree category's text
+    int treePosition = 0;   // tree_position: 1, 2, … among the category's leaves; 0 absent
+    std::string family;     // family: the family view's name
+    std::string shortName;  // short_name
+    std::string standard;   // standard: the full designation
+    std::string title;      // title
+    std::string edition;    // edition
+    std::string status;     // status
+    std::string source;     // source: of the dimensions
+    std::string inferred;   // inferred
+    int specSizes = 0;      // spec_sizes: sizes in the reference list of sections
+};
+
 struct SourceSection {
     int number = 0;
     std::string text;        // UTF-8
     std::string kindName;
     sections::Kind kind{};
     std::filesystem::path file; // empty: no rows
+    std::vector<std::string> dimensionNames; // the table's dimension columns, in its order
     std::vector<SourceRow> rows;
     std::size_t line = 0;    // in sections.csv
+    SectionFacts facts;
+};
+
+// A category of the tree (categories.csv, in tree order: category, icon).
+struct SourceCategory {
+    std::string text; // UTF-8
+    int icon = 0;
+    std::size_t line = 0;
 };
 
 // Reads sections.csv and every table it names. Throws ContentsError.
 std::vector<SourceSection> readContents(const std::filesystem::path &dir);
+
+// Reads categories.csv. Throws ContentsError.
+std::vector<SourceCategory> readCategories(const std::filesystem::path &dir);
 
 // The 21 texts of one catalogue row, Type to A in stored field order, in Windows-1251.
 // Throws ContentsError naming the row.

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/delivered.h"
+#include "table.h"
+
+namespace {
+
+table::Options parse(std::vector<std::string_view> args)
+{
+    return table::parseOptions(args);
+}
+
+TEST(TableOptions, ReadsSectionAndHelp)
+{
+    EXPECT_EQ(parse({}).section, 0);
+    EXPECT_FALSE(parse({}).help);
+    EXPECT_EQ(parse({"--section", "11"}).section, 11);
+    EXPECT_EQ(parse({"--section=32"}).section, 32);
+    EXPECT_EQ(parse({"--section", "1", "--section", "5"}).section, 5) << "the last one counts";
+    EXPECT_TRUE(parse({"--help"}).help);
+    EXPECT_TRUE(parse({"--section", "3", "--help"}).help);
+}
+
+TEST(TableOptions, BadCommandLinesAreOneLineErrors)
+{
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"-h"}, "unknown option \"-h\""},
+        {{"11"}, "unknown option \"11\""},
+        {{"--section"}, "--section needs a value N"},
+        {{"--section", "0"}, "--section: \"0\" is not a section number from 1 to 32"},
+        {{"--section", "33"}, "--section: \"33\" is not a section number from 1 to 32"},
+        {{"--section", "-1"}, "--section: \"-1\" is not a section number from 1 to 32"},
+        {{"--section", "1x"}, "--section: \"1x\" is not a section number from 1 to 32"},
+        {{"--section="}, "--section: \"\" is not a section number from 1 to 32"},
+        {{"--section", "99999999999999999999"}, "is not a section number"},
+        {{"--help=yes"}, "--help takes no value"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            table::parseOptions(c.args);
+            ADD_FAILURE() << "accepted";
+        } catch (const table::UsageError &e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+        }
+    }
+}
+
+TEST(TableUsage, NamesEveryOption)
+{
+    const std::string text = table::usage();
+    for (const table::OptionSpec &spec : table::optionSpecs())
+        EXPECT_NE(text.find(spec.name), std::string::npos) << spec.name;
+}
+
+TEST(TableCsv, QuotesOnlyWhatNeedsIt)
+{
+    EXPECT_EQ(table::csvField("20x20x3"), "20x20x3");
+    EXPECT_EQ(table::csvField(""), "");
+    EXPECT_EQ(table::csvField("a,b"), "\"a,b\"");
+    EXPECT_EQ(table::csvField("45\"1"), "\"45\"\"1\"");
+    EXPECT_EQ(table::csvField("a\nb"), "\"a\nb\"");
+}
+
+TEST(TableCsv, EmptySectionGivesTheHeaderOnly)
+{
+    const catalogue::Catalogue store(catalogue::deliveredBlock());
+    table::Options options;
+    options.section = 13;
+    std::ostringstream out;
+    table::writeCsv(out, store, table::defaultColumns(store), table::selectRows(store, options));
+    EXPECT_EQ(out.str(), "section,type,designation,P,h,b,s,t,r,A,Ix,Wx,Sx,ix,Iy,Wy,Sy,iy,It\n");
+}
+
+TEST(TableCsv, ValuesAreTheStoredTextsWithoutLeadingSpaces)
+{
+    const catalogue::Catalogue store(catalogue::deliveredBlock());
+    const auto columns = table::defaultColumns(store);
+    const std::size_t a = store.fieldIndex("A");
+    ASSERT_EQ(store.text(0, a).front(), ' ') << "A is stored with a leading space";
+    EXPECT_EQ(columns[9].header, "A");
+    EXPECT_EQ(columns[9].value(store, 0), std::string(store.text(0, a).substr(1)));
+    EXPECT_EQ(columns[0].value(store, 0), "1");
+    EXPECT_EQ(columns[2].value(store, 0), "20x20x3");
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "table.h"
+
+#include <charconv>
+
+#include "catalogue/cp1251.h"
+#include "catalogue/sectiontable.h"
+
+namespace table {
+namespace {
+
+void applyHelp(Options &options, std::string_view) { options.help = true; }
+
+void applySection(Options &options, std::string_view value)
+{
+    const int count = static_cast<int>(catalogue::sectionTable().size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || number < 1 || number > count)
+        throw UsageError("--section: \"" + std::string(value) + "\" is not a section number from 1 to " +
+                         std::to_string(count));
+    options.section = number;
+}
+
+constexpr OptionSpec specs[] = {
+    {"--section", "N", "only the rows of section N (its number in sections.csv, 1-32)", applySection},
+    {"--help", "", "print this help and exit", applyHelp},
+};
+
+const OptionSpec *findSpec(std::string_view name)
+{
+    for (const OptionSpec &spec : specs)
+        if (spec.name == name)
+            return &spec;
+    return nullptr;
+}
+
+std::string_view trimmedLeft(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+// A column of a stored text field, as stored but without leading spaces.
+Column storedColumn(const catalogue::Catalogue &store, std::string_view header, std::string_view field)
+{
+    const int index = store.fieldIndex(field);
+    if (index < 0)
+        throw catalogue::CatalogueError("the catalogue has no field " + std::string(field));
+    return {header, [index](const catalogue::Catalogue &s, std::size_t row) {
+                return catalogue::cp1251ToUtf8(trimmedLeft(s.text(row, static_cast<std::size_t>(index))));
+            }};
+}
+
+} // namespace
+
+std::span<const OptionSpec> optionSpecs()
+{
+    return specs;
+}
+
+Options parseOptions(std::span<const std::string_view> args)
+{
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const OptionSpec *spec = findSpec(name);
+        if (!spec)
+            throw UsageError("unknown option \"" + std::string(arg) + "\"");
+        if (spec->value.empty()) {
+            if (equals != std::string_view::npos)
+                throw UsageError(std::string(name) + " takes no value");
+            spec->apply(options, {});
+        } else if (equals != std::string_view::npos) {
+            spec->apply(options, arg.substr(equals + 1));
+        } else if (i + 1 < args.size()) {
+            spec->apply(options, args[++i]);
+        } else {
+            throw UsageError(std::string(name) + " needs a value " + std::string(spec->value));
+        }
+    }
+    return options;
+}
+
+std::string usage()
+{
+    std::string text = "usage: balkosbor-table [OPTION]...\n"
+                       "Prints the steel profiles of the catalogue as CSV (UTF-8, comma-separated,\n"
+                       "dot decimals, the units of the program's grid) with the columns\n"
+                       "section,type,designation,P,h,b,s,t,r,A,Ix,Wx,Sx,ix,Iy,Wy,Sy,iy,It.\n\n";
+    for (const OptionSpec &spec : specs) {
+        std::string left = "  " + std::string(spec.name) + (spec.value.empty() ? "" : " " + std::string(spec.value));
+        left.resize(std::max<std::size_t>(left.size() + 2, 18), ' ');
+        text += left + std::string(spec.help) + "\n";
+    }
+    return text;
+}
+
+std::vector<Column> defaultColumns(const catalogue::Catalogue &store)
+{
+    const int type = store.fieldIndex("Type");
+    if (type < 0)
+        throw catalogue::CatalogueError("the catalogue has no field Type");
+    std::vector<Column> columns;
+    columns.push_back({"section", [type](const catalogue::Catalogue &s, std::size_t row) {
+                           const catalogue::SectionInfo *section = catalogue::sectionByType(s.text(row, std::size_t(type)));
+                           return section ? std::to_string(section->number) : std::string();
+                       }});
+    columns.push_back(storedColumn(store, "type", "Type"));
+    columns.push_back(storedColumn(store, "designation", "Marka"));
+    // The grid's columns: header, stored field.
+    constexpr std::pair<std::string_view, std::string_view> values[] = {
+        {"P", "P"},   {"h", "H"},   {"b", "B"},   {"s", "Ts"},  {"t", "Tf"}, {"r", "R"},
+        {"A", "A"},   {"Ix", "Ix"}, {"Wx", "Wx"}, {"Sx", "Sx"}, {"ix", "I0x"}, {"Iy", "Iy"},
+        {"Wy", "Wy"}, {"Sy", "Sy"}, {"iy", "I0y"}, {"It", "It"},
+    };
+    for (const auto &[header, field] : values)
+        columns.push_back(storedColumn(store, header, field));
+    return columns;
+}
+
+std::vector<std::size_t> selectRows(const catalogue::Catalogue &store, const Options &options)
+{
+    std::vector<std::size_t> rows;
+    const catalogue::SectionInfo *only = catalogue::sectionByNumber(options.section);
+    const int type = store.fieldIndex("Type");
+    for (std::size_t row = 0; row < store.rowCount(); ++row) {
+        if (!only || (type >= 0 && store.text(row, static_cast<std::size_t>(type)) == only->type))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string csvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+void writeCsv(std::ostream &out, const catalogue::Catalogue &store, const std::vector<Column> &columns,
+              const std::vector<std::size_t> &rows)
+{
+    std::string line;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        line += (c ? "," : "") + csvField(columns[c].header);
+    out << line << '\n';
+    for (const std::size_t row : rows) {
+        line.clear();
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            line += (c ? "," : "") + csvField(columns[c].value(store, row));
+        out << line << '\n';
+    }
+}
+
+} // namespace table

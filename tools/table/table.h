@@ -1,0 +1,68 @@
+#pragma once
+
+// balkosbor-table: the catalogue as CSV for spreadsheets, scripts and checks. The options
+// and the columns are tables, so that an option or a column is one entry and one small
+// function.
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/store.h"
+
+namespace table {
+
+// A bad command line; what() is one line naming what is wrong.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    bool help = false;
+    int section = 0; // 0: every section
+};
+
+// One command-line option: its name, the name of its value (empty: it takes none), its
+// help text and what it does to the options. apply throws UsageError for a bad value.
+struct OptionSpec {
+    std::string_view name;
+    std::string_view value;
+    std::string_view help;
+    void (*apply)(Options &options, std::string_view value);
+};
+
+std::span<const OptionSpec> optionSpecs();
+
+// Reads the arguments after the program's name: "--name VALUE" or "--name=VALUE".
+// Throws UsageError.
+Options parseOptions(std::span<const std::string_view> args);
+
+// The usage text, from optionSpecs().
+std::string usage();
+
+// One CSV column: its header and its value for a stored row, UTF-8.
+struct Column {
+    std::string_view header;
+    std::function<std::string(const catalogue::Catalogue &store, std::size_t row)> value;
+};
+
+// section,type,designation, then the grid's values as stored, without leading spaces.
+std::vector<Column> defaultColumns(const catalogue::Catalogue &store);
+
+// The stored rows the options select, in stored order.
+std::vector<std::size_t> selectRows(const catalogue::Catalogue &store, const Options &options);
+
+// A header row, then one row per selected row; comma-separated, LF line ends, a field in
+// double quotes when it holds a comma, a quote or a line end.
+void writeCsv(std::ostream &out, const catalogue::Catalogue &store, const std::vector<Column> &columns,
+              const std::vector<std::size_t> &rows);
+
+std::string csvField(std::string_view text);
+
+} // namespace table
