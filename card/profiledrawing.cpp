@@ -309,7 +309,7 @@ ProfileDrawing::Scene ProfileDrawing::layOut(const QPainter &painter, double k, 
         scene.axes.lineTo(width + reach, c.y());
         scene.axes.moveTo(c.x(), height + reach);
         scene.axes.lineTo(c.x(), -reach);
-        scene.texts.push_back({QStringLiteral("x"), QPointF(width + reach + 0.5 * u, c.y() - 0.45 * u), false, axisColour});
+        scene.texts.push_back({QStringLiteral("x"), QPointF(width + reach + 0.5 * u, c.y() + 0.55 * u), false, axisColour});
         scene.texts.push_back({QStringLiteral("y"), QPointF(c.x() + 0.5 * u, -reach - 0.3 * u), false, axisColour});
         const double r = 0.3 * u;
         scene.marker.addEllipse(c, r, r);

@@ -112,7 +112,8 @@ void drive()
         calculator->resize(1100, 640);
         auto *family = calculator->findChild<QComboBox *>("family");
         family->setFocus();
-        while (calculator->kind() != sections::Kind::ZSection)
+        QTest::keyClick(family, Qt::Key_Home);
+        for (int i = 0; i < family->count() && calculator->kind() != sections::Kind::ZSection; ++i)
             QTest::keyClick(family, Qt::Key_Down);
         QLineEdit *height = calculator->field("h");
         height->setFocus();
