@@ -1,5 +1,7 @@
 #include "cardwindows.h"
 
+#include <QAction>
+
 #include "customsection.h"
 #include "profilecard.h"
 #include "storedprofile.h"
@@ -14,6 +16,15 @@ CardWindows connectCardWindows(TForm1 &mainWindow)
     windows.calculator = new CustomSection(&mainWindow);
     QObject::connect(&mainWindow, &TForm1::profileActivated, windows.card, &ProfileCard::openFromGrid);
     QObject::connect(&mainWindow, &TForm1::currentProfileChanged, windows.card, &ProfileCard::followGrid);
+    ProfileCard *card = windows.card;
+    auto *openCard = new QAction(QStringLiteral("Карточка профиля"), card);
+    QObject::connect(openCard, &QAction::triggered, card, [card, &mainWindow] {
+        const catalogue::CatalogueDataSet &data = mainWindow.catalogueDataSet();
+        if (data.current() != catalogue::CatalogueDataSet::npos)
+            card->openFromGrid(data.storedRow(data.current()));
+    });
+    mainWindow.addGridAction(openCard);
+
     CustomSection *calculator = windows.calculator;
     QObject::connect(windows.card, &ProfileCard::customSectionRequested, calculator,
                      [calculator](const card::ProfileData &profile) {

@@ -5,8 +5,9 @@ class ProfileCard;
 class TForm1;
 
 // The profile card and the calculator beside a main window, both hidden until asked for
-// and living as long as it: Enter or a double click on a grid row opens the card, which
-// then follows the grid's current row; the card's "Своё сечение…" opens the calculator.
+// and living as long as it: Enter, a double click or "Карточка профиля" in the grid's menu
+// opens the card, which then follows the grid's current row; the card's "Своё сечение…"
+// opens the calculator.
 struct CardWindows {
     ProfileCard *card = nullptr;
     CustomSection *calculator = nullptr;

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -150,6 +151,22 @@ private slots:
         QTest::keyClick(grid(), Qt::Key_Enter);
         QVERIFY(windows_.card->followsGrid());
         QCOMPARE(shownTitle(), markaOf(3));
+    }
+
+    void gridMenuOpensTheCardOfTheRowClicked()
+    {
+        QTest::mouseClick(grid()->window()->windowHandle(), Qt::RightButton, {}, inWindow(grid()->viewport(), cell(4).center()));
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr);
+        QAction *entry = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text() == "Карточка профиля")
+                entry = action;
+        QVERIFY(entry != nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        QTRY_VERIFY(windows_.card->isVisible());
+        QCOMPARE(shownTitle(), markaOf(4));
+        QVERIFY(windows_.card->followsGrid());
     }
 
     void cardOpensTheCalculatorWithItsDimensions()
