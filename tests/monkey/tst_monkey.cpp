@@ -38,6 +38,7 @@
 #include <QUrl>
 
 #include "application.h"
+#include "cardmonkey.h"
 #include "catalogue/cp1251.h"
 #include "cataloguemodel.h"
 #include "catalogue/delivered.h"
@@ -184,6 +185,7 @@ private:
     std::unique_ptr<TForm1> form_;
     QPointer<TFAbout> about_;
     std::unique_ptr<QAbstractItemModelTester> modelTester_;
+    std::unique_ptr<CardMonkey> cards_;
 
     // What the window must show, kept from the events alone.
     std::vector<std::size_t> expectedRows_;
@@ -251,6 +253,8 @@ private:
 
     QString violation()
     {
+        if (QString bad = cards_->violation(); !bad.isEmpty())
+            return bad;
         if (!errorBoxes_.isEmpty())
             return "an error box was shown: " + errorBoxes_.join(" | ");
         if (!warningsSeen.isEmpty())
@@ -751,6 +755,10 @@ private:
 
     void randomEvent()
     {
+        if (chance(4)) {
+            cards_->randomEvent([this](const QString &event) { note(event); });
+            return;
+        }
         const int kind = int(pick(100));
         if (kind < 42)
             treeClick();
@@ -786,6 +794,7 @@ private slots:
             return true;
         });
         form_->setAboutWindow(about_);
+        cards_ = std::make_unique<CardMonkey>(*form_, [this](std::size_t n) { return pick(n); });
         setForm(form_.get());
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -845,6 +854,8 @@ private slots:
                     events_, clock.elapsed(), reached_.leafClicks, reached_.categoryClicks, reached_.aboutOpenings,
                     reached_.blockedClicks, reached_.headerDrags, reached_.gridKeys, reached_.treeKeys, reached_.copies,
                     reached_.gridMenus, reached_.saveDialogs, reached_.saves);
+        std::printf("monkey: %d cards shown, %d keys typed into the calculator, %d of them left no section\n",
+                    cards_->cardsShown(), cards_->keystrokes(), cards_->impossible());
         if (!failure_.isEmpty())
             std::printf("monkey: FAILED at %s\n", qPrintable(failure_)); // whole: QtTest cuts long messages
         std::fflush(stdout);
@@ -870,6 +881,9 @@ private slots:
         QVERIFY(reached_.gridMenus > 0);
         QVERIFY(reached_.saveDialogs > 0);
         QVERIFY(reached_.saves > 0);
+        QVERIFY(cards_->cardsShown() > 0);
+        QVERIFY(cards_->keystrokes() > 0);
+        QVERIFY(cards_->impossible() > 0);
     }
 
     // Closing the window closes the catalogue, and still nothing is written but the chosen file.
