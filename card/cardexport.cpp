@@ -28,7 +28,7 @@ constexpr std::array<double, 20> standardScales = {
     1 / 50.0, 1 / 75.0, 1 / 100.0, 1 / 200.0, 1 / 500.0,
 };
 
-QString decimalText(double value)
+QString scaleNumber(double value)
 {
     QString text = QString::number(value, 'f', 1);
     if (text.endsWith(QLatin1String(".0")))
@@ -150,7 +150,7 @@ double standardScale(double fit)
 
 QString scaleText(double scale)
 {
-    return scale >= 1 ? decimalText(scale) + QStringLiteral(":1") : QStringLiteral("1:") + decimalText(1 / scale);
+    return scale >= 1 ? scaleNumber(scale) + QStringLiteral(":1") : QStringLiteral("1:") + scaleNumber(1 / scale);
 }
 
 void paintSheet(QPainter &painter, const QRectF &page, double unitsPerMm, const ProfileData &profile)

@@ -1,6 +1,7 @@
 #include "profiledata.h"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 
@@ -14,17 +15,6 @@ namespace {
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// Millimetres as typed: at most four decimals, no trailing zeros.
-QString typedNumber(double value)
-{
-    QString text = QString::number(value, 'f', 4);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
 }
 
 // A value as the catalogue writes values; one too large for that, with an exponent.
@@ -83,6 +73,18 @@ QString familyName(sections::Kind kind)
     throw std::invalid_argument("unknown profile kind");
 }
 
+QString decimalText(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
 QString cardTitle(const ProfileData &profile)
 {
     return profile.designation.isEmpty() ? familyName(profile.kind) : profile.designation;
@@ -94,18 +96,16 @@ std::vector<PropertyGroup> propertyGroups(const ProfileData &profile)
     const sections::ExtendedValues extended = sections::extendedValues(profile.kind, profile.dimensions);
     const auto texts = storedTexts(profile, values);
 
-    const auto stored = [&](std::string_view key) {
+    // A catalogue field as the catalogue writes it, an extended value when the section has it.
+    const auto row = [&](std::string_view key) -> std::optional<PropertyRow> {
         for (std::size_t i = 0; i < sections::valueFields.size(); ++i)
             if (sections::valueFields[i] == key)
                 return quantityRow(key, texts[i]);
-        throw std::invalid_argument("not a catalogue field");
-    };
-    const auto add = [&](std::vector<PropertyRow> &rows, std::string_view key) {
         if (const std::optional<double> v = extended.value(key))
-            rows.push_back(quantityRow(key, written(*v)));
+            return quantityRow(key, written(*v));
+        return std::nullopt;
     };
 
-    std::vector<PropertyGroup> groups;
     PropertyGroup geometry{QStringLiteral("Геометрия"), {}};
     for (const sections::DimensionSpec &spec : sections::kindDimensions(profile.kind)) {
         const auto found = profile.dimensions.find(spec.name);
@@ -114,43 +114,32 @@ std::vector<PropertyGroup> propertyGroups(const ProfileData &profile)
         const bool slope = spec.role == sections::DimensionSpec::Role::Slope;
         const QString name = fromUtf8(spec.name);
         geometry.rows.push_back({name, name == QLatin1String("R_outer") ? QStringLiteral("R") : slope ? QStringLiteral("i") : name,
-                                 typedNumber(found->second), slope ? QStringLiteral("%") : QStringLiteral("мм"),
+                                 decimalText(found->second, 4), slope ? QStringLiteral("%") : QStringLiteral("мм"),
                                  fromUtf8(spec.meaning)});
     }
-    geometry.rows.push_back(stored("P"));
-    geometry.rows.push_back(stored("A"));
-    add(geometry.rows, "surface");
-    groups.push_back(std::move(geometry));
 
-    PropertyGroup aboutX{QStringLiteral("Относительно оси x"), {stored("Ix"), stored("Wx")}};
-    add(aboutX.rows, "Wx_top");
-    add(aboutX.rows, "Wx_bottom");
-    aboutX.rows.push_back(stored("Sx"));
-    aboutX.rows.push_back(stored("I0x"));
-    groups.push_back(std::move(aboutX));
-
-    PropertyGroup aboutY{QStringLiteral("Относительно оси y"), {stored("Iy"), stored("Wy")}};
-    add(aboutY.rows, "Wy_left");
-    add(aboutY.rows, "Wy_right");
-    aboutY.rows.push_back(stored("Sy"));
-    aboutY.rows.push_back(stored("I0y"));
-    groups.push_back(std::move(aboutY));
-
-    PropertyGroup centroid{QStringLiteral("Центр тяжести"), {}};
-    add(centroid.rows, "x0");
-    add(centroid.rows, "y0");
-    PropertyGroup principal{QStringLiteral("Главные оси"), {}};
-    for (std::string_view key : {"Imax", "Imin", "imax", "imin", "tan_alpha"})
-        add(principal.rows, key);
-    PropertyGroup plastic{QStringLiteral("Пластические моменты сопротивления"), {}};
-    add(plastic.rows, "Wpl_x");
-    add(plastic.rows, "Wpl_y");
-    PropertyGroup torsion{QStringLiteral("Кручение"), {stored("It")}};
-    for (std::string_view key : {"Iw", "xs", "ys"})
-        add(torsion.rows, key);
-    for (PropertyGroup *group : {&centroid, &principal, &plastic, &torsion})
-        if (!group->rows.empty())
-            groups.push_back(std::move(*group));
+    struct Layout {
+        const char *title;
+        std::initializer_list<std::string_view> keys;
+    };
+    const Layout layout[] = {
+        {"Геометрия", {"P", "A", "surface"}},
+        {"Относительно оси x", {"Ix", "Wx", "Wx_top", "Wx_bottom", "Sx", "I0x"}},
+        {"Относительно оси y", {"Iy", "Wy", "Wy_left", "Wy_right", "Sy", "I0y"}},
+        {"Центр тяжести", {"x0", "y0"}},
+        {"Главные оси", {"Imax", "Imin", "imax", "imin", "tan_alpha"}},
+        {"Пластические моменты сопротивления", {"Wpl_x", "Wpl_y"}},
+        {"Кручение", {"It", "Iw", "xs", "ys"}},
+    };
+    std::vector<PropertyGroup> groups;
+    for (const Layout &entry : layout) {
+        PropertyGroup group = groups.empty() ? std::move(geometry) : PropertyGroup{QString::fromUtf8(entry.title), {}};
+        for (std::string_view key : entry.keys)
+            if (std::optional<PropertyRow> found = row(key))
+                group.rows.push_back(std::move(*found));
+        if (!group.rows.empty())
+            groups.push_back(std::move(group));
+    }
     return groups;
 }
 

@@ -22,6 +22,9 @@ struct ProfileData {
 // The family's name for people, e.g. "Двутавр с параллельными гранями полок".
 QString familyName(sections::Kind kind);
 
+// A number with at most `decimals` decimals and no trailing zeros: 12.5, 100.
+QString decimalText(double value, int decimals);
+
 // The card's title line: the designation, or the family's name for a typed profile.
 QString cardTitle(const ProfileData &profile);
 

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "profiledata.h"
 #include "sections/properties.h"
 
 namespace card {
@@ -24,12 +25,7 @@ const QColor principalColour(25, 120, 60);
 // A millimetre value as a drawing writes it: at most two decimals, no trailing zeros.
 QString millimetres(double value)
 {
-    QString text = QString::number(value, 'f', 2);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
+    return decimalText(value, 2);
 }
 
 QPainterPath outlinePath(const sections::Shape &shape)
@@ -200,13 +196,13 @@ std::vector<ProfileDrawing::Placed> ProfileDrawing::placedMarks(Options options)
         case Type::Horizontal:
             if (std::max(p.from.y(), p.to.y()) >= top - eps)
                 p.side = Side::Top;
-            else if (std::min(p.from.y(), p.to.y()) <= bottom + eps)
-                p.side = Side::Bottom;
+            else if (std::min(p.from.y(), p.to.y()) <= bottom + eps || std::abs(p.to.x() - p.from.x()) >= right - left - eps)
+                p.side = Side::Bottom; // an overall width goes outside wherever it was measured
             break;
         case Type::Vertical:
             if (std::max(p.from.x(), p.to.x()) >= right - eps)
                 p.side = Side::Right;
-            else if (std::min(p.from.x(), p.to.x()) <= left + eps)
+            else if (std::min(p.from.x(), p.to.x()) <= left + eps || std::abs(p.to.y() - p.from.y()) >= top - bottom - eps)
                 p.side = Side::Left;
             break;
         }
@@ -315,7 +311,7 @@ ProfileDrawing::Scene ProfileDrawing::layOut(const QPainter &painter, double k, 
         scene.marker.addEllipse(c, r, r);
         if (principalAngle_) {
             const double angle = *principalAngle_;
-            const double half = 0.5 * std::hypot(width, height) + 0.3 * u;
+            const double half = 0.45 * std::hypot(width, height);
             const QPointF major(std::cos(angle), -std::sin(angle)), minor(-std::sin(angle), -std::cos(angle));
             for (auto [direction, name] : {std::pair{major, QStringLiteral("v")}, std::pair{minor, QStringLiteral("u")}}) {
                 scene.principal.moveTo(c - direction * half);
