@@ -5,7 +5,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench asan fuzz fuzz-sections package clean
+.PHONY: all deps configure build run test bench asan fuzz fuzz-search fuzz-sections package clean
 
 all: build
 
@@ -33,12 +33,23 @@ asan:
 	$(MAKE) test PRESET=asan BUILD=build-asan
 
 # The packet reader's fuzz target (clang, libFuzzer, ASan+UBSan). RUNS=N executions.
+# TARGET=fuzz-expression fuzzes the expression parser instead.
 RUNS ?= 1000000
+TARGET ?= fuzz-packet
+CORPUS = $(if $(filter fuzz-expression,$(TARGET)),expression-corpus,corpus)
 fuzz:
 	@scripts/install-deps clang libclang-rt-14-dev
 	cmake --preset fuzz >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzz-packet
-	build-fuzz/fuzz/fuzz-packet -runs=$(RUNS) build-fuzz/fuzz/corpus
+	cmake --build build-fuzz -j $(JOBS) --target $(TARGET)
+	build-fuzz/fuzz/$(TARGET) -runs=$(RUNS) build-fuzz/fuzz/$(CORPUS)
+
+# The search's fuzz target (normaliser, query parser, index); new inputs go to build-fuzz.
+fuzz-search:
+	@scripts/install-deps clang libclang-rt-14-dev
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzz-search
+	mkdir -p build-fuzz/fuzz/search-corpus
+	build-fuzz/fuzz/fuzz-search -runs=$(RUNS) build-fuzz/fuzz/search-corpus fuzz/search-corpus
 
 # The check of typed dimensions and the section values' fuzz target. RUNS=N executions.
 fuzz-sections:

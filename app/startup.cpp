@@ -6,6 +6,7 @@
 
 #include "application.h"
 #include "cardwindows.h"
+#include "selectionwiring.h"
 #include "tfabout.h"
 #include "tform1.h"
 
@@ -20,6 +21,7 @@ int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlo
         auto *FAbout = new TFAbout(&Form1); // hidden; lives as long as the main window
         Form1.setAboutWindow(FAbout);
         connectCardWindows(Form1);
+        attachSelectionWindow(Form1); // the window is made when first asked for
         Form1.show();
         return Application::exec();
     } catch (const std::exception &error) {

@@ -1,5 +1,7 @@
 #include "gridmenu.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -31,7 +33,6 @@ GridMenu::GridMenu(QTableView *grid, const CatalogueModel *model) : QObject(grid
                        [this] { copy(true, QLocale().decimalPoint()); });
     copyWithDot_ = entry(QStringLiteral("Копировать с точкой"), {}, [this] { copy(true, QStringLiteral(".")); });
     saveTable_ = entry(QStringLiteral("Сохранить таблицу…"), {}, &GridMenu::saveTable);
-    copyWithDot_->setToolTip(QStringLiteral("Копировать таблицу с точкой в десятичных числах"));
 
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, &GridMenu::showMenu);

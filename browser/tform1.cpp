@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTreeWidget>
 
 #include "captionheader.h"
@@ -16,6 +17,7 @@
 #include "indicatorheader.h"
 #include "picturebox.h"
 #include "sectiontooltip.h"
+#include "searchfield.h"
 #include "treeclickfilter.h"
 #include "uifont.h"
 #include "ui_tform1.h"
@@ -52,6 +54,7 @@ TForm1::TForm1(std::span<const std::byte> catalogueBlock, QWidget *parent)
     DBGrid1 = ui->DBGrid1;
     TreeView1 = ui->TreeView1;
     Label1 = ui->Label1;
+    Edit1 = ui->Edit1;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(984, 521);
@@ -66,6 +69,12 @@ TForm1::TForm1(std::span<const std::byte> catalogueBlock, QWidget *parent)
     Button1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(new TreeClickFilter(TreeView1), &TreeClickFilter::clicked, this, &TForm1::TreeView1Click);
+
+    Edit1->setCatalogue(Balkosbor.store(), ImageList1);
+    connect(Edit1, &SearchField::profileChosen, this, &TForm1::showProfile);
+    connect(Edit1, &SearchField::standardChosen, this, &TForm1::Edit1StandardChosen);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, Edit1,
+            &SearchField::activate);
 
     FormCreate();
     Button1->setFocus();
@@ -251,6 +260,17 @@ bool TForm1::showProfile(std::size_t storedRow)
     Balkosbor.makeCurrent(storedRow);
     DBGrid1->setFocus();
     return true;
+}
+
+void TForm1::Edit1StandardChosen(const QByteArray &cp1251Text)
+{
+    if (showSection(std::string_view(cp1251Text.constData(), std::size_t(cp1251Text.size()))))
+        DBGrid1->setFocus();
+}
+
+void TForm1::addSearchMenuAction(QAction *action)
+{
+    Edit1->addMenuAction(action);
 }
 
 void TForm1::Button1Click()

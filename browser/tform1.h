@@ -23,6 +23,7 @@ class QTreeWidget;
 class CatalogueModel;
 class GridMenu;
 class PictureBox;
+class SearchField;
 class WheelToKeyFilter;
 
 namespace Ui {
@@ -70,6 +71,13 @@ public:
     // catalogue or of no leaf.
     bool showProfile(std::size_t storedRow);
 
+    // The search field (Edit1): other windows connect to its addToListRequested() and may
+    // give it a lead entry (SearchField::setLeadProvider).
+    SearchField *searchField() const { return Edit1; }
+    // Lists a window of the program in the search field's menu; the window that owns the
+    // action opens itself when it is triggered.
+    void addSearchMenuAction(QAction *action);
+
 signals:
     // Enter or a double click on a grid row: the user asks for that profile's card.
     void profileActivated(std::size_t storedRow);
@@ -85,6 +93,7 @@ private:
     void FormCreate();
     void TreeView1Click();
     void Button1Click();
+    void Edit1StandardChosen(const QByteArray &cp1251Text);
 
     void buildTree();
     void loadPictures();
@@ -110,4 +119,5 @@ private:
     QTableView *DBGrid1 = nullptr;
     QTreeWidget *TreeView1 = nullptr;
     QLabel *Label1 = nullptr;
+    SearchField *Edit1 = nullptr;
 };

@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 
 #include "catalogue/delivered.h"
+#include "driver.h"
+#include "searchfield.h"
 #include "startup.h"
 #include "tform1.h"
 
@@ -140,6 +142,21 @@ void drive()
     choose(tree, "Круглые трубы", "Трубы электросварные по ГОСТ 10704-91");
     saved = saved && save(form, "main-window-round-tubes.png");
     saved = saved && saveMenuAndToolTips(form, tree);
+
+    // The search field: typed into after Ctrl+F, its list open, then a profile chosen.
+    SearchField *field = form->searchField();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    typeKeys(field, QStringLiteral("20Б"));
+    saved = saved && save(form, "search-list.png");
+    typeKeys(field, QStringLiteral("1"));
+    saved = saved && save(form, "search-field.png");
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Return);
+    saved = saved && save(form, "search-chosen.png");
+    field->clear();
+    QTest::keyClick(field, Qt::Key_F, Qt::ControlModifier);
+    typeKeys(field, QStringLiteral("швеллер"));
+    saved = saved && save(form, "search-standards.png");
     form->close();
 }
 

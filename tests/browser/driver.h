@@ -15,6 +15,18 @@
 #include "picturebox.h"
 #include "tform1.h"
 
+// Types text key by key as a keyboard does; unlike QTest::keyClicks, any letter, Cyrillic
+// too: the key code of a letter is its capital's code point, the event's text the letter.
+inline void typeKeys(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
 // Drives a main window as a user does: mouse input delivered to the window at a control's
 // place in it, keys, and wheel turns; and reads what the window shows.
 class WindowDriver {

@@ -288,8 +288,8 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("Up") << int(Qt::Key_Up) << "TreeView1";
-        QTest::newRow("Left") << int(Qt::Key_Left) << "TreeView1";
+        QTest::newRow("Up") << int(Qt::Key_Up) << "Edit1";
+        QTest::newRow("Left") << int(Qt::Key_Left) << "Edit1";
         QTest::newRow("Down") << int(Qt::Key_Down) << "DBGrid1";
         QTest::newRow("Right") << int(Qt::Key_Right) << "DBGrid1";
         QTest::newRow("Tab") << int(Qt::Key_Tab) << "DBGrid1";
@@ -307,12 +307,19 @@ private slots:
 
     void tabOrder()
     {
-        // Panel1 and the legend are no tab stops; the tree hands Tab back to the button.
+        // Panel1 and the legend are no tab stops; the tree hands Tab to the search field, the
+        // last stop, which hands it back to the button.
         QVERIFY(!(form_->findChild<QWidget *>("Panel1")->focusPolicy() & Qt::TabFocus));
         QVERIFY(!(form_->findChild<QWidget *>("Label1")->focusPolicy() & Qt::TabFocus));
         QTest::keyClick(button(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit1")); // Up is no tab key
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), tree());
         QTest::keyClick(tree(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), button());
     }
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/cp1251.h"
@@ -18,6 +19,7 @@ namespace testing_catalogue {
 struct RowSpec {
     std::string type;
     std::string marka;
+    std::vector<std::pair<std::string, std::string>> values = {}; // field name, stored text
 };
 
 class Builder {
@@ -31,6 +33,10 @@ public:
             row.type = catalogue::utf8ToCp1251(spec.type);
             row.marka = catalogue::utf8ToCp1251(spec.marka);
             row.values.fill("0.0000");
+            for (const auto &[field, text] : spec.values)
+                for (std::size_t i = 3; i < catalogue::profileFields.size(); ++i)
+                    if (field == catalogue::profileFields[i].name)
+                        row.values[i - 3] = text;
         }
         return catalogue::writeCatalogue(rows);
     }

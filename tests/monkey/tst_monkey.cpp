@@ -45,6 +45,10 @@
 #include "catalogue/packet.h"
 #include "driver.h"
 #include "picturebox.h"
+#include "searchmonkey.h"
+#include "standards.h"
+#include "selection_monkey.h"
+#include "selectionwiring.h"
 #include "tfabout.h"
 #include "tform1.h"
 
@@ -185,6 +189,8 @@ private:
     std::unique_ptr<TForm1> form_;
     QPointer<TFAbout> about_;
     std::unique_ptr<QAbstractItemModelTester> modelTester_;
+    std::unique_ptr<SearchMonkey> searchMonkey_;
+    std::unique_ptr<SelectionMonkey> selection_;
     std::unique_ptr<CardMonkey> cards_;
 
     // What the window must show, kept from the events alone.
@@ -208,6 +214,7 @@ private:
         int leafClicks = 0, categoryClicks = 0, aboutOpenings = 0, blockedClicks = 0, headerDrags = 0;
         int gridKeys = 0, treeKeys = 0, columnsMoved = 0, roundTubeCaption = 0, emptyGrid = 0;
         int copies = 0, gridMenus = 0, saveDialogs = 0, saves = 0;
+        int profilesFound = 0, standardsFound = 0;
     } reached_;
 
     std::size_t pick(std::size_t n) { return std::size_t(random_() % n); }
@@ -714,7 +721,7 @@ private:
             for (int i = 0; i < 20 && QApplication::activeWindow() != about_; ++i)
                 QCoreApplication::processEvents();
             check();
-            for (int i = between(0, 4); i > 0 && failure_.isEmpty() && events_ < target_; --i) {
+            for (int i = between(0, 4); i > 0 && failure_.isEmpty() && events_ + 1 < target_; --i) { // the close is one more
                 ++events_;
                 switch (pick(3)) {
                 case 0: key(); break;
@@ -753,6 +760,55 @@ private:
         }
     }
 
+    // A search in the search field; a choice shows its standard as a click on the leaf does,
+    // and a profile's row becomes current. The tree's selected leaf, the filter, the picture
+    // and the current row must agree on it.
+    void search()
+    {
+        const SearchMonkey::Outcome outcome = searchMonkey_->act();
+        if (!outcome.failure.isEmpty())
+            return fail(outcome.failure);
+        if (!outcome.chosen)
+            return;
+        expectedRows_ = oracle_.rowsOf(outcome.section);
+        expectedPictures_ = 1;
+        fullCheckDue_ = true;
+        ++(outcome.storedRow ? reached_.profilesFound : reached_.standardsFound);
+
+        const QList<QTreeWidgetItem *> selected = tree()->selectedItems();
+        if (selected.size() != 1 || selected.front()->text(0) != outcome.section)
+            return fail("the search chose \"" + outcome.section + "\", the tree shows " + describe(selected.value(0)));
+        const std::string type = catalogue::utf8ToCp1251(outcome.section.toStdString());
+        if (data().filter() != "Type = '" + type + "'")
+            return fail("the search chose \"" + outcome.section + "\", the filter is " + fromCp1251(data().filter()));
+        const QStringList pictures = visiblePictures();
+        const auto view = browser::familyView(browser::resolveFamily(type));
+        if (!view || pictures != QStringList{QString::fromLatin1(browser::pictureNames[std::size_t(view->picture)])})
+            return fail("the search chose \"" + outcome.section + "\", the pictures shown: " + pictures.join(", "));
+        if (outcome.storedRow) {
+            const std::size_t current = data().current();
+            if (current == catalogue::CatalogueDataSet::npos || data().storedRow(current) != *outcome.storedRow)
+                return fail(QStringLiteral("the search chose stored row %1, the current row is another").arg(*outcome.storedRow));
+        } else if (data().current() != (expectedRows_.empty() ? catalogue::CatalogueDataSet::npos : 0)) {
+            return fail("the search chose a standard, the current row is not its first");
+        }
+    }
+
+    // An episode in the selection window; a chosen result changes what the main window shows.
+    void selectionWindow()
+    {
+        const std::optional<std::size_t> shown = selection_->episode();
+        if (!selection_->failure().isEmpty())
+            fail(selection_->failure());
+        if (shown) {
+            const auto &store = *data().store();
+            const std::string type(store.text(*shown, std::size_t(store.fieldIndex("Type"))));
+            expectedRows_ = oracle_.rowsOf(QString::fromStdString(catalogue::cp1251ToUtf8(type)));
+            expectedPictures_ = 1;
+            fullCheckDue_ = true;
+        }
+    }
+
     void randomEvent()
     {
         if (chance(4)) {
@@ -760,7 +816,9 @@ private:
             return;
         }
         const int kind = int(pick(100));
-        if (kind < 42)
+        if (kind < 6)
+            search();
+        else if (kind < 42)
             treeClick();
         else if (kind < 68)
             key();
@@ -768,8 +826,10 @@ private:
             wheel(form_.get());
         else if (kind < 92)
             headerDrag();
-        else if (kind < 98)
+        else if (kind < 97)
             gridClick();
+        else if (kind < 98)
+            selectionWindow();
         else
             aboutWindow();
     }
@@ -794,8 +854,11 @@ private slots:
             return true;
         });
         form_->setAboutWindow(about_);
+        attachSelectionWindow(*form_);
+        selection_ = std::make_unique<SelectionMonkey>(*form_, random_, [this](const QString &event) { note(event); });
         cards_ = std::make_unique<CardMonkey>(*form_, [this](std::size_t n) { return pick(n); });
         setForm(form_.get());
+        searchMonkey_ = std::make_unique<SearchMonkey>(*form_, random_, [this](const QString &event) { note(event); });
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCOMPARE(std::size_t(grid()->model()->rowCount()), oracle_.rowCount());
@@ -850,10 +913,13 @@ private slots:
         qInstallMessageHandler(testMessageHandler);
         std::printf("monkey: %ld events in %lld ms; %d leaf clicks, %d category clicks, %d About openings, "
                     "%d clicks blocked by it, %d header drags, %d keys in the grid, %d in the tree, %d copies, "
-                    "%d grid menus, %d save dialogs, %d saves\n",
+                    "%d grid menus, %d save dialogs, %d saves; %d searches, %d profiles and %d standards found\n",
                     events_, clock.elapsed(), reached_.leafClicks, reached_.categoryClicks, reached_.aboutOpenings,
                     reached_.blockedClicks, reached_.headerDrags, reached_.gridKeys, reached_.treeKeys, reached_.copies,
-                    reached_.gridMenus, reached_.saveDialogs, reached_.saves);
+                    reached_.gridMenus, reached_.saveDialogs, reached_.saves, searchMonkey_->typed(),
+                    reached_.profilesFound, reached_.standardsFound);
+        std::printf("monkey: %d selection episodes, %d actions in them, %d results chosen\n", selection_->episodes,
+                    selection_->actions, selection_->chosen);
         std::printf("monkey: %d cards shown, %d keys typed into the calculator, %d of them left no section\n",
                     cards_->cardsShown(), cards_->keystrokes(), cards_->impossible());
         if (!failure_.isEmpty())
@@ -881,6 +947,13 @@ private slots:
         QVERIFY(reached_.gridMenus > 0);
         QVERIFY(reached_.saveDialogs > 0);
         QVERIFY(reached_.saves > 0);
+        QVERIFY(reached_.profilesFound > 0);
+        QVERIFY(reached_.standardsFound > 0);
+        QVERIFY(selection_->episodes > 0);
+        QVERIFY(selection_->chosen > 0);
+        QVERIFY(selection_->sorted > 0);
+        QVERIFY(selection_->badBoxes > 0);
+        QVERIFY(selection_->emptyResults > 0);
         QVERIFY(cards_->cardsShown() > 0);
         QVERIFY(cards_->keystrokes() > 0);
         QVERIFY(cards_->impossible() > 0);
@@ -898,6 +971,7 @@ private slots:
         QCOMPARE(snapshot(QCoreApplication::applicationDirPath(), false), besideProgramBefore_);
         QVERIFY(errorBoxes_.isEmpty());
         modelTester_.reset();
+        searchMonkey_.reset();
         form_.reset();
     }
 };

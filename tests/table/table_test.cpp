@@ -25,6 +25,9 @@ TEST(TableOptions, ReadsSectionAndHelp)
     EXPECT_EQ(parse({"--section", "1", "--section", "5"}).section, 5) << "the last one counts";
     EXPECT_TRUE(parse({"--help"}).help);
     EXPECT_TRUE(parse({"--section", "3", "--help"}).help);
+    EXPECT_EQ(parse({"--find", "20Б1"}).find, "20Б1");
+    EXPECT_EQ(parse({"--find=уголок 100x8"}).find, "уголок 100x8");
+    EXPECT_EQ(parse({}).find, "");
 }
 
 TEST(TableOptions, BadCommandLinesAreOneLineErrors)
@@ -45,6 +48,9 @@ TEST(TableOptions, BadCommandLinesAreOneLineErrors)
         {{"--section="}, "--section: \"\" is not a section number from 1 to 32"},
         {{"--section", "99999999999999999999"}, "is not a section number"},
         {{"--help=yes"}, "--help takes no value"},
+        {{"--find"}, "--find needs a value TEXT"},
+        {{"--find", ""}, "--find needs a text to search for"},
+        {{"--find=  "}, "--find needs a text to search for"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
@@ -131,6 +137,33 @@ TEST(TableCsv, ExtendedColumnsGiveTheEngineValuesWhereTheyApply)
     EXPECT_NE(value(beams, "20К1", "Wpl_x"), "");
     EXPECT_NE(value(beams, "20К1", "Iw"), "");
     EXPECT_NE(value(beams, "20К1", "surface"), "");
+}
+
+TEST(TableFind, ListsTheProfilesFoundBestFirst)
+{
+    const catalogue::Catalogue store(catalogue::deliveredBlock());
+    const auto designations = [&](const table::Options &options) {
+        std::vector<std::string> texts;
+        const auto columns = table::defaultColumns(store);
+        for (const std::size_t row : table::selectRows(store, options))
+            texts.push_back(columns[0].value(store, row) + " " + columns[2].value(store, row));
+        return texts;
+    };
+    table::Options options;
+    options.find = "20Б1";
+    EXPECT_EQ(designations(options), (std::vector<std::string>{"9 20Б1", "15 20Б1"}));
+    options.find = "40r1";
+    EXPECT_EQ(designations(options).at(0), "11 40К1");
+    options.find = "100x8";
+    EXPECT_EQ(designations(options).at(0), "1 100x100x8");
+    options.find = "8732"; // a standard, no profile
+    EXPECT_TRUE(designations(options).empty());
+    options.find = "20Б1";
+    options.section = 15;
+    EXPECT_EQ(designations(options), std::vector<std::string>{"15 20Б1"});
+    options.find = "zzzz";
+    options.section = 0;
+    EXPECT_TRUE(designations(options).empty());
 }
 
 } // namespace

@@ -25,7 +25,9 @@ public:
 
 struct Options {
     bool help = false;
-    int section = 0; // 0: every section
+    int section = 0;   // 0: every section
+    std::string find;  // empty: no search
+    std::string where; // a filter expression (catalogue/expression.h); empty: every row
 };
 
 // One command-line option: its name, the name of its value (empty: it takes none), its
@@ -61,8 +63,13 @@ std::vector<Column> defaultColumns(const catalogue::Catalogue &store);
 // of the delivered catalogue's.
 std::vector<Column> extendedColumns();
 
-// The stored rows the options select, in stored order.
+// The stored rows the options select: in stored order, best first with a search, or
+// lightest first with --where (after the search, when both are given).
 std::vector<std::size_t> selectRows(const catalogue::Catalogue &store, const Options &options);
+
+// The profiles a search for text (UTF-8) finds, best first, ranked as the program's search
+// field ranks them; standards it finds are not rows and are left out.
+std::vector<std::size_t> foundRows(const catalogue::Catalogue &store, std::string_view text);
 
 // A header row, then one row per selected row; comma-separated, LF line ends, a field in
 // double quotes when it holds a comma, a quote or a line end.
