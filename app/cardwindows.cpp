@@ -24,6 +24,14 @@ CardWindows connectCardWindows(TForm1 &mainWindow)
             card->openFromGrid(data.storedRow(data.current()));
     });
     mainWindow.addGridAction(openCard);
+    // From the search field's menu the card shows the profile found and keeps it.
+    auto *showCard = new QAction(QStringLiteral("Карточка профиля"), card);
+    QObject::connect(showCard, &QAction::triggered, card, [card, &mainWindow] {
+        const catalogue::CatalogueDataSet &data = mainWindow.catalogueDataSet();
+        if (data.current() != catalogue::CatalogueDataSet::npos)
+            card->showProfile(data.storedRow(data.current()));
+    });
+    mainWindow.addSearchMenuAction(showCard);
 
     CustomSection *calculator = windows.calculator;
     QObject::connect(windows.card, &ProfileCard::customSectionRequested, calculator,
