@@ -5,6 +5,7 @@
 #include <QIcon>
 
 #include "application.h"
+#include "cardwindows.h"
 #include "selectionwiring.h"
 #include "attach.h"
 #include "tfabout.h"
@@ -20,6 +21,7 @@ int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlo
         TForm1 Form1(catalogueBlock);
         auto *FAbout = new TFAbout(&Form1); // hidden; lives as long as the main window
         Form1.setAboutWindow(FAbout);
+        connectCardWindows(Form1);
         attachSelectionWindow(Form1); // the window is made when first asked for
         attachProfileList(Form1); // hidden until the first profile is added
         Form1.show();

@@ -122,6 +122,10 @@ void TForm1::setUpGrid()
 
     connect(model_.get(), &CatalogueModel::currentRowChanged, this, &TForm1::followDataSetRow);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::followGridRow);
+    connect(DBGrid1, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        if (index.isValid() && std::size_t(index.row()) < Balkosbor.recordCount())
+            emit profileActivated(Balkosbor.storedRow(std::size_t(index.row())));
+    });
     followDataSetRow(model_->currentRow());
 }
 
@@ -280,6 +284,7 @@ void TForm1::followDataSetRow(int row)
 {
     if (row < 0)
         return;
+    emit currentProfileChanged(Balkosbor.storedRow(std::size_t(row)));
     QItemSelectionModel *selection = DBGrid1->selectionModel();
     if (selection->currentIndex().isValid() && selection->currentIndex().row() == row)
         return;

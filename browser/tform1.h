@@ -81,6 +81,10 @@ public:
 signals:
     // Insert on the grid: the current profile goes to the profile list.
     void addToListRequested(std::size_t storedRow);
+    // Enter or a double click on a grid row: the user asks for that profile's card.
+    void profileActivated(std::size_t storedRow);
+    // The data set's current row is now this stored row (after a move or a new filter).
+    void currentProfileChanged(std::size_t storedRow);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

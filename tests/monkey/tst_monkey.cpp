@@ -39,6 +39,7 @@
 
 #include "application.h"
 #include "attach.h"
+#include "cardmonkey.h"
 #include "catalogue/cp1251.h"
 #include "cataloguemodel.h"
 #include "catalogue/delivered.h"
@@ -193,6 +194,7 @@ private:
     std::unique_ptr<SearchMonkey> searchMonkey_;
     std::unique_ptr<SelectionMonkey> selection_;
     std::unique_ptr<ProfileListMonkey> listMonkey_;
+    std::unique_ptr<CardMonkey> cards_;
 
     // What the window must show, kept from the events alone.
     std::vector<std::size_t> expectedRows_;
@@ -262,6 +264,8 @@ private:
     QString violation()
     {
         if (QString bad = listMonkey_->violation(); !bad.isEmpty())
+            return bad;
+        if (QString bad = cards_->violation(); !bad.isEmpty())
             return bad;
         if (!errorBoxes_.isEmpty())
             return "an error box was shown: " + errorBoxes_.join(" | ");
@@ -812,6 +816,10 @@ private:
 
     void randomEvent()
     {
+        if (chance(4)) {
+            cards_->randomEvent([this](const QString &event) { note(event); });
+            return;
+        }
         const int kind = int(pick(110));
         if (kind >= 100)
             note(listMonkey_->act());
@@ -858,6 +866,7 @@ private slots:
         attachSelectionWindow(*form_);
         selection_ = std::make_unique<SelectionMonkey>(*form_, random_, [this](const QString &event) { note(event); });
         listMonkey_ = std::make_unique<ProfileListMonkey>(*form_, *attachProfileList(*form_), random_);
+        cards_ = std::make_unique<CardMonkey>(*form_, [this](std::size_t n) { return pick(n); });
         setForm(form_.get());
         searchMonkey_ = std::make_unique<SearchMonkey>(*form_, random_, [this](const QString &event) { note(event); });
         form_->show();
@@ -925,6 +934,8 @@ private slots:
         std::printf("monkey: profile list: %d adds, %d removals, %d moves, %d edits and %d refused, %d base changes, "
                     "at most %d positions\n",
                     list.adds, list.removals, list.moves, list.edits, list.refusedEdits, list.bases, list.largest);
+        std::printf("monkey: %d cards shown, %d keys typed into the calculator, %d of them left no section\n",
+                    cards_->cardsShown(), cards_->keystrokes(), cards_->impossible());
         if (!failure_.isEmpty())
             std::printf("monkey: FAILED at %s\n", qPrintable(failure_)); // whole: QtTest cuts long messages
         std::fflush(stdout);
@@ -961,6 +972,9 @@ private slots:
         QVERIFY(list.adds > 0 && list.removals > 0 && list.moves > 0 && list.edits > 0 && list.refusedEdits > 0);
         QVERIFY(list.bases > 0);
         QVERIFY(list.largest >= 50);
+        QVERIFY(cards_->cardsShown() > 0);
+        QVERIFY(cards_->keystrokes() > 0);
+        QVERIFY(cards_->impossible() > 0);
     }
 
     // Closing the window closes the catalogue, and still nothing is written but the chosen file.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "catalogue/delivered.h"
+#include "catalogue/sectiontable.h"
+#include "catalogue/cp1251.h"
 #include "table.h"
 
 namespace {
@@ -98,6 +100,43 @@ TEST(TableCsv, ValuesAreTheStoredTextsWithoutLeadingSpaces)
     EXPECT_EQ(columns[9].value(store, 0), std::string(store.text(0, a).substr(1)));
     EXPECT_EQ(columns[0].value(store, 0), "1");
     EXPECT_EQ(columns[2].value(store, 0), "20x20x3");
+}
+
+// The extended columns: named as documented, filled where the quantity applies, empty
+// where it does not.
+TEST(TableCsv, ExtendedColumnsGiveTheEngineValuesWhereTheyApply)
+{
+    const catalogue::Catalogue store(catalogue::deliveredBlock());
+    const auto columns = table::extendedColumns();
+    std::string headers;
+    for (const table::Column &column : columns)
+        headers += std::string(column.header) + ",";
+    EXPECT_EQ(headers, "x0,y0,Imax,Imin,imax,imin,tan_alpha,Wpl_x,Wpl_y,Iw,surface,");
+
+    const auto value = [&](std::string_view section, std::string_view designation, std::string_view header) {
+        const catalogue::SectionInfo *info = nullptr;
+        for (const catalogue::SectionInfo &s : catalogue::sectionTable())
+            if (s.text == section)
+                info = &s;
+        const std::size_t type = store.fieldIndex("Type"), marka = store.fieldIndex("Marka");
+        for (std::size_t row = 0; row < store.rowCount(); ++row)
+            if (info && store.text(row, type) == info->type
+                && catalogue::cp1251ToUtf8(store.text(row, marka)) == designation)
+                for (const table::Column &column : columns)
+                    if (column.header == header)
+                        return column.value(store, row);
+        return std::string("no such row");
+    };
+    const char *const angles = "Уголки неравнополчные по ГОСТ 8510-86";
+    const char *const beams = "Двутавры колонные по ГОСТ 26020-83";
+    // ГОСТ 8510-86, 100x63x6: tg α 0.393, x0 1.42, y0 3.23 cm.
+    EXPECT_EQ(value(angles, "100x63x6", "tan_alpha").substr(0, 5), "0.393");
+    EXPECT_EQ(value(angles, "100x63x6", "x0").substr(0, 4), "1.42");
+    EXPECT_EQ(value(beams, "20К1", "Imin"), "");
+    EXPECT_EQ(value(beams, "20К1", "tan_alpha"), "");
+    EXPECT_NE(value(beams, "20К1", "Wpl_x"), "");
+    EXPECT_NE(value(beams, "20К1", "Iw"), "");
+    EXPECT_NE(value(beams, "20К1", "surface"), "");
 }
 
 TEST(TableFind, ListsTheProfilesFoundBestFirst)

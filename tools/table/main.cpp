@@ -25,7 +25,10 @@ int main(int argc, char **argv)
     }
     try {
         const catalogue::Catalogue store(catalogue::deliveredBlock());
-        table::writeCsv(std::cout, store, table::defaultColumns(store), table::selectRows(store, options));
+        std::vector<table::Column> columns = table::defaultColumns(store);
+        for (table::Column &column : table::extendedColumns())
+            columns.push_back(std::move(column));
+        table::writeCsv(std::cout, store, columns, table::selectRows(store, options));
     } catch (const std::exception &e) {
         std::cerr << "balkosbor-table: " << e.what() << "\n";
         return 1;

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <optional>
 
 #include "catalogue/cp1251.h"
 #include "catalogue/expression.h"
 #include "catalogue/record.h"
 #include "catalogue/sectiontable.h"
+#include "sections/extended.h"
+#include "sections/format.h"
+#include "shapes/rowshape.h"
 
 namespace table {
 namespace {
@@ -118,7 +123,9 @@ std::string usage()
     std::string text = "usage: balkosbor-table [OPTION]...\n"
                        "Prints the steel profiles of the catalogue as CSV (UTF-8, comma-separated,\n"
                        "dot decimals, the units of the program's grid) with the columns\n"
-                       "section,type,designation,P,h,b,s,t,r,A,Ix,Wx,Sx,ix,Iy,Wy,Sy,iy,It.\n\n";
+                       "section,type,designation,P,h,b,s,t,r,A,Ix,Wx,Sx,ix,Iy,Wy,Sy,iy,It,\n"
+                       "x0,y0,Imax,Imin,imax,imin,tan_alpha,Wpl_x,Wpl_y,Iw,surface (cm, cm4, cm, cm3,\n"
+                       "cm6, m2/m; empty where a quantity does not apply).\n\n";
     for (const OptionSpec &spec : specs) {
         std::string left = "  " + std::string(spec.name) + (spec.value.empty() ? "" : " " + std::string(spec.value));
         left.resize(std::max<std::size_t>(left.size() + 2, 18), ' ');
@@ -147,6 +154,39 @@ std::vector<Column> defaultColumns(const catalogue::Catalogue &store)
     };
     for (const auto &[header, field] : values)
         columns.push_back(storedColumn(store, header, field));
+    return columns;
+}
+
+std::vector<Column> extendedColumns()
+{
+    // The columns of one row are written one after the other: the row's values are worked
+    // out once and kept until the next row is asked for.
+    struct Cache {
+        const catalogue::Catalogue *store = nullptr;
+        std::size_t row = static_cast<std::size_t>(-1);
+        std::optional<sections::ExtendedValues> values;
+    };
+    auto cache = std::make_shared<Cache>();
+    const auto valuesOf = [cache](const catalogue::Catalogue &store, std::size_t row) {
+        if (cache->store != &store || cache->row != row) {
+            cache->store = &store;
+            cache->row = row;
+            cache->values.reset();
+            const int type = store.fieldIndex("Type"), marka = store.fieldIndex("Marka");
+            if (type >= 0 && marka >= 0)
+                if (const auto shape = shapes::rowShape(store.text(row, std::size_t(type)),
+                                                        store.text(row, std::size_t(marka))))
+                    cache->values = sections::extendedValues(shape->kind, shape->dimensions);
+        }
+        return cache->values;
+    };
+    std::vector<Column> columns;
+    for (const std::string_view key : sections::tableColumns)
+        columns.push_back({key, [key, valuesOf](const catalogue::Catalogue &store, std::size_t row) {
+                               const auto values = valuesOf(store, row);
+                               const std::optional<double> value = values ? values->value(key) : std::nullopt;
+                               return value ? sections::formatByMagnitude(*value) : std::string();
+                           }});
     return columns;
 }
 

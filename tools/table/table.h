@@ -57,6 +57,12 @@ struct Column {
 // section,type,designation, then the grid's values as stored, without leading spaces.
 std::vector<Column> defaultColumns(const catalogue::Catalogue &store);
 
+// x0,y0,Imax,Imin,imax,imin,tan_alpha,Wpl_x,Wpl_y,Iw,surface: the engine's values from a
+// row's compiled-in dimensions, in cm, cm⁴, cm, cm³, cm⁶ and m²/m, written as the catalogue
+// writes values; empty where the quantity does not apply or the row's profile is not one
+// of the delivered catalogue's.
+std::vector<Column> extendedColumns();
+
 // The stored rows the options select: in stored order, best first with a search, or
 // lightest first with --where (after the search, when both are given).
 std::vector<std::size_t> selectRows(const catalogue::Catalogue &store, const Options &options);

@@ -1,0 +1,127 @@
+#include "cardactions.h"
+
+#include <stdexcept>
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTreeWidget>
+
+#include "cardexport.h"
+#include "sections/extended.h"
+
+namespace card {
+
+namespace {
+
+bool drawable(const ProfileData &profile)
+{
+    return profile.dimensionsKnown && sections::validateDimensions(profile.kind, profile.dimensions).empty();
+}
+
+// A file name from the title: characters no file system takes become '_'.
+QString suggestedName(const ProfileData &profile, const QString &suffix)
+{
+    QString name = cardTitle(profile);
+    for (QChar &c : name)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    return name + QLatin1Char('.') + suffix;
+}
+
+void reportFailure(QWidget *parent, const QString &caption, const QString &path, const QString &reason)
+{
+    QMessageBox::warning(parent, caption,
+                         QStringLiteral("Не удалось сохранить файл «%1»: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace
+
+void showProperties(QTreeWidget *tree, const std::vector<PropertyGroup> &groups)
+{
+    tree->clear();
+    for (const PropertyGroup &group : groups) {
+        auto *heading = new QTreeWidgetItem(tree, {group.title});
+        heading->setFirstColumnSpanned(true);
+        QFont bold = heading->font(0);
+        bold.setBold(true);
+        heading->setFont(0, bold);
+        heading->setFlags(Qt::ItemIsEnabled);
+        for (const PropertyRow &row : group.rows) {
+            auto *item = new QTreeWidgetItem(tree, {row.symbol, row.value, row.unit});
+            item->setData(0, Qt::UserRole, row.key);
+            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            for (int column = 0; column < 3; ++column)
+                item->setToolTip(column, row.meaning);
+        }
+    }
+    for (int column = 0; column < 3; ++column)
+        tree->resizeColumnToContents(column);
+}
+
+void copyDrawingOf(const ProfileData &profile)
+{
+    if (drawable(profile))
+        copyDrawing(ProfileDrawing(profile.kind, profile.dimensions), cardTitle(profile));
+}
+
+void saveDrawingAs(QWidget *parent, const ProfileData &profile)
+{
+    if (!drawable(profile))
+        return;
+    const QString caption = QStringLiteral("Сохранить рисунок");
+    const QString png = QStringLiteral("Изображение PNG (*.png)"), svg = QStringLiteral("Рисунок SVG (*.svg)");
+    QString filter = png;
+    QString path = QFileDialog::getSaveFileName(parent, caption, suggestedName(profile, QStringLiteral("png")),
+                                                png + QStringLiteral(";;") + svg, &filter);
+    if (path.isEmpty())
+        return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
+        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    const QString failure = saveDrawing(ProfileDrawing(profile.kind, profile.dimensions), cardTitle(profile), path);
+    if (!failure.isEmpty())
+        reportFailure(parent, caption, path, failure);
+}
+
+void printSheet(QWidget *parent, const ProfileData &profile)
+{
+    if (!drawable(profile))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(cardTitle(profile));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        QMessageBox::warning(parent, QStringLiteral("Печать"), QStringLiteral("Не удалось начать печать."));
+        return;
+    }
+    const QRectF page(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    paintSheet(painter, page, printer.resolution() / 25.4, profile);
+}
+
+void saveSheetAs(QWidget *parent, const ProfileData &profile)
+{
+    if (!drawable(profile))
+        return;
+    const QString caption = QStringLiteral("Сохранить PDF");
+    QString path = QFileDialog::getSaveFileName(parent, caption, suggestedName(profile, QStringLiteral("pdf")),
+                                                QStringLiteral("Документ PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".pdf");
+    const QString failure = saveSheetPdf(profile, path);
+    if (!failure.isEmpty())
+        reportFailure(parent, caption, path, failure);
+}
+
+} // namespace card

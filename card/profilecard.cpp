@@ -1,0 +1,92 @@
+#include "profilecard.h"
+
+#include <stdexcept>
+
+#include "cardactions.h"
+#include "ui_profilecard.h"
+
+ProfileCard::ProfileCard(Lookup lookup, QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ProfileCard>()), lookup_(std::move(lookup))
+{
+    ui->setupUi(this);
+    QFont large = ui->title->font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    large.setBold(true);
+    ui->title->setFont(large);
+    QPalette muted = ui->provenance->palette();
+    muted.setColor(QPalette::WindowText, muted.color(QPalette::PlaceholderText));
+    ui->provenance->setPalette(muted);
+    ui->splitter->setStretchFactor(0, 3);
+    ui->splitter->setStretchFactor(1, 2);
+    ui->splitter->setSizes({540, 360});
+
+    connect(ui->copyDrawing, &QPushButton::clicked, this, [this] { card::copyDrawingOf(profile_); });
+    connect(ui->saveDrawing, &QPushButton::clicked, this, [this] { card::saveDrawingAs(this, profile_); });
+    connect(ui->print, &QPushButton::clicked, this, [this] { card::printSheet(this, profile_); });
+    connect(ui->savePdf, &QPushButton::clicked, this, [this] { card::saveSheetAs(this, profile_); });
+    connect(ui->customSection, &QPushButton::clicked, this, [this] { emit customSectionRequested(profile_); });
+    for (QPushButton *button : {ui->copyDrawing, ui->saveDrawing, ui->customSection, ui->print, ui->savePdf})
+        button->setEnabled(false);
+}
+
+ProfileCard::~ProfileCard() = default;
+
+void ProfileCard::showProfile(std::size_t storedRow)
+{
+    follows_ = false;
+    present(storedRow);
+    bringUp();
+}
+
+void ProfileCard::openFromGrid(std::size_t storedRow)
+{
+    follows_ = true;
+    present(storedRow);
+    bringUp();
+}
+
+void ProfileCard::followGrid(std::size_t storedRow)
+{
+    if (follows_ && row_ != storedRow)
+        present(storedRow);
+}
+
+void ProfileCard::bringUp()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void ProfileCard::present(std::size_t storedRow)
+{
+    row_ = storedRow;
+    const std::optional<card::ProfileData> found = lookup_ ? lookup_(storedRow) : std::nullopt;
+    profile_ = found.value_or(card::ProfileData{});
+    drawable_ = false;
+    std::vector<card::PropertyGroup> groups;
+    card::ProfileDrawing drawing;
+    QString note = QStringLiteral("Размеры этого профиля неизвестны.");
+    if (found && found->dimensionsKnown) {
+        try {
+            groups = card::propertyGroups(profile_);
+            drawing = card::ProfileDrawing(profile_.kind, profile_.dimensions);
+            drawable_ = true;
+        } catch (const std::invalid_argument &error) {
+            groups.clear();
+            note = QStringLiteral("Сечение невозможно: ") + QString::fromUtf8(error.what());
+        }
+    }
+    const QString title = found ? card::cardTitle(profile_) : QString();
+    if (!found)
+        note = QStringLiteral("Нет такого профиля.");
+    ui->title->setText(title);
+    ui->standard->setText(profile_.standard);
+    ui->provenance->setText(profile_.provenance);
+    ui->provenance->setVisible(!profile_.provenance.isEmpty());
+    ui->drawing->setDrawing(drawing, note);
+    card::showProperties(ui->properties, groups);
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Профиль") : QStringLiteral("Профиль — ") + title);
+    for (QPushButton *button : {ui->copyDrawing, ui->saveDrawing, ui->customSection, ui->print, ui->savePdf})
+        button->setEnabled(drawable_);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QWidget>
+
+#include "profiledata.h"
+
+namespace Ui {
+class ProfileCard;
+}
+
+// The window "Профиль": one profile's title and provenance, its drawing to scale and every
+// property, with copying, saving, printing and a PDF sheet. Non-modal, resizable.
+//
+// Opened from the grid it follows the grid's current row; opened from anywhere else it
+// keeps the profile it was given until it is opened from the grid again.
+class ProfileCard : public QWidget {
+    Q_OBJECT
+
+public:
+    // A stored row's profile; nullopt for a row whose dimensions are not known.
+    using Lookup = std::function<std::optional<card::ProfileData>(std::size_t storedRow)>;
+
+    explicit ProfileCard(Lookup lookup, QWidget *parent = nullptr);
+    ~ProfileCard() override;
+
+    // Shows a stored row and keeps it: for search, selection results and the profile list.
+    void showProfile(std::size_t storedRow);
+    // Shows a stored row and follows the grid from now on.
+    void openFromGrid(std::size_t storedRow);
+    // The grid's current row changed: shown when the card follows the grid.
+    void followGrid(std::size_t storedRow);
+
+    bool followsGrid() const { return follows_; }
+    std::optional<std::size_t> storedRow() const { return row_; }
+    const card::ProfileData &profile() const { return profile_; }
+
+signals:
+    // "Своё сечение…": the calculator is wanted, starting from this profile.
+    void customSectionRequested(const card::ProfileData &profile);
+
+private:
+    void present(std::size_t storedRow);
+    void bringUp();
+
+    std::unique_ptr<Ui::ProfileCard> ui;
+    Lookup lookup_;
+    bool follows_ = false;
+    std::optional<std::size_t> row_;
+    card::ProfileData profile_;
+    bool drawable_ = false;
+};

@@ -1,0 +1,148 @@
+// Saves pictures of the profile card and the calculator for the documentation: the
+// program started on the delivered catalogue, offscreen; a standard is clicked in the
+// tree, a grid row chosen with the keyboard and opened with Enter, as a user does. Also
+// writes the card's PDF sheet (card-sheet.pdf) for scripts/screenshot-card to render.
+// Usage: balkosbor-screenshot-card OUTPUT-DIRECTORY
+// With CARD_EVERY_FAMILY=1 it also saves the calculator at each family's example size.
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "cardexport.h"
+#include "catalogue/delivered.h"
+#include "customsection.h"
+#include "profilecard.h"
+#include "startup.h"
+#include "tform1.h"
+
+namespace {
+
+QString outputDirectory;
+bool saved = true;
+
+template <class Window> Window *topLevel()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<Window *>(widget))
+            return window;
+    return nullptr;
+}
+
+void clickAt(QWidget *widget, QPoint pos)
+{
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, widget->mapTo(widget->window(), pos));
+}
+
+void save(QWidget *window, const QString &name)
+{
+    QApplication::processEvents();
+    const QString path = QDir(outputDirectory).filePath(name);
+    const bool ok = window->grab().save(path);
+    std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(path));
+    saved = saved && ok;
+}
+
+// Clicks the standard in the tree, moves down the grid `down` rows and presses Enter.
+ProfileCard *openCard(TForm1 *form, const QString &category, const QString &standard, int down)
+{
+    auto *tree = form->findChild<QTreeWidget *>("TreeView1");
+    QTreeWidgetItem *parent = tree->findItems(category, Qt::MatchExactly).value(0);
+    if (!parent->isExpanded()) {
+        const QRect rect = tree->visualItemRect(parent);
+        clickAt(tree->viewport(), QPoint(rect.left() - tree->indentation() / 2, rect.center().y()));
+    }
+    QTreeWidgetItem *leaf = tree->findItems(standard, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    tree->scrollToItem(leaf);
+    clickAt(tree->viewport(), tree->visualItemRect(leaf).center());
+    auto *grid = form->findChild<QTableView *>("DBGrid1");
+    clickAt(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+    for (int i = 0; i < down; ++i)
+        QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Return);
+    ProfileCard *card = topLevel<ProfileCard>();
+    if (card != nullptr && !QTest::qWaitForWindowExposed(card))
+        return nullptr;
+    return card;
+}
+
+void drive()
+{
+    auto *form = topLevel<TForm1>();
+    if (form == nullptr || !QTest::qWaitForWindowActive(form)) {
+        saved = false;
+        return;
+    }
+    ProfileCard *card = openCard(form, "Двутавры", "Двутавры нормальные (Б) по ГОСТ 26020-83", 8);
+    if (card == nullptr) {
+        saved = false;
+        form->close();
+        return;
+    }
+    card->resize(980, 640);
+    save(card, "card-ibeam.png");
+    const QString pdf = QDir(outputDirectory).filePath("card-sheet.pdf");
+    const QString failure = card::saveSheetPdf(card->profile(), pdf);
+    std::fprintf(stderr, "%s %s %s\n", failure.isEmpty() ? "saved" : "could not save", qPrintable(pdf),
+                 qPrintable(failure));
+    saved = saved && failure.isEmpty();
+
+    openCard(form, "Уголки", "Уголки неравнополчные по ГОСТ 8510-86", 20);
+    save(card, "card-unequal-angle.png");
+    openCard(form, "Гнутые С-образные профили", "Гнутые равнополочные С-образные профили по ГОСТ 8282-83* и ТУ 67-559-83", 5);
+    save(card, "card-c-section.png");
+    openCard(form, "Квадратные трубы", "Гнутые замкнутые сварные профили квадратного сечения по ГОСТ 30245-2003", 12);
+    save(card, "card-tube.png");
+
+    // The calculator from the card, a Z section typed in.
+    clickAt(card->findChild<QPushButton *>("customSection"), QPoint(5, 5));
+    auto *calculator = topLevel<CustomSection>();
+    if (calculator == nullptr) {
+        saved = false;
+    } else {
+        saved = saved && QTest::qWaitForWindowExposed(calculator);
+        calculator->resize(1100, 640);
+        auto *family = calculator->findChild<QComboBox *>("family");
+        family->setFocus();
+        QTest::keyClick(family, Qt::Key_Home);
+        for (int i = 0; i < family->count() && calculator->kind() != sections::Kind::ZSection; ++i)
+            QTest::keyClick(family, Qt::Key_Down);
+        QLineEdit *height = calculator->field("h");
+        height->setFocus();
+        height->selectAll();
+        QTest::keyClicks(height, "250");
+        save(calculator, "calculator.png");
+        height->selectAll();
+        QTest::keyClicks(height, "7");
+        save(calculator, "calculator-impossible.png");
+        if (qEnvironmentVariableIntValue("CARD_EVERY_FAMILY") != 0)
+            for (int i = 0; i < family->count(); ++i) {
+                family->setCurrentIndex(i);
+                save(calculator, QStringLiteral("family-%1.png").arg(i));
+            }
+    }
+    form->close();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-DIRECTORY\n", argv[0]);
+        return 2;
+    }
+    outputDirectory = QString::fromLocal8Bit(argv[1]);
+    qAddPreRoutine([] { QTimer::singleShot(0, drive); });
+    int programArgc = 1;
+    const int result = runBalkosbor(programArgc, argv, catalogue::deliveredBlock());
+    return result == 0 && saved ? 0 : 1;
+}

@@ -1,0 +1,318 @@
+// The card and the calculator beside the real main window on the delivered catalogue,
+// driven with keys and clicks: how the card opens and follows the grid, what the
+// calculator says about impossible dimensions, and saving through the dialogs.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "cardwindows.h"
+#include "catalogue/cp1251.h"
+#include "catalogue/delivered.h"
+#include "customsection.h"
+#include "drawingview.h"
+#include "profilecard.h"
+#include "tform1.h"
+
+Q_DECLARE_METATYPE(sections::Kind)
+
+namespace {
+
+const char *const beams = "Двутавры нормальные (Б) по ГОСТ 26020-83";
+
+QPoint inWindow(QWidget *widget, QPoint pos)
+{
+    return widget->mapTo(widget->window(), pos);
+}
+
+void click(QWidget *widget, QPoint pos)
+{
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, inWindow(widget, pos));
+}
+
+void click(QWidget *widget)
+{
+    click(widget, widget->rect().center());
+}
+
+void doubleClick(QWidget *widget, QPoint pos)
+{
+    QWindow *window = widget->window()->windowHandle();
+    const QPoint at = inWindow(widget, pos);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+}
+
+// Runs answer on the next modal window once it shows up, while the caller's click waits in
+// the dialog's own loop.
+void whenModal(std::function<void(QWidget *)> answer)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [answer, poll] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            answer(modal);
+        else
+            QTimer::singleShot(20, *poll);
+    };
+    QTimer::singleShot(20, *poll);
+}
+
+QStringList shownKeys(QTreeWidget *tree)
+{
+    QStringList keys;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (const QString key = tree->topLevelItem(i)->data(0, Qt::UserRole).toString(); !key.isEmpty())
+            keys << key;
+    return keys;
+}
+
+} // namespace
+
+class CardWindowsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+    CardWindows windows_;
+
+    QTableView *grid() const { return form_->findChild<QTableView *>("DBGrid1"); }
+    QRect cell(int row) const { return grid()->visualRect(grid()->model()->index(row, 0)); }
+    QString shownTitle() const { return windows_.card->findChild<QLabel *>("title")->text(); }
+    QString markaOf(int visibleRow) const
+    {
+        return grid()->model()->index(visibleRow, 0).data().toString().trimmed();
+    }
+    DrawingView *drawingOf(QWidget *window) const { return window->findChild<DrawingView *>("drawing"); }
+
+private slots:
+    void init()
+    {
+        form_ = std::make_unique<TForm1>(catalogue::deliveredBlock());
+        windows_ = connectCardWindows(*form_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(form_->showSection(catalogue::utf8ToCp1251(beams)));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void enterOpensTheCardOfTheGridRow()
+    {
+        QVERIFY(windows_.card->isHidden());
+        click(grid()->viewport(), cell(3).center());
+        QTest::keyClick(grid(), Qt::Key_Return);
+        QVERIFY(windows_.card->isVisible());
+        QCOMPARE(shownTitle(), markaOf(3));
+        QVERIFY(windows_.card->windowTitle().endsWith(markaOf(3)));
+        QVERIFY(!windows_.card->isModal());
+        QVERIFY(!drawingOf(windows_.card)->drawing().isEmpty());
+        const QString standard = windows_.card->findChild<QLabel *>("standard")->text();
+        QVERIFY(standard.startsWith("ГОСТ 26020-83 «Двутавры"));
+        QVERIFY(!windows_.card->findChild<QLabel *>("provenance")->text().isEmpty());
+        const QStringList keys = shownKeys(windows_.card->findChild<QTreeWidget *>("properties"));
+        for (const char *key : {"h", "b", "s", "t", "r", "P", "A", "surface", "Ix", "Wx", "Sx", "I0x", "Iy", "It",
+                                "Wpl_x", "Wpl_y", "Iw"})
+            QVERIFY2(keys.contains(key), key);
+        QVERIFY(!keys.contains("Imin")); // a beam has no principal axes apart from x and y
+    }
+
+    // Opened from the grid it follows the grid's row; opened from elsewhere it stays.
+    void cardFollowsTheGridUntilOpenedFromElsewhere()
+    {
+        doubleClick(grid()->viewport(), cell(1).center());
+        QVERIFY(windows_.card->isVisible());
+        QCOMPARE(shownTitle(), markaOf(1));
+        QVERIFY(windows_.card->followsGrid());
+
+        grid()->activateWindow();
+        QTest::keyClick(grid(), Qt::Key_Down);
+        QCOMPARE(shownTitle(), markaOf(2));
+
+        const std::size_t elsewhere = form_->catalogueDataSet().storedRow(0) - 1; // another standard's last row
+        windows_.card->showProfile(elsewhere);
+        QVERIFY(!windows_.card->followsGrid());
+        const QString kept = shownTitle();
+        QVERIFY(kept != markaOf(2));
+        QTest::keyClick(grid(), Qt::Key_Down);
+        QCOMPARE(shownTitle(), kept);
+
+        QTest::keyClick(grid(), Qt::Key_Enter);
+        QVERIFY(windows_.card->followsGrid());
+        QCOMPARE(shownTitle(), markaOf(3));
+    }
+
+    void gridMenuOpensTheCardOfTheRowClicked()
+    {
+        QTest::mouseClick(grid()->window()->windowHandle(), Qt::RightButton, {}, inWindow(grid()->viewport(), cell(4).center()));
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr);
+        QAction *entry = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text() == "Карточка профиля")
+                entry = action;
+        QVERIFY(entry != nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        QTRY_VERIFY(windows_.card->isVisible());
+        QCOMPARE(shownTitle(), markaOf(4));
+        QVERIFY(windows_.card->followsGrid());
+    }
+
+    void cardOpensTheCalculatorWithItsDimensions()
+    {
+        windows_.card->showProfile(form_->catalogueDataSet().storedRow(5));
+        QVERIFY(QTest::qWaitForWindowExposed(windows_.card));
+        click(windows_.card->findChild<QPushButton *>("customSection"));
+        CustomSection *calculator = windows_.calculator;
+        QVERIFY(calculator->isVisible());
+        QCOMPARE(calculator->kind(), windows_.card->profile().kind);
+        for (const auto &[name, value] : windows_.card->profile().dimensions)
+            QCOMPARE(calculator->field(QString::fromStdString(name))->text().toDouble(), value);
+        QVERIFY(calculator->profile().has_value());
+    }
+
+    void copyPutsPngAndSvgOnTheClipboard()
+    {
+        windows_.card->showProfile(form_->catalogueDataSet().storedRow(0));
+        QVERIFY(QTest::qWaitForWindowExposed(windows_.card));
+        QGuiApplication::clipboard()->clear();
+        click(windows_.card->findChild<QPushButton *>("copyDrawing"));
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data->hasImage());
+        QVERIFY(data->data("image/svg+xml").contains("<svg"));
+    }
+
+    void calculatorMarksWhatGivesNoSection_data()
+    {
+        QTest::addColumn<sections::Kind>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason"); // empty: the engine's own words
+        QTest::addColumn<QString>("marked");  // the field the reason is given for, when another
+        using sections::Kind;
+        QTest::newRow("letters") << Kind::IBeamParallel << "h" << "abc" << "не число" << "";
+        QTest::newRow("nothing") << Kind::IBeamParallel << "b" << "" << "не задано" << "";
+        QTest::newRow("overflow") << Kind::IBeamParallel << "s" << "1e400" << "не число" << "";
+        QTest::newRow("nan") << Kind::IBeamParallel << "s" << "nan" << "не число" << "";
+        QTest::newRow("negative") << Kind::EqualAngle << "t" << "-5" << "" << "";
+        QTest::newRow("zero") << Kind::EqualAngle << "b" << "0" << "" << "";
+        QTest::newRow("flange thicker than half the height") << Kind::IBeamParallel << "t" << "120" << "" << "";
+        QTest::newRow("radius that does not fit") << Kind::ZSection << "R" << "90" << "" << "b";
+        QTest::newRow("lip too long") << Kind::CSection << "c" << "150" << "" << "";
+        QTest::newRow("wall thicker than the tube") << Kind::WeldedRoundTube << "s" << "60" << "" << "";
+    }
+
+    void calculatorMarksWhatGivesNoSection()
+    {
+        QFETCH(sections::Kind, kind);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QFETCH(QString, marked);
+        if (marked.isEmpty())
+            marked = field;
+        CustomSection *calculator = windows_.calculator;
+        calculator->show();
+        calculator->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), calculator);
+        auto *family = calculator->findChild<QComboBox *>("family");
+        family->setFocus();
+        QTest::keyClick(family, Qt::Key_Home);
+        for (int i = 0; i < family->count() && calculator->kind() != kind; ++i)
+            QTest::keyClick(family, Qt::Key_Down);
+        QCOMPARE(calculator->kind(), kind);
+        QVERIFY(calculator->profile().has_value()); // the example size is a section
+        QVERIFY(!drawingOf(calculator)->drawing().isEmpty());
+
+        QLineEdit *edit = calculator->field(field);
+        const QString before = edit->text();
+        click(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+        QVERIFY(!calculator->profile().has_value());
+        QVERIFY(drawingOf(calculator)->drawing().isEmpty());
+        QCOMPARE(calculator->findChild<QTreeWidget *>("properties")->topLevelItemCount(), 0);
+        QVERIFY(!calculator->findChild<QPushButton *>("savePdf")->isEnabled());
+        QVERIFY(!calculator->field(marked)->styleSheet().isEmpty());
+        const QString shown = calculator->findChild<QLabel *>("problems")->text();
+        QVERIFY2(shown.startsWith(marked + ": "), qPrintable(shown));
+        if (!reason.isEmpty())
+            QVERIFY2(shown.contains(reason), qPrintable(shown));
+
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, before);
+        QVERIFY(calculator->profile().has_value());
+        QVERIFY(calculator->field(marked)->styleSheet().isEmpty());
+        QVERIFY(calculator->findChild<QLabel *>("problems")->text().isEmpty());
+        QVERIFY(!drawingOf(calculator)->drawing().isEmpty());
+    }
+
+    void calculatorTabsThroughItsFields()
+    {
+        CustomSection *calculator = windows_.calculator;
+        calculator->setKind(sections::Kind::UnequalAngle);
+        calculator->show();
+        calculator->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), calculator);
+        calculator->findChild<QComboBox *>("family")->setFocus();
+        for (const char *name : {"h", "b", "t", "R", "r"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), calculator->field(name));
+        }
+    }
+
+    // Through the save dialog: a name chosen; then a folder that is not there, which gives
+    // the reason in a message (or the dialog refuses it) and no file.
+    void pdfIsSavedThroughTheDialog()
+    {
+        QTemporaryDir dir;
+        windows_.card->showProfile(form_->catalogueDataSet().storedRow(0));
+        QVERIFY(QTest::qWaitForWindowExposed(windows_.card));
+        const QString path = dir.filePath("sheet.pdf");
+        whenModal([path](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog != nullptr);
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        click(windows_.card->findChild<QPushButton *>("savePdf"));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.read(5) == "%PDF-");
+
+        const QString missing = dir.filePath("missing/sheet.pdf");
+        QString message;
+        whenModal([missing, &message](QWidget *modal) {
+            static_cast<QFileDialog *>(modal)->selectFile(missing);
+            whenModal([&message](QWidget *box) {
+                if (auto *warning = qobject_cast<QMessageBox *>(box)) {
+                    message = warning->text();
+                    QTest::keyClick(warning, Qt::Key_Return);
+                } else {
+                    QTest::keyClick(box, Qt::Key_Escape); // the dialog refused the folder
+                }
+            });
+            QMetaObject::invokeMethod(modal, "accept");
+        });
+        click(windows_.card->findChild<QPushButton *>("savePdf"));
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(!QFile::exists(missing));
+        if (!message.isEmpty())
+            QVERIFY(message.startsWith("Не удалось сохранить файл"));
+    }
+};
+
+QTEST_MAIN(CardWindowsTest)
+#include "tst_cardwindows.moc"

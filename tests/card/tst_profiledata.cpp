@@ -1,0 +1,123 @@
+// What a card lists for a profile: the groups, the catalogue's own texts for its stored
+// quantities, the rows that apply to the section and only those.
+
+#include <stdexcept>
+
+#include <QTest>
+
+#include "examples.h"
+#include "profiledata.h"
+#include "sections/extended.h"
+
+Q_DECLARE_METATYPE(sections::Kind)
+Q_DECLARE_METATYPE(sections::Dimensions)
+
+namespace {
+
+const card::PropertyRow *find(const std::vector<card::PropertyGroup> &groups, const QString &key)
+{
+    for (const card::PropertyGroup &group : groups)
+        for (const card::PropertyRow &row : group.rows)
+            if (row.key == key)
+                return &row;
+    return nullptr;
+}
+
+QStringList titles(const std::vector<card::PropertyGroup> &groups)
+{
+    QStringList list;
+    for (const card::PropertyGroup &group : groups)
+        list << group.title;
+    return list;
+}
+
+} // namespace
+
+class ProfileDataTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsEveryQuantity_data()
+    {
+        QTest::addColumn<sections::Kind>("kind");
+        QTest::addColumn<sections::Dimensions>("dimensions");
+        for (const Example &example : everyFamily())
+            QTest::newRow(example.name) << example.kind << example.dimensions;
+    }
+
+    // Each stored quantity reads as the catalogue writes it, each extended one is there
+    // exactly when the engine gives it, and every row has a unit or a meaning to show.
+    void listsEveryQuantity()
+    {
+        QFETCH(sections::Kind, kind);
+        QFETCH(sections::Dimensions, dimensions);
+        const card::ProfileData profile{kind, dimensions, {}, {}, {}};
+        const auto groups = card::propertyGroups(profile);
+
+        const sections::RowTexts texts = sections::computeRow(kind, dimensions);
+        for (const sections::QuantityInfo &info : sections::storedQuantities) {
+            const card::PropertyRow *row = find(groups, QString::fromUtf8(info.key.data(), info.key.size()));
+            QVERIFY(row != nullptr);
+            const auto field = std::find(sections::valueFields.begin(), sections::valueFields.end(), info.key);
+            QCOMPARE(row->value, QString::fromStdString(texts[std::size_t(field - sections::valueFields.begin())]).trimmed());
+        }
+        const sections::ExtendedValues extended = sections::extendedValues(kind, dimensions);
+        for (const sections::QuantityInfo &info : sections::extendedQuantities) {
+            const card::PropertyRow *row = find(groups, QString::fromUtf8(info.key.data(), info.key.size()));
+            QCOMPARE(row != nullptr, extended.value(info.key).has_value());
+        }
+        for (const sections::DimensionSpec &spec : sections::kindDimensions(kind))
+            QVERIFY(find(groups, QString::fromUtf8(spec.name.data(), spec.name.size())) != nullptr);
+        for (const card::PropertyGroup &group : groups) {
+            QVERIFY(!group.rows.empty());
+            for (const card::PropertyRow &row : group.rows) {
+                QVERIFY2(!row.meaning.isEmpty(), qPrintable(row.key));
+                QVERIFY(!row.symbol.isEmpty() && !row.value.isEmpty());
+            }
+        }
+        QCOMPARE(titles(groups).first(), QStringLiteral("Геометрия"));
+        QVERIFY(titles(groups).contains(QStringLiteral("Относительно оси x")));
+    }
+
+    // Principal axes belong to sections with a product of inertia: angles and Z, not beams.
+    void principalAxesOnlyWhereTheyDifferFromXY()
+    {
+        const auto examples = ::everyFamily();
+        for (const Example &example : examples) {
+            const auto groups = card::propertyGroups({example.kind, example.dimensions, {}, {}, {}});
+            const bool expected = example.kind == sections::Kind::EqualAngle
+                                  || example.kind == sections::Kind::UnequalAngle
+                                  || example.kind == sections::Kind::ZSection;
+            QVERIFY2(titles(groups).contains(QStringLiteral("Главные оси")) == expected, example.name);
+        }
+    }
+
+    // A size too large for the catalogue's fields is still written, by magnitude.
+    void aHugeTypedSizeIsWrittenToo()
+    {
+        const card::ProfileData huge{sections::Kind::IBeamParallel,
+                                     {{"h", 10000}, {"b", 10000}, {"s", 4000}, {"t", 4000}, {"r", 0}},
+                                     {}, {}, {}};
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, sections::computeRow(huge.kind, huge.dimensions));
+        const auto groups = card::propertyGroups(huge);
+        QVERIFY(find(groups, "Ix") != nullptr);
+        QVERIFY(!find(groups, "Ix")->value.isEmpty());
+    }
+
+    void impossibleDimensionsThrow()
+    {
+        const card::ProfileData bad{sections::Kind::EqualAngle, {{"b", 100}, {"t", 0}, {"R", 12}, {"r", 4}}, {}, {}, {}};
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, card::propertyGroups(bad));
+    }
+
+    void titleIsTheDesignationOrTheFamily()
+    {
+        card::ProfileData profile{sections::Kind::Tee, {}, {}, {}, {}};
+        QCOMPARE(card::cardTitle(profile), QStringLiteral("Тавр"));
+        profile.designation = QStringLiteral("10ШТ1");
+        QCOMPARE(card::cardTitle(profile), QStringLiteral("10ШТ1"));
+    }
+};
+
+QTEST_MAIN(ProfileDataTest)
+#include "tst_profiledata.moc"

@@ -1,0 +1,160 @@
+// The drawing of a profile to scale, painted into images: what it covers, the common scale
+// several drawings share, and what it does for no section.
+
+#include <cmath>
+#include <stdexcept>
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include "examples.h"
+#include "profiledrawing.h"
+
+Q_DECLARE_METATYPE(sections::Kind)
+Q_DECLARE_METATYPE(sections::Dimensions)
+
+namespace {
+
+constexpr QRgb fill = qRgb(214, 227, 242); // the outline's fill
+
+QImage blank(QSize size = {600, 600})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The box of the pixels of one colour; empty when there is none.
+QRect extentOf(const QImage &image, QRgb colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QRect inked(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+class ProfileDrawingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyFamilyFitsItsTarget_data()
+    {
+        QTest::addColumn<sections::Kind>("kind");
+        QTest::addColumn<sections::Dimensions>("dimensions");
+        for (const Example &example : everyFamily())
+            QTest::newRow(example.name) << example.kind << example.dimensions;
+    }
+
+    // Fitted, the outline and every annotation lie inside the target, and the outline fills
+    // a good part of it.
+    void everyFamilyFitsItsTarget()
+    {
+        QFETCH(sections::Kind, kind);
+        QFETCH(sections::Dimensions, dimensions);
+        const card::ProfileDrawing drawing(kind, dimensions);
+        QVERIFY(!drawing.isEmpty());
+        QImage image = blank();
+        const QRect target(100, 100, 400, 400);
+        {
+            QPainter painter(&image);
+            drawing.paint(painter, target);
+        }
+        const QRect ink = inked(image);
+        QVERIFY2(target.adjusted(-2, -2, 2, 2).contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                                                                              .arg(ink.x()).arg(ink.y())
+                                                                              .arg(ink.width()).arg(ink.height())));
+        const QRect outline = extentOf(image, fill);
+        QVERIFY(std::max(outline.width(), outline.height()) > 150);
+    }
+
+    // One mmPerUnit draws every profile at the same scale: the profile-list case.
+    void drawingsShareACommonScale()
+    {
+        const auto examples = everyFamily();
+        const card::ProfileDrawing beam(examples[6].kind, examples[6].dimensions); // 200 x 100
+        const card::ProfileDrawing angle(examples[0].kind, examples[0].dimensions); // 100 x 100
+        QCOMPARE(beam.outlineBounds().size(), QSizeF(100, 200));
+        QCOMPARE(angle.outlineBounds().size(), QSizeF(100, 100));
+        const card::DrawingOptions plain{false, false, false};
+        for (const card::ProfileDrawing *drawing : {&beam, &angle}) {
+            QImage image = blank();
+            {
+                QPainter painter(&image);
+                drawing->paint(painter, QRectF(0, 0, 600, 600), 0.5, plain); // 2 px per mm
+            }
+            const QRect ink = inked(image);
+            QVERIFY(std::abs(ink.width() - drawing->outlineBounds().width() * 2) <= 3);
+            QVERIFY(std::abs(ink.height() - drawing->outlineBounds().height() * 2) <= 3);
+            QVERIFY(std::abs(ink.center().x() - 300) <= 2); // centred
+        }
+    }
+
+    // Texts keep their size, so the room they take does not grow with the profile.
+    void annotationsNeedRoomOnlyWhereTheyAre()
+    {
+        const auto examples = everyFamily();
+        const card::ProfileDrawing beam(examples[6].kind, examples[6].dimensions);
+        QImage image = blank();
+        QPainter painter(&image);
+        const QMarginsF none = beam.annotationMargins(painter, {false, false, false});
+        QCOMPARE(none, QMarginsF());
+        const QMarginsF all = beam.annotationMargins(painter);
+        QVERIFY(all.left() > 0 && all.top() > 0 && all.bottom() > 0); // h, b, the scale bar
+        const double fitted = beam.fittingScale(painter, QRectF(0, 0, 400, 400));
+        QVERIFY(fitted > 0.5 && fitted < 1.0); // 200 mm high in under 400 units with room around
+    }
+
+    void noSectionPaintsNothing()
+    {
+        QImage image = blank();
+        {
+            QPainter painter(&image);
+            card::ProfileDrawing().paint(painter, QRectF(0, 0, 600, 600));
+            const auto examples = everyFamily();
+            const card::ProfileDrawing beam(examples[6].kind, examples[6].dimensions);
+            for (double scale : {0.0, -1.0, std::nan(""), double(INFINITY)})
+                beam.paint(painter, QRectF(0, 0, 600, 600), scale);
+        }
+        QVERIFY(inked(image).isEmpty());
+        QCOMPARE(card::ProfileDrawing().fittingScale(QPainter(), QRectF(0, 0, 100, 100)), 0.0);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 card::ProfileDrawing(sections::Kind::IBeamParallel,
+                                                      {{"h", 200}, {"b", 100}, {"s", 5.6}, {"t", 120}, {"r", 12}}));
+    }
+
+    // The C section is drawn as the part is: one outline, both lips turned inwards.
+    void cSectionIsOneOutlineWithItsLipsTurnedIn()
+    {
+        const card::ProfileDrawing c(sections::Kind::CSection, {{"h", 200}, {"b", 80}, {"c", 20}, {"s", 3}, {"R", 4}});
+        QImage image = blank(QSize(200, 400));
+        {
+            QPainter painter(&image);
+            c.paint(painter, QRectF(0, 0, 200, 400), 1.0 / 1.5, {false, false, false}); // 1.5 px per mm
+        }
+        const QRect ink = inked(image);
+        // The lips hang down from the top flange's tip and up from the bottom one's: at the
+        // tip's x, material 20 mm down from the top and none in the middle.
+        const int tip = ink.right() - 2, top = ink.top();
+        QCOMPARE(image.pixel(tip, top + 15), fill);
+        QCOMPARE(image.pixel(tip, ink.center().y()), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(tip, ink.bottom() - 15), fill);
+    }
+};
+
+QTEST_MAIN(ProfileDrawingTest)
+#include "tst_profiledrawing.moc"
