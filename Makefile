@@ -1,6 +1,8 @@
 # The two everyday commands: `make run` and `make test`. Both install what is missing first.
-BUILD ?= build
-JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
+# The configuration comes from CMakePresets.json: PRESET names one, BUILD may move its folder.
+PRESET ?= default
+BUILD  ?= build
+JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test bench asan fuzz fuzz-search fuzz-sections package clean
@@ -11,7 +13,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --preset $(PRESET) -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -28,15 +30,18 @@ bench: build
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:
-	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DBALKOSBOR_SANITIZE=ON -DBALKOSBOR_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	$(MAKE) test PRESET=asan BUILD=build-asan
 
 # The packet reader's fuzz target (clang, libFuzzer, ASan+UBSan). RUNS=N executions.
+# TARGET=fuzz-expression fuzzes the expression parser instead.
 RUNS ?= 1000000
+TARGET ?= fuzz-packet
+CORPUS = $(if $(filter fuzz-expression,$(TARGET)),expression-corpus,corpus)
 fuzz:
 	@scripts/install-deps clang libclang-rt-14-dev
-	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzz-packet
-	build-fuzz/fuzz/fuzz-packet -runs=$(RUNS) build-fuzz/fuzz/corpus
+	cmake --preset fuzz >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target $(TARGET)
+	build-fuzz/fuzz/$(TARGET) -runs=$(RUNS) build-fuzz/fuzz/$(CORPUS)
 
 # The search's fuzz target (normaliser, query parser, index); new inputs go to build-fuzz.
 fuzz-search:

@@ -5,6 +5,7 @@
 #include <QIcon>
 
 #include "application.h"
+#include "selectionwiring.h"
 #include "tfabout.h"
 #include "tform1.h"
 
@@ -18,6 +19,7 @@ int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlo
         TForm1 Form1(catalogueBlock);
         auto *FAbout = new TFAbout(&Form1); // hidden; lives as long as the main window
         Form1.setAboutWindow(FAbout);
+        attachSelectionWindow(Form1); // the window is made when first asked for
         Form1.show();
         return Application::exec();
     } catch (const std::exception &error) {

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -28,23 +27,19 @@ std::string sectionText(std::size_t i)
 }
 
 struct Catalogue {
-    std::deque<std::string> texts;
     std::vector<std::byte> block;
     std::string filterA, filterB, typeA;
 
     Catalogue()
     {
-        std::vector<std::vector<catalogue::Value>> rows;
+        std::vector<catalogue::ProfileRow> rows(kRows);
         for (std::size_t r = 0; r < kRows; ++r) {
-            std::vector<catalogue::Value> row;
-            row.emplace_back(static_cast<double>(r + 1));
-            row.emplace_back(std::string_view(texts.emplace_back(sectionText(r * kSections / kRows))));
-            row.emplace_back(std::string_view(texts.emplace_back(std::to_string(100 + r) + "x100x10")));
-            for (std::size_t f = 3; f < catalogue::profileFields.size(); ++f)
-                row.emplace_back(std::string_view(texts.emplace_back(std::to_string((r * 31 + f * 7) % 1000) + ".25")));
-            rows.push_back(std::move(row));
+            rows[r].type = sectionText(r * kSections / kRows);
+            rows[r].marka = std::to_string(100 + r) + "x100x10";
+            for (std::size_t v = 0; v < rows[r].values.size(); ++v)
+                rows[r].values[v] = std::to_string((r * 31 + (v + 3) * 7) % 1000) + ".25";
         }
-        block = catalogue::writePacket(catalogue::profileFieldDescriptors(), catalogue::catalogueProperties(), rows);
+        block = catalogue::writeCatalogue(rows);
         typeA = sectionText(17);
         filterA = "Type = '" + typeA + "'";
         filterB = "Type = '" + sectionText(18) + "'";

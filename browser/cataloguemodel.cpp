@@ -40,6 +40,9 @@ int CatalogueModel::columnCount(const QModelIndex &parent) const
 
 QVariant CatalogueModel::data(const QModelIndex &index, int role) const
 {
+    // The view asks with its current index even when it has none (Ctrl+C on an empty grid).
+    if (!index.isValid())
+        return {};
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const Column &column = columns_[std::size_t(index.column())];
@@ -73,6 +76,13 @@ QVariant CatalogueModel::headerData(int section, Qt::Orientation orientation, in
         return columns_[std::size_t(section)].caption;
     case Qt::TextAlignmentRole:
         return int(columns_[std::size_t(section)].alignment);
+    case Qt::ToolTipRole: {
+        const std::string caption = columns_[std::size_t(section)].caption.toStdString();
+        const std::string_view toolTip = captionToolTip(caption);
+        if (toolTip.empty())
+            return {};
+        return QString::fromUtf8(toolTip.data(), qsizetype(toolTip.size()));
+    }
     default:
         return {};
     }

@@ -11,7 +11,7 @@
 // The grid's data source: a read-only table over the data set's visible rows, one column
 // per GridColumnSpec. Texts stay Windows-1251 in the data set and are converted here, at
 // the display edge. The vertical header carries the current-row marker
-// (CatalogueModel::CurrentRowRole).
+// (CatalogueModel::CurrentRowRole); a caption's tooltip says what it stands for.
 class CatalogueModel : public QAbstractTableModel, private catalogue::CatalogueDataSet::Listener {
     Q_OBJECT
 

@@ -30,11 +30,45 @@ constexpr GridColumnSpec layout[] = {
     {"It", "It, см4", 58, centre},
 };
 
+struct CaptionToolTip {
+    std::string_view caption;
+    std::string_view toolTip;
+};
+
+constexpr CaptionToolTip toolTips[] = {
+    {"Марка", "Марка — обозначение профиля по стандарту"},
+    {"P, кг/м", "P — масса одного метра погонного, кг/м"},
+    {"h, см", "h — высота сечения, см"},
+    {"b, см", "b — ширина сечения, см"},
+    {"d, см", "d — наружный диаметр трубы, см"},
+    {"s, см", "s — толщина (толщина стенки), см"},
+    {"t, см", "t — толщина полки, см"},
+    {"r, см", "r — радиус перехода стенки в полку, см"},
+    {"A, см2", "A — площадь сечения, см²"},
+    {"Ix, см4", "Ix — момент инерции относительно оси x, см⁴"},
+    {"Wx, см3", "Wx — момент сопротивления относительно оси x, см³"},
+    {"Sx, см3", "Sx — статический момент полусечения относительно оси x, см³"},
+    {"ix, см", "ix — радиус инерции относительно оси x, см"},
+    {"Iy, см4", "Iy — момент инерции относительно оси y, см⁴"},
+    {"Wy, см3", "Wy — момент сопротивления относительно оси y, см³"},
+    {"Sy, см3", "Sy — статический момент полусечения относительно оси y, см³"},
+    {"iy, см", "iy — радиус инерции относительно оси y, см"},
+    {"It, см4", "It — момент инерции при кручении, см⁴"},
+};
+
 } // namespace
 
 std::span<const GridColumnSpec> gridColumnLayout()
 {
     return layout;
+}
+
+std::string_view captionToolTip(std::string_view caption)
+{
+    for (const CaptionToolTip &entry : toolTips)
+        if (entry.caption == caption)
+            return entry.toolTip;
+    return {};
 }
 
 GridColumn::GridColumn(QTableView *grid, CatalogueModel *model, int logicalIndex)

@@ -20,6 +20,10 @@ struct GridColumnSpec {
 // The 17 columns in their initial order.
 std::span<const GridColumnSpec> gridColumnLayout();
 
+// What a caption stands for, with its unit (UTF-8), for the caption's tooltip: one text
+// per caption the grid shows, "d, см" included; empty for any other.
+std::string_view captionToolTip(std::string_view caption);
+
 // A column object: bound to one field of the catalogue for good, whatever place the user
 // drags its caption to. Caption and alignment live in the model, width and visibility in
 // the view; this object speaks for both.

@@ -12,8 +12,11 @@
 #include "captionheader.h"
 #include "catalogue/cp1251.h"
 #include "cataloguemodel.h"
+#include "fulltextdelegate.h"
+#include "gridmenu.h"
 #include "indicatorheader.h"
 #include "picturebox.h"
+#include "sectiontooltip.h"
 #include "searchfield.h"
 #include "treeclickfilter.h"
 #include "uifont.h"
@@ -92,6 +95,7 @@ void TForm1::setUpGrid()
     DBGrid1->setHorizontalHeader(new CaptionHeader(DBGrid1));
     DBGrid1->setVerticalHeader(new IndicatorHeader(DBGrid1));
     DBGrid1->setModel(model_.get());
+    DBGrid1->setItemDelegate(new FullTextDelegate(DBGrid1));
     hideInactiveSelection(DBGrid1);
 
     const int rowHeight = DBGrid1->fontMetrics().height() + 4;
@@ -112,6 +116,8 @@ void TForm1::setUpGrid()
         columns_.emplace_back(DBGrid1, model_.get(), int(i));
         columns_.back().setWidth(layout[i].width);
     }
+
+    gridMenu_ = new GridMenu(DBGrid1, model_.get());
 
     connect(model_.get(), &CatalogueModel::currentRowChanged, this, &TForm1::followDataSetRow);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::followGridRow);
@@ -141,7 +147,8 @@ void TForm1::buildTree()
         for (const browser::StandardLeaf &leaf : category.leaves) {
             auto *child = new QTreeWidgetItem(node, {fromUtf8(leaf.text)});
             child->setIcon(0, icon);
-            child->setToolTip(0, child->text(0));
+            const catalogue::SectionInfo *section = catalogue::sectionByType(catalogue::utf8ToCp1251(leaf.text));
+            child->setToolTip(0, section != nullptr ? sectionToolTip(*section) : child->text(0));
         }
     }
     TreeView1->collapseAll();
@@ -196,6 +203,11 @@ void TForm1::applyFamilyView(SectionFamily family)
     columnByField(QStringLiteral("B"))->setCaption(fromUtf8(view->captionB));
 }
 
+void TForm1::addGridAction(QAction *action)
+{
+    gridMenu_->addAction(action);
+}
+
 void TForm1::TreeView1Click()
 {
     const QList<QTreeWidgetItem *> selected = TreeView1->selectedItems();
@@ -210,6 +222,7 @@ void TForm1::TreeView1Click()
             quoted += '\'';
     }
     Balkosbor.setFilter("Type = '" + quoted + "'");
+    gridMenu_->setTitle(selected.front()->text(0));
     applyFamilyView(browser::resolveFamily(text));
 }
 

@@ -21,6 +21,7 @@ class QPushButton;
 class QTableView;
 class QTreeWidget;
 class CatalogueModel;
+class GridMenu;
 class PictureBox;
 class SearchField;
 class WheelToKeyFilter;
@@ -56,6 +57,10 @@ public:
     void applyFamilyView(browser::SectionFamily family);
 
     const std::array<QIcon, 9> &imageList() const { return ImageList1; }
+
+    // Shown in the grid's context menu after its copy and save entries and a separator,
+    // in the order added; not owned.
+    void addGridAction(QAction *action);
 
     // Shows a standard as a user gets there: its leaf is selected in the tree and the tree's
     // selection logic runs. text is the section's Type (Windows-1251); false, changing
@@ -97,6 +102,7 @@ private:
     std::array<QIcon, 9> ImageList1;
     std::array<PictureBox *, browser::pictureCount> pictures_{};
     WheelToKeyFilter *ApplicationEvents1 = nullptr;
+    GridMenu *gridMenu_ = nullptr;
     QDialog *about_ = nullptr;
     int currentColumn_ = 0; // the grid's column kept across a change of rows
     bool centred_ = false;

@@ -18,16 +18,14 @@ namespace {
 catalogue::CatalogueDataSet &filterTarget()
 {
     static std::vector<std::byte> block = [] {
-        std::vector<std::vector<catalogue::Value>> rows;
-        const std::string_view types[] = {"abc", "abc*", "ab", "*", "x'y"};
-        double num = 1;
-        for (const std::string_view t : types) {
-            std::vector<catalogue::Value> row{num++, t, std::string_view("m")};
-            while (row.size() < catalogue::profileFields.size())
-                row.emplace_back(std::string_view("0.0000"));
-            rows.push_back(std::move(row));
+        std::vector<catalogue::ProfileRow> rows;
+        for (const char *type : {"abc", "abc*", "ab", "*", "x'y"}) {
+            catalogue::ProfileRow &row = rows.emplace_back();
+            row.type = type;
+            row.marka = "m";
+            row.values.fill("0.0000");
         }
-        return catalogue::writePacket(catalogue::profileFieldDescriptors(), catalogue::catalogueProperties(), rows);
+        return catalogue::writeCatalogue(rows);
     }();
     static catalogue::CatalogueDataSet set;
     if (!set.active())

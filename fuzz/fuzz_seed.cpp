@@ -29,15 +29,13 @@ int main(int argc, char **argv)
     std::filesystem::create_directories(dir);
 
     // Two catalogue rows of every field.
-    std::vector<std::vector<catalogue::Value>> rows;
-    for (double num : {1.0, 2.0}) {
-        std::vector<catalogue::Value> row{num, std::string_view("\xD3\xE3\xEE\xEB\xEA\xE8"), std::string_view("20x20x3")};
-        while (row.size() < catalogue::profileFields.size())
-            row.emplace_back(std::string_view(" 1.130"));
-        rows.push_back(std::move(row));
+    std::vector<catalogue::ProfileRow> rows(2);
+    for (catalogue::ProfileRow &row : rows) {
+        row.type = "\xD3\xE3\xEE\xEB\xEA\xE8";
+        row.marka = "20x20x3";
+        row.values.fill(" 1.130");
     }
-    write(dir / "seed-catalogue", catalogue::writePacket(catalogue::profileFieldDescriptors(),
-                                                         catalogue::catalogueProperties(), rows));
+    write(dir / "seed-catalogue", catalogue::writeCatalogue(rows));
 
     // Every encoding the reader knows, one row.
     const std::vector<catalogue::FieldDescriptor> fields = {

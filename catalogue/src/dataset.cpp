@@ -49,7 +49,7 @@ void CatalogueDataSet::setFilter(std::string_view expression)
     }
     visible_.clear(); // keeps its capacity of every row
     if (condition_) {
-        const detail::Table table{store_->packet(), store_->rowCount(), store_->valueSlots()};
+        const detail::Table table(*store_);
         condition_->select(table, visible_);
     } else {
         visible_.resize(store_->rowCount());

@@ -1,20 +1,11 @@
 #pragma once
 
-// The data set's filter: a small expression language, tokenized, parsed into conditions,
+// The data set's filter: an expression (catalogue/expression.h) turned into conditions
 // and evaluated column by column over the stored rows.
-//
-//   expression := (nothing) | comparison
-//   comparison := field '=' text
-//   field      := letter (letter | digit | '_')*     matched case-insensitively
-//   text       := "'" (any byte but "'" | "''")* "'"
-//
-// Spaces and tabs may stand between tokens. Other comparison operators are recognised by
-// the tokenizer and refused by the parser, so that they can be added later.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,12 +13,17 @@
 
 namespace catalogue::detail {
 
-// The rows a filter reads: the data set's value slots, column after column.
+// The rows a filter reads: the store's value slots, column after column, and its numbers.
 struct Table {
+    const Catalogue *store = nullptr;
     const char *packet = nullptr; // slot offsets count from here
     std::size_t rowCount = 0;
     const Slot *slots = nullptr;
 
+    explicit Table(const Catalogue &catalogue)
+        : store(&catalogue), packet(catalogue.packet()), rowCount(catalogue.rowCount()), slots(catalogue.valueSlots())
+    {
+    }
     const Slot *column(std::size_t field) const { return slots + field * rowCount; }
 };
 
@@ -36,10 +32,12 @@ public:
     virtual ~Condition() = default;
     // Appends to out, ascending, the stored rows that satisfy the condition.
     virtual void select(const Table &table, std::vector<std::uint32_t> &out) const = 0;
+    // Keeps in rows (ascending stored rows) those that satisfy the condition.
+    virtual void retain(const Table &table, std::vector<std::uint32_t> &rows) const = 0;
 };
 
-// Parses an expression against the given fields. Returns null for an empty expression
-// (every row). Throws FilterError naming what is wrong and where.
+// Parses a filter expression against the given fields. Returns null for an empty
+// expression (every row). Throws FilterError naming what is wrong and where.
 std::shared_ptr<const Condition> parseFilter(std::string_view expression, const std::vector<FieldDescriptor> &fields);
 
 // The index of the field named name, ignoring ASCII case; -1 when there is none.

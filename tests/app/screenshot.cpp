@@ -1,5 +1,6 @@
 // Saves pictures of the main window for the documentation: the program started on the
-// delivered catalogue, offscreen, driven with the mouse like a user.
+// delivered catalogue, offscreen, driven with the mouse like a user; popups (the grid's
+// menu, tooltips) are drawn over the window where the screen shows them.
 // Usage: balkosbor-screenshot OUTPUT-DIRECTORY
 
 #include <cstdio>
@@ -7,8 +8,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QPainter>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "catalogue/delivered.h"
@@ -53,6 +58,75 @@ bool save(QWidget *form, const QString &name)
     return ok;
 }
 
+// The window with the given popups drawn over it, on a canvas that holds them all.
+bool saveWithPopups(QWidget *form, const QList<QWidget *> &popups, const QString &name)
+{
+    QApplication::processEvents();
+    const QPoint origin = form->mapToGlobal(QPoint());
+    QRect canvas = form->rect();
+    for (const QWidget *popup : popups)
+        canvas |= QRect(popup->mapToGlobal(QPoint()) - origin, popup->size());
+    const qreal scale = form->devicePixelRatioF();
+    QPixmap shot(canvas.size() * scale);
+    shot.setDevicePixelRatio(scale);
+    shot.fill(form->palette().color(QPalette::Window));
+    QPainter painter(&shot);
+    painter.drawPixmap(-canvas.topLeft(), form->grab());
+    for (QWidget *popup : popups)
+        painter.drawPixmap(popup->mapToGlobal(QPoint()) - origin - canvas.topLeft(), popup->grab());
+    painter.end();
+    const QString path = QDir(outputDirectory).filePath(name);
+    const bool ok = shot.save(path);
+    std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(path));
+    return ok;
+}
+
+// The tooltip shown once the pointer rests at pos of widget, or null.
+QWidget *hover(QWidget *widget, QPoint pos)
+{
+    QTest::mouseMove(widget->window()->windowHandle(), widget->mapTo(widget->window(), pos));
+    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000))
+        return nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+bool saveMenuAndToolTips(QWidget *form, QTreeWidget *tree)
+{
+    auto *grid = form->findChild<QTableView *>("DBGrid1");
+    choose(tree, "Двутавры", "Двутавры колонные по ГОСТ 26020-83");
+    const QRect row = grid->visualRect(grid->model()->index(4, 0));
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, grid->viewport()->mapTo(form, row.center()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        return false;
+    QTest::mouseMove(menu->windowHandle(), menu->actionGeometry(menu->actions().value(1)).center());
+    bool ok = saveWithPopups(form, {menu}, "grid-menu.png");
+    menu->close();
+
+    // The biggest seamless tube: its moments are cut short in their columns.
+    choose(tree, "Круглые трубы", "Тpубы стальные бесшовные горячедеформированные по ГОСТ 8732-78");
+    grid->scrollToBottom();
+    const int last = grid->model()->rowCount() - 1;
+    QWidget *tip = nullptr;
+    for (int column = 0; column < grid->model()->columnCount() && tip == nullptr; ++column)
+        if (grid->model()->headerData(column, Qt::Horizontal).toString() == "Ix, см4")
+            tip = hover(grid->viewport(), grid->visualRect(grid->model()->index(last, column)).center());
+    ok = ok && tip != nullptr && saveWithPopups(form, {tip}, "tooltip-cell.png");
+    QToolTip::hideText();
+    QTest::qWait(400);
+
+    QTreeWidgetItem *leaf = node(tree, "Уголки равнополочные по ГОСТ 8509-93");
+    leaf->parent()->setExpanded(true);
+    tree->scrollToItem(leaf);
+    tip = hover(tree->viewport(), tree->visualItemRect(leaf).center());
+    ok = ok && tip != nullptr && saveWithPopups(form, {tip}, "tooltip-standard.png");
+    QToolTip::hideText();
+    return ok;
+}
+
 void drive()
 {
     TForm1 *form = nullptr;
@@ -67,6 +141,7 @@ void drive()
     saved = saved && save(form, "main-window.png");
     choose(tree, "Круглые трубы", "Трубы электросварные по ГОСТ 10704-91");
     saved = saved && save(form, "main-window-round-tubes.png");
+    saved = saved && saveMenuAndToolTips(form, tree);
 
     // The search field: typed into after Ctrl+F, its list open, then a profile chosen.
     SearchField *field = form->searchField();

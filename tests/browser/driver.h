@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -87,6 +88,20 @@ protected:
             QVERIFY(item->parent()->isExpanded());
         }
         click(tree()->viewport(), nodeCentre(item));
+    }
+
+    // Drags a column's caption with the mouse onto the caption now at visual place `to`.
+    void dragColumn(int logical, int to) const
+    {
+        QHeaderView *captions = grid()->horizontalHeader();
+        const int from = captions->sectionViewportPosition(logical) + captions->sectionSize(logical) / 2;
+        const int target = captions->sectionViewportPosition(captions->logicalIndex(to)) + 5;
+        const int y = captions->height() / 2;
+        press(captions->viewport(), QPoint(from, y));
+        for (int x = from; from > target ? x >= target : x <= target; x += from > target ? -10 : 10)
+            move(captions->viewport(), QPoint(x, y));
+        move(captions->viewport(), QPoint(target, y));
+        release(captions->viewport(), QPoint(target, y));
     }
 
     QPoint cellCentre(int row, int column) const

@@ -1,9 +1,6 @@
 #include "fixture.h"
 
-#include <deque>
-
 #include "catalogue/cp1251.h"
-#include "catalogue/packet.h"
 #include "catalogue/record.h"
 #include "catalogue/sectiontable.h"
 
@@ -35,31 +32,18 @@ std::vector<Row> rowsOfEveryStandard(int rowsPerSection)
 
 std::vector<std::byte> block(const std::vector<Row> &rows)
 {
-    const std::vector<catalogue::FieldDescriptor> fields = catalogue::profileFieldDescriptors();
-
-    std::deque<std::string> texts; // the writer takes views; these keep them alive
-    std::vector<std::vector<catalogue::Value>> values;
-    double num = 0;
+    std::vector<catalogue::ProfileRow> out;
     for (const Row &row : rows) {
-        ++num;
-        std::vector<catalogue::Value> line;
-        for (const catalogue::RecordField &field : catalogue::profileFields) {
-            if (field.type == catalogue::TypeCode::Double) {
-                line.emplace_back(num);
-                continue;
-            }
-            if (field.name == "Type")
-                texts.push_back(catalogue::utf8ToCp1251(row.type));
-            else if (field.name == "Marka")
-                texts.push_back(catalogue::utf8ToCp1251(row.marka));
-            else
-                texts.push_back((field.name == "A" ? " " : "") + std::string(field.name) + ":"
-                                + std::to_string(int(num)));
-            line.emplace_back(std::string_view(texts.back()));
+        const std::string num = std::to_string(out.size() + 1);
+        catalogue::ProfileRow &written = out.emplace_back();
+        written.type = catalogue::utf8ToCp1251(row.type);
+        written.marka = catalogue::utf8ToCp1251(row.marka);
+        for (std::size_t i = 0; i < written.values.size(); ++i) {
+            const std::string_view name = catalogue::profileFields[i + 3].name;
+            written.values[i] = (name == "A" ? " " : "") + std::string(name) + ":" + num;
         }
-        values.push_back(std::move(line));
     }
-    return catalogue::writePacket(fields, catalogue::catalogueProperties(), values);
+    return catalogue::writeCatalogue(out);
 }
 
 } // namespace fixture

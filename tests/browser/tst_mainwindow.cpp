@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -408,7 +409,8 @@ private slots:
             QTreeWidgetItem *leaf = top->child(i);
             QCOMPARE(leaf->text(0), u(fixture::standardTexts()[std::size_t(firstLeaf + i)]));
             QCOMPARE(leaf->icon(0).cacheKey(), iconKey);
-            QCOMPARE(leaf->toolTip(0), leaf->text(0));
+            // The whole text first, then what is known of the standard.
+            QVERIFY(QTextDocumentFragment::fromHtml(leaf->toolTip(0)).toPlainText().startsWith(leaf->text(0) + '\n'));
             QCOMPARE(leaf->childCount(), 0);
             QVERIFY(!(leaf->flags() & Qt::ItemIsEditable) || tree()->editTriggers() == QAbstractItemView::NoEditTriggers);
         }
@@ -703,15 +705,7 @@ private slots:
         QHeaderView *captions = grid()->horizontalHeader();
         GridColumn *width = form_->columnByField("B");
         QCOMPARE(width->visualIndex(), 3);
-        // Drag the caption of B onto the first column.
-        const int from = captions->sectionViewportPosition(width->logicalIndex()) + 25;
-        const int to = captions->sectionViewportPosition(captions->logicalIndex(0)) + 5;
-        const int y = captions->height() / 2;
-        press(captions->viewport(), QPoint(from, y));
-        for (int x = from; x >= to; x -= 10)
-            move(captions->viewport(), QPoint(x, y));
-        move(captions->viewport(), QPoint(to, y));
-        release(captions->viewport(), QPoint(to, y));
+        dragColumn(width->logicalIndex(), 0); // onto the first column
         QCOMPARE(width->visualIndex(), 0);
         QCOMPARE(form_->columnByField("Marka")->visualIndex(), 1);
 

@@ -257,4 +257,39 @@ TEST_F(DamagedBlock, AnyFlippedByteIsReadOrReportedNeverACrash)
     }
 }
 
+TEST(CatalogueWriterTest, NumbersRowsAndWritesTextsInFieldOrder)
+{
+    std::vector<ProfileRow> rows(2);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rows[r].type = "T" + std::to_string(r);
+        rows[r].marka = "M" + std::to_string(r);
+        for (std::size_t i = 0; i < rows[r].values.size(); ++i)
+            rows[r].values[i] = std::string(profileFields[i + 3].name) + std::to_string(r);
+    }
+    const Block block = writeCatalogue(rows);
+    const Packet p = readPacket(block);
+    ASSERT_EQ(p.fields.size(), profileFields.size());
+    ASSERT_EQ(p.rowCount, 2u);
+    for (std::size_t r = 0; r < 2; ++r) {
+        EXPECT_EQ(std::get<double>(p.at(r, 0)), double(r + 1));
+        for (std::size_t f = 1; f < profileFields.size(); ++f) {
+            const std::string expected = f == 1 ? rows[r].type : f == 2 ? rows[r].marka : rows[r].values[f - 3];
+            EXPECT_EQ(std::get<std::string_view>(p.at(r, f)), expected) << profileFields[f].name;
+        }
+    }
+    EXPECT_EQ(readPacket(writeCatalogue({})).rowCount, 0u);
+}
+
+TEST(CatalogueWriterTest, RefusesATextLongerThanItsField)
+{
+    ProfileRow row{"T", "M", {}};
+    row.values.fill("1");
+    row.values.back() = std::string(11, '1'); // A: 10 characters
+    EXPECT_THROW(writeCatalogue({&row, 1}), CatalogueError);
+    row.values.back() = std::string(10, '1');
+    EXPECT_NO_THROW(writeCatalogue({&row, 1}));
+    row.marka = std::string(101, 'x');
+    EXPECT_THROW(writeCatalogue({&row, 1}), CatalogueError);
+}
+
 } // namespace

@@ -1,11 +1,12 @@
 #pragma once
 
-// Small catalogues written with the packet writer, for the reader and data-set tests.
+// Small catalogues written with the catalogue's writer, for the reader and data-set tests.
 
 #include <cstddef>
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/cp1251.h"
@@ -18,6 +19,7 @@ namespace testing_catalogue {
 struct RowSpec {
     std::string type;
     std::string marka;
+    std::vector<std::pair<std::string, std::string>> values = {}; // field name, stored text
 };
 
 class Builder {
@@ -25,18 +27,18 @@ public:
     // Rows of the catalogue's own field list; Num counts from 1.
     std::vector<std::byte> catalogue(const std::vector<RowSpec> &specs)
     {
-        std::vector<std::vector<catalogue::Value>> rows;
-        double num = 1;
+        std::vector<catalogue::ProfileRow> rows;
         for (const RowSpec &spec : specs) {
-            std::vector<catalogue::Value> row;
-            row.emplace_back(num++);
-            row.emplace_back(keep(catalogue::utf8ToCp1251(spec.type)));
-            row.emplace_back(keep(catalogue::utf8ToCp1251(spec.marka)));
-            for (std::size_t i = 3; i < catalogue::profileFields.size(); ++i)
-                row.emplace_back(std::string_view("0.0000"));
-            rows.push_back(std::move(row));
+            catalogue::ProfileRow &row = rows.emplace_back();
+            row.type = catalogue::utf8ToCp1251(spec.type);
+            row.marka = catalogue::utf8ToCp1251(spec.marka);
+            row.values.fill("0.0000");
+            for (const auto &[field, text] : spec.values)
+                for (std::size_t i = 3; i < catalogue::profileFields.size(); ++i)
+                    if (field == catalogue::profileFields[i].name)
+                        row.values[i - 3] = text;
         }
-        return catalogue::writePacket(catalogue::profileFieldDescriptors(), catalogue::catalogueProperties(), rows);
+        return catalogue::writeCatalogue(rows);
     }
 
     std::string_view keep(std::string s) { return texts_.emplace_back(std::move(s)); }

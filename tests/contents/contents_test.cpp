@@ -12,6 +12,7 @@
 #include "catalogue/packet.h"
 #include "catalogue/record.h"
 #include "catalogue/sectiontable.h"
+#include "sections/format.h"
 #include "contents.h"
 #include "published.h"
 
@@ -369,6 +370,17 @@ TEST(SectionTable, IsTheBlocksSectionsInStoredOrder)
         stored += rows.size();
     }
     EXPECT_EQ(stored, delivered().rowCount);
+}
+
+// The engine keeps a copy of the value fields' widths (sections::fieldWidth); the record's
+// table is the one the generator checks against, and the copy must not drift from it.
+TEST(FieldWidths, TheEnginesCopyIsTheRecordsTable)
+{
+    for (const catalogue::RecordField &field : catalogue::profileFields) {
+        const bool value = std::find(sections::valueFields.begin(), sections::valueFields.end(), field.name) !=
+                           sections::valueFields.end();
+        EXPECT_EQ(sections::fieldWidth(field.name), value ? field.width : 0u) << field.name;
+    }
 }
 
 TEST(SectionTable, CategoriesHoldEverySectionOnceInTreeOrder)

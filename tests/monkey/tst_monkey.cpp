@@ -1,6 +1,7 @@
 // A monkey on the real main window with the delivered catalogue and the real About window:
-// thousands of random clicks in the tree, keys, wheel turns, header drags and About
-// openings, with the window's invariants checked after every single event.
+// thousands of random clicks in the tree, keys, wheel turns, header drags, About openings,
+// copies and the grid's context menu with its save dialog, with the window's invariants
+// checked after every single event.
 //
 // Replay a failure with the seed it prints: MONKEY_SEED=<seed> (MONKEY_EVENTS=<n> runs a
 // longer or shorter walk).
@@ -18,11 +19,15 @@
 #include <unistd.h>
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
@@ -41,6 +46,8 @@
 #include "picturebox.h"
 #include "searchmonkey.h"
 #include "standards.h"
+#include "selection_monkey.h"
+#include "selectionwiring.h"
 #include "tfabout.h"
 #include "tform1.h"
 
@@ -182,6 +189,7 @@ private:
     QPointer<TFAbout> about_;
     std::unique_ptr<QAbstractItemModelTester> modelTester_;
     std::unique_ptr<SearchMonkey> searchMonkey_;
+    std::unique_ptr<SelectionMonkey> selection_;
 
     // What the window must show, kept from the events alone.
     std::vector<std::size_t> expectedRows_;
@@ -195,11 +203,15 @@ private:
     QList<QUrl> opened_;
     QStringList homeBefore_;
     QStringList besideProgramBefore_;
+    QString chosenFile_;      // the one file the walk may write, chosen in the save dialog
+    long savedRows_ = -1;     // the rows the grid showed when it was last saved; -1: none due
+
 
     // What the walk reached, so a monkey that does nothing cannot pass.
     struct {
         int leafClicks = 0, categoryClicks = 0, aboutOpenings = 0, blockedClicks = 0, headerDrags = 0;
         int gridKeys = 0, treeKeys = 0, columnsMoved = 0, roundTubeCaption = 0, emptyGrid = 0;
+        int copies = 0, gridMenus = 0, saveDialogs = 0, saves = 0;
         int profilesFound = 0, standardsFound = 0;
     } reached_;
 
@@ -319,12 +331,94 @@ private:
         if (pictures.size() != expectedPictures_)
             return QStringLiteral("%1 pictures visible, %2 expected").arg(pictures.size()).arg(expectedPictures_);
 
-        // Nothing written: not at home, not in the working directory, not beside the program.
-        if (snapshot(home_, true) != homeBefore_)
-            return "written at home or in the working directory: " + snapshot(home_, true).join(", ");
+        // Nothing written outside the chosen file: not at home, not in the working directory,
+        // not beside the program.
+        if (homeApartFromTheChosenFile() != homeBefore_)
+            return "written at home or in the working directory: " + homeApartFromTheChosenFile().join(", ");
+        if (savedRows_ >= 0) {
+            if (QString bad = savedFileMismatch(); !bad.isEmpty())
+                return bad;
+            ++reached_.saves;
+            savedRows_ = -1;
+        }
         if (snapshot(QCoreApplication::applicationDirPath(), false) != besideProgramBefore_)
             return "written beside the program";
         return {};
+    }
+
+    QStringList homeApartFromTheChosenFile() const
+    {
+        QStringList entries = snapshot(home_, true);
+        entries.removeIf([this](const QString &entry) { return entry.startsWith(chosenFile_ + ' '); });
+        return entries;
+    }
+
+    // The saved file: a BOM, the captions and every row the grid showed, CRLF after each.
+    QString savedFileMismatch() const
+    {
+        QFile file(chosenFile_);
+        if (!file.open(QIODevice::ReadOnly))
+            return "the table was not saved: " + file.errorString();
+        const QByteArray bytes = file.readAll();
+        if (!bytes.startsWith("\xEF\xBB\xBF") || !bytes.endsWith("\r\n"))
+            return "the saved table does not start with a BOM or end with CRLF";
+        if (bytes.count("\r\n") != savedRows_ + 1)
+            return QStringLiteral("the saved table has %1 lines for %2 rows").arg(bytes.count("\r\n")).arg(savedRows_);
+        return {};
+    }
+
+    // The visible captions in visual order, as a copy's first line holds them.
+    QString shownCaptions() const
+    {
+        QStringList shown;
+        for (int visual = 0; visual < captions()->count(); ++visual) {
+            const int logical = captions()->logicalIndex(visual);
+            if (!captions()->isSectionHidden(logical) && captions()->sectionSize(logical) > 0)
+                shown << grid()->model()->headerData(logical, Qt::Horizontal).toString();
+        }
+        return shown.join(u'\t');
+    }
+
+    // Sets a marker on the clipboard, then checks after `copy` that the clipboard holds the
+    // caption line and the rows asked for, or, with nothing to copy, still the marker.
+    template <typename Copy>
+    void checkCopy(bool everyRow, Copy copy)
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("monkey"));
+        const long rows = long(expectedRows_.size());
+        copy();
+        QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        if (rows == 0) {
+            if (lines != QStringList{"monkey"})
+                fail("an empty grid copied " + lines.join("\\n").left(200));
+            return;
+        }
+        ++reached_.copies;
+        if (lines.size() < 2 || !lines.back().isEmpty())
+            return fail("the copy does not end with a line break: " + lines.join("\\n").left(200));
+        lines.removeLast();
+        if (lines.front() != shownCaptions())
+            return fail("the copy's captions are \"" + lines.front() + "\", the grid's \"" + shownCaptions() + '"');
+        if (lines.size() != (everyRow ? rows : 1) + 1)
+            return fail(QStringLiteral("the copy has %1 lines for %2 rows").arg(lines.size()).arg(everyRow ? rows : 1));
+        // The row copied is the current one: its designation, where the grid shows it.
+        const int marka = form_->columnByField("Marka")->logicalIndex();
+        if (everyRow || captions()->sectionSize(marka) == 0)
+            return;
+        const QString designation = grid()->currentIndex().siblingAtColumn(marka).data().toString().trimmed();
+        if (lines[1].split(u'\t').value(shownColumnBefore(captions()->visualIndex(marka))) != designation)
+            return fail("the copied row is not the current row \"" + designation + "\": " + lines[1]);
+    }
+
+    // The place among the shown columns of the column at visual place `visual`.
+    int shownColumnBefore(int visual) const
+    {
+        int shown = 0;
+        for (int v = 0; v < visual; ++v) {
+            const int logical = captions()->logicalIndex(v);
+            shown += !captions()->isSectionHidden(logical) && captions()->sectionSize(logical) > 0;
+        }
+        return shown;
     }
 
     void check()
@@ -375,19 +469,86 @@ private:
             QWidget *popup = QApplication::activePopupWidget();
             if (popup == nullptr)
                 return;
+            auto *menu = qobject_cast<QMenu *>(popup);
+            const bool gridMenu = menu != nullptr && menu->parent() == grid();
+            reached_.gridMenus += gridMenu;
             if (chance(50)) {
                 note("popup menu closed by Escape");
                 QTest::keyClick(popup, Qt::Key_Escape);
             } else {
                 const int downs = between(1, 8);
-                note(QStringLiteral("popup menu: %1 x Down, Return").arg(downs));
                 for (int i = 0; i < downs; ++i)
                     QTest::keyClick(popup, Qt::Key_Down);
-                QTest::keyClick(popup, Qt::Key_Return);
+                const QString entry = menu != nullptr && menu->activeAction() ? menu->activeAction()->text() : "";
+                note(QStringLiteral("popup menu: %1 x Down (%2), Return").arg(downs).arg(entry));
+                auto enter = [popup] { QTest::keyClick(popup, Qt::Key_Return); };
+                if (gridMenu && entry.startsWith("Копировать"))
+                    checkCopy(entry != "Копировать строку", enter);
+                else if (gridMenu && entry == "Сохранить таблицу…")
+                    answerSaveDialog(enter);
+                else
+                    enter();
             }
             if (QApplication::activePopupWidget() == popup)
                 popup->close();
         });
+    }
+
+    // Runs `open`, which brings up the save dialog, and answers the dialog from inside its
+    // loop as a user does: Escape, or the chosen file's name typed and Return; a question
+    // whether to replace the file gets Yes or No. A failed save's message box is a fault.
+    template <typename Open>
+    void answerSaveDialog(Open open)
+    {
+        bool typed = false;
+        bool answering = false; // the dialog is being answered: its events run meanwhile
+        auto answer = [this, &typed, &answering] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                if (qobject_cast<QFileDialog *>(box->parentWidget()) == nullptr) {
+                    fail("the save failed: " + box->text());
+                    box->reject();
+                    return;
+                }
+                const bool replace = chance(70);
+                note(replace ? "replace the file: Yes" : "replace the file: No");
+                if (!replace)
+                    savedRows_ = -1;
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                return;
+            }
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (dialog == nullptr || !dialog->isVisible() || answering)
+                return;
+            answering = true;
+            dialog->activateWindow();
+            for (int i = 0; i < 20 && QApplication::activeWindow() != dialog; ++i)
+                QCoreApplication::processEvents();
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            if (typed || name == nullptr || chance(30)) {
+                note("save dialog closed by Escape");
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                answering = false;
+                return;
+            }
+            typed = true;
+            note("save dialog: the chosen file typed, Return");
+            savedRows_ = long(expectedRows_.size());
+            // Set, not typed: QTest types ASCII only, and typing would open the completer.
+            name->setText(chosenFile_);
+            QTest::keyClick(name, Qt::Key_Return);
+            answering = false;
+        };
+        // A timer is not called again while its own call runs: Return in the dialog may
+        // open the question whether to replace the file, which the second one answers.
+        QTimer dialogs, questions;
+        for (QTimer *poll : {&dialogs, &questions}) {
+            poll->setInterval(5);
+            connect(poll, &QTimer::timeout, this, answer);
+            poll->start();
+        }
+        ++reached_.saveDialogs;
+        open();
     }
 
     void treeClick()
@@ -456,7 +617,8 @@ private:
             {Qt::Key_Up, {}, "Up"},           {Qt::Key_Down, {}, "Down"},         {Qt::Key_Left, {}, "Left"},
             {Qt::Key_Right, {}, "Right"},     {Qt::Key_Tab, {}, "Tab"},           {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
             {Qt::Key_Home, {}, "Home"},       {Qt::Key_End, {}, "End"},           {Qt::Key_PageUp, {}, "PgUp"},
-            {Qt::Key_PageDown, {}, "PgDn"},
+            {Qt::Key_PageDown, {}, "PgDn"},   {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+            {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+C"},
         };
         const Key &k = keys[pick(std::size(keys))];
         QWidget *focused = QApplication::focusWidget();
@@ -465,7 +627,11 @@ private:
             return;
         reached_.gridKeys += focused == grid();
         reached_.treeKeys += focused == tree();
-        QTest::keyClick(focused, k.key, k.modifiers);
+        auto press = [&] { QTest::keyClick(focused, k.key, k.modifiers); };
+        if (focused == grid() && k.key == Qt::Key_C)
+            checkCopy(k.modifiers & Qt::ShiftModifier, press);
+        else
+            press();
     }
 
     void wheel(QWidget *window)
@@ -516,13 +682,18 @@ private:
     {
         QWidget *viewport = grid()->viewport();
         const QPoint at(between(0, viewport->width() - 1), between(0, viewport->height() - 1));
-        const bool twice = chance(15);
-        note(QStringLiteral("%1 in the grid at (%2, %3)").arg(twice ? "double click" : "click").arg(at.x()).arg(at.y()));
+        const int kind = int(pick(100));
+        const bool twice = kind < 15;
+        const bool right = kind >= 60;
+        note(QStringLiteral("%1 in the grid at (%2, %3)")
+                 .arg(twice ? "double click" : right ? "right click" : "click")
+                 .arg(at.x())
+                 .arg(at.y()));
         answerPopupSoon();
         if (twice)
             doubleClick(viewport, at);
         else
-            click(viewport, at);
+            click(viewport, at, right ? Qt::RightButton : Qt::LeftButton);
     }
 
     // Button1 opens the About window modally; while it is open a few events go to it and
@@ -546,7 +717,7 @@ private:
             for (int i = 0; i < 20 && QApplication::activeWindow() != about_; ++i)
                 QCoreApplication::processEvents();
             check();
-            for (int i = between(0, 4); i > 0 && failure_.isEmpty() && events_ < target_; --i) {
+            for (int i = between(0, 4); i > 0 && failure_.isEmpty() && events_ + 1 < target_; --i) { // the close is one more
                 ++events_;
                 switch (pick(3)) {
                 case 0: key(); break;
@@ -619,6 +790,21 @@ private:
         }
     }
 
+    // An episode in the selection window; a chosen result changes what the main window shows.
+    void selectionWindow()
+    {
+        const std::optional<std::size_t> shown = selection_->episode();
+        if (!selection_->failure().isEmpty())
+            fail(selection_->failure());
+        if (shown) {
+            const auto &store = *data().store();
+            const std::string type(store.text(*shown, std::size_t(store.fieldIndex("Type"))));
+            expectedRows_ = oracle_.rowsOf(QString::fromStdString(catalogue::cp1251ToUtf8(type)));
+            expectedPictures_ = 1;
+            fullCheckDue_ = true;
+        }
+    }
+
     void randomEvent()
     {
         const int kind = int(pick(100));
@@ -632,8 +818,10 @@ private:
             wheel(form_.get());
         else if (kind < 92)
             headerDrag();
-        else if (kind < 98)
+        else if (kind < 97)
             gridClick();
+        else if (kind < 98)
+            selectionWindow();
         else
             aboutWindow();
     }
@@ -642,6 +830,7 @@ private slots:
     void initTestCase()
     {
         homeBefore_ = snapshot(home_, true);
+        chosenFile_ = QDir(home_).filePath(QStringLiteral("Таблица профилей.csv"));
         QVERIFY2(homeBefore_.isEmpty(), qPrintable(homeBefore_.join(", ")));
         Application::setMessageBoxHook([this](QMessageBox &box) {
             errorBoxes_ << box.text();
@@ -657,6 +846,8 @@ private slots:
             return true;
         });
         form_->setAboutWindow(about_);
+        attachSelectionWindow(*form_);
+        selection_ = std::make_unique<SelectionMonkey>(*form_, random_, [this](const QString &event) { note(event); });
         setForm(form_.get());
         searchMonkey_ = std::make_unique<SearchMonkey>(*form_, random_, [this](const QString &event) { note(event); });
         form_->show();
@@ -712,11 +903,14 @@ private slots:
         }
         qInstallMessageHandler(testMessageHandler);
         std::printf("monkey: %ld events in %lld ms; %d leaf clicks, %d category clicks, %d About openings, "
-                    "%d clicks blocked by it, %d header drags, %d keys in the grid, %d in the tree; "
-                    "%d searches, %d profiles and %d standards found\n",
+                    "%d clicks blocked by it, %d header drags, %d keys in the grid, %d in the tree, %d copies, "
+                    "%d grid menus, %d save dialogs, %d saves; %d searches, %d profiles and %d standards found\n",
                     events_, clock.elapsed(), reached_.leafClicks, reached_.categoryClicks, reached_.aboutOpenings,
-                    reached_.blockedClicks, reached_.headerDrags, reached_.gridKeys, reached_.treeKeys,
-                    searchMonkey_->typed(), reached_.profilesFound, reached_.standardsFound);
+                    reached_.blockedClicks, reached_.headerDrags, reached_.gridKeys, reached_.treeKeys, reached_.copies,
+                    reached_.gridMenus, reached_.saveDialogs, reached_.saves, searchMonkey_->typed(),
+                    reached_.profilesFound, reached_.standardsFound);
+        std::printf("monkey: %d selection episodes, %d actions in them, %d results chosen\n", selection_->episodes,
+                    selection_->actions, selection_->chosen);
         if (!failure_.isEmpty())
             std::printf("monkey: FAILED at %s\n", qPrintable(failure_)); // whole: QtTest cuts long messages
         std::fflush(stdout);
@@ -738,11 +932,20 @@ private slots:
         QVERIFY(reached_.columnsMoved > 0);
         QVERIFY(reached_.roundTubeCaption > 0);
         QVERIFY(reached_.emptyGrid > 0);
+        QVERIFY(reached_.copies > 0);
+        QVERIFY(reached_.gridMenus > 0);
+        QVERIFY(reached_.saveDialogs > 0);
+        QVERIFY(reached_.saves > 0);
         QVERIFY(reached_.profilesFound > 0);
         QVERIFY(reached_.standardsFound > 0);
+        QVERIFY(selection_->episodes > 0);
+        QVERIFY(selection_->chosen > 0);
+        QVERIFY(selection_->sorted > 0);
+        QVERIFY(selection_->badBoxes > 0);
+        QVERIFY(selection_->emptyResults > 0);
     }
 
-    // Closing the window closes the catalogue, and still nothing is written.
+    // Closing the window closes the catalogue, and still nothing is written but the chosen file.
     void cleanupTestCase()
     {
         if (!form_)
@@ -750,7 +953,7 @@ private slots:
         QVERIFY(form_->close());
         QVERIFY(!data().active());
         QCoreApplication::processEvents();
-        QCOMPARE(snapshot(home_, true), homeBefore_);
+        QCOMPARE(homeApartFromTheChosenFile(), homeBefore_);
         QCOMPARE(snapshot(QCoreApplication::applicationDirPath(), false), besideProgramBefore_);
         QVERIFY(errorBoxes_.isEmpty());
         modelTester_.reset();

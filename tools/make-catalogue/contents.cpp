@@ -316,23 +316,17 @@ std::vector<std::string> computeTexts(const SourceSection &section, const Source
 
 std::vector<std::byte> buildBlock(const std::vector<SourceSection> &sections)
 {
-    std::vector<std::vector<std::string>> texts;
+    std::vector<catalogue::ProfileRow> rows;
     for (const SourceSection &section : sections) {
-        for (const SourceRow &row : section.rows)
-            texts.push_back(computeTexts(section, row));
-    }
-    std::vector<std::vector<catalogue::Value>> rows;
-    rows.reserve(texts.size());
-    for (std::size_t r = 0; r < texts.size(); ++r) {
-        std::vector<catalogue::Value> row;
-        row.reserve(catalogue::profileFields.size());
-        row.emplace_back(static_cast<double>(r + 1));
-        for (const std::string &t : texts[r])
-            row.emplace_back(std::string_view(t));
-        rows.push_back(std::move(row));
+        for (const SourceRow &row : section.rows) {
+            std::vector<std::string> texts = computeTexts(section, row);
+            catalogue::ProfileRow out{std::move(texts[0]), std::move(texts[1]), {}};
+            std::move(texts.begin() + 2, texts.end(), out.values.begin());
+            rows.push_back(std::move(out));
+        }
     }
     try {
-        return catalogue::writePacket(catalogue::profileFieldDescriptors(), catalogue::catalogueProperties(), rows);
+        return catalogue::writeCatalogue(rows);
     } catch (const catalogue::CatalogueError &e) {
         throw ContentsError(e.what());
     }

@@ -2,7 +2,12 @@
 
 #include <charconv>
 
+#include <algorithm>
+#include <iterator>
+
 #include "catalogue/cp1251.h"
+#include "catalogue/expression.h"
+#include "catalogue/record.h"
 #include "catalogue/sectiontable.h"
 
 namespace table {
@@ -28,10 +33,26 @@ void applyFind(Options &options, std::string_view value)
     options.find = value;
 }
 
+// The expression is checked against the record's fields here, so a malformed one is a
+// usage error before anything is printed.
+void applyWhere(Options &options, std::string_view value)
+{
+    try {
+        catalogue::parseExpression(value, catalogue::profileFieldDescriptors());
+    } catch (const catalogue::FilterError &e) {
+        throw UsageError("--where: " + std::string(e.what()));
+    }
+    options.where = value;
+}
+
 constexpr OptionSpec specs[] = {
     {"--section", "N", "only the rows of section N (its number in sections.csv, 1-32)", applySection},
     {"--find", "TEXT", "the profiles a search for TEXT finds, best first, as the program's search field ranks them",
      applyFind},
+    {"--where", "EXPR",
+     "only the rows for which EXPR holds, lightest first: comparisons of the grid's symbols with numbers in "
+     "the CSV's units, joined by AND, e.g. \"Wx>=500 AND h<=40\"",
+     applyWhere},
     {"--help", "", "print this help and exit", applyHelp},
 };
 
@@ -129,6 +150,23 @@ std::vector<Column> defaultColumns(const catalogue::Catalogue &store)
     return columns;
 }
 
+namespace {
+
+// The rows a --where expression selects among the given ones, lightest first (P; equal
+// masses in stored order).
+std::vector<std::size_t> whereRows(const catalogue::Catalogue &store, std::string_view where,
+                                   const std::vector<std::size_t> &among)
+{
+    const std::vector<std::uint32_t> matching = catalogue::filterRows(store, where);
+    std::vector<std::size_t> rows;
+    std::set_intersection(among.begin(), among.end(), matching.begin(), matching.end(), std::back_inserter(rows));
+    const auto mass = store.column(std::size_t(store.fieldIndex("P")));
+    std::stable_sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) { return mass[a] < mass[b]; });
+    return rows;
+}
+
+} // namespace
+
 std::vector<std::size_t> selectRows(const catalogue::Catalogue &store, const Options &options)
 {
     std::vector<std::size_t> rows;
@@ -141,13 +179,13 @@ std::vector<std::size_t> selectRows(const catalogue::Catalogue &store, const Opt
         for (const std::size_t row : foundRows(store, options.find))
             if (selected(row))
                 rows.push_back(row);
-        return rows;
+        return options.where.empty() ? rows : whereRows(store, options.where, rows);
     }
     for (std::size_t row = 0; row < store.rowCount(); ++row) {
         if (selected(row))
             rows.push_back(row);
     }
-    return rows;
+    return options.where.empty() ? rows : whereRows(store, options.where, rows);
 }
 
 std::string csvField(std::string_view text)

@@ -25,8 +25,9 @@ public:
 
 struct Options {
     bool help = false;
-    int section = 0;  // 0: every section
-    std::string find; // empty: no search
+    int section = 0;   // 0: every section
+    std::string find;  // empty: no search
+    std::string where; // a filter expression (catalogue/expression.h); empty: every row
 };
 
 // One command-line option: its name, the name of its value (empty: it takes none), its
@@ -56,7 +57,8 @@ struct Column {
 // section,type,designation, then the grid's values as stored, without leading spaces.
 std::vector<Column> defaultColumns(const catalogue::Catalogue &store);
 
-// The stored rows the options select: in stored order, or, with a search, best first.
+// The stored rows the options select: in stored order, best first with a search, or
+// lightest first with --where (after the search, when both are given).
 std::vector<std::size_t> selectRows(const catalogue::Catalogue &store, const Options &options);
 
 // The profiles a search for text (UTF-8) finds, best first, ranked as the program's search

@@ -45,10 +45,11 @@ public:
     void setFileName(std::string path) { fileName_ = std::move(path); }
     const std::string &fileName() const { return fileName_; }
 
-    // Replaces the filter (Windows-1251). Accepted: empty, or  Field = 'text'  with spaces
-    // allowed around '=', the field name in any case, '' inside the quotes for one quote.
-    // A row is visible when its value equals text byte for byte, or, when text has at least
-    // 2 characters and ends with '*', begins with text without that '*'.
+    // Replaces the filter (Windows-1251), an expression of catalogue/expression.h: empty, or
+    // comparisons joined by AND. Field = 'text' (spaces allowed around '=', '' inside the
+    // quotes for one quote) holds when the value equals text byte for byte, or, when text
+    // has at least 2 characters and ends with '*', begins with text without that '*'.
+    // Field < number (and =, <>, <=, >, >=) compares the value read as a number.
     // Afterwards the first visible row is current, even when the text did not change.
     // Throws FilterError for a malformed expression or an unknown field, changing nothing.
     void setFilter(std::string_view expression);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +19,8 @@ struct RecordField {
     std::uint16_t width;
 };
 
-// The 22 fields of a catalogue row, in stored order.
+// The 22 fields of a catalogue row, in stored order: the one table of their names, types
+// and widths.
 inline constexpr std::array<RecordField, 22> profileFields = {{
     {"Num", TypeCode::Double, 0},
     {"Type", TypeCode::Text, 250},
@@ -52,5 +55,19 @@ std::vector<FieldDescriptor> profileFieldDescriptors();
 
 // The catalogue's data-set properties: LCID 1033.
 std::vector<Property> catalogueProperties();
+
+// The fields after Marka, Wx to A: the values a profile's geometry gives.
+inline constexpr std::size_t profileValueCount = profileFields.size() - 3;
+
+// One catalogue row as written, every text in Windows-1251.
+struct ProfileRow {
+    std::string type;
+    std::string marka;
+    std::array<std::string, profileValueCount> values; // Wx to A, in stored field order
+};
+
+// A block of profileFields holding these rows in order, Num numbering them 1, 2, …: the
+// one writer of catalogue rows. Throws CatalogueError for a text longer than its field.
+std::vector<std::byte> writeCatalogue(std::span<const ProfileRow> rows);
 
 } // namespace catalogue

@@ -1,0 +1,46 @@
+#include "sectiontooltip.h"
+
+#include <QStringList>
+
+namespace {
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toHtmlEscaped();
+}
+
+QString paragraph(const QString &html)
+{
+    return QStringLiteral("<p>%1</p>").arg(html);
+}
+
+} // namespace
+
+QString sectionToolTip(const catalogue::SectionInfo &section)
+{
+    QString html = paragraph(QStringLiteral("<b>%1</b>").arg(text(section.text)));
+
+    QString standard = text(section.standard);
+    if (!section.title.empty())
+        standard += QStringLiteral(" «%1»").arg(text(section.title));
+    QStringList facts;
+    if (!section.edition.empty())
+        facts << text(section.edition);
+    if (!section.status.empty())
+        facts << text(section.status);
+    if (!facts.isEmpty())
+        standard += QStringLiteral(", ") + facts.join(QStringLiteral("; "));
+    html += paragraph(standard + u'.');
+
+    if (section.sizes == 0)
+        html += paragraph(QStringLiteral("Профилей нет: размеры этой таблицы недоступны, поэтому список пуст "
+                                         "(в перечне разделов — %1).")
+                              .arg(section.specSizes));
+    else
+        html += paragraph(QStringLiteral("Размеров: %1 (в перечне разделов — %2).").arg(section.sizes).arg(section.specSizes));
+    if (!section.source.empty())
+        html += paragraph(QStringLiteral("Источник размеров: %1.").arg(text(section.source)));
+    if (!section.inferred.empty())
+        html += paragraph(QStringLiteral("Принято: %1.").arg(text(section.inferred)));
+    return html;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+// The expression language of the data set's filter and of a requirement typed as text.
+// One parser reads both:
+//
+//   expression := (nothing) | comparison (joiner comparison)*
+//   joiner     := 'AND'                            in a filter
+//               | 'AND' (any case) | (nothing)     in a requirement text
+//   comparison := field operator value
+//   operator   := '=' | '<>' | '<' | '<=' | '>' | '>='
+//   value      := text | number
+//   text       := "'" (any byte but "'" | "''")* "'"
+//   number     := '-'? digits ('.' digits)?        a requirement text also takes ',' for '.'
+//
+// Spaces and tabs may stand between tokens. A field is named by one of the grid's symbols
+// exactly as its caption prints it (case matters: Ix and ix differ), else by a record
+// field's name in any case.
+//
+// A text is compared with '=' only, under the data set's text rules. A number is compared
+// with a field that holds numbers: a number field, or a text field whose stored texts are
+// numbers (every profile field but Type and Marka); it reads them as the store does.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/packet.h"
+
+namespace catalogue {
+
+class Catalogue;
+
+enum class Compare { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
+enum class Syntax {
+    Filter,      // comparisons joined by AND
+    Requirement, // joined by AND in any case or by spaces alone; decimal comma allowed
+};
+
+struct Comparison {
+    std::size_t field = 0;     // index into the fields the expression was parsed against
+    Compare op = Compare::Equal;
+    bool numeric = false;      // compares a number; else a text with '='
+    double number = 0.0;       // finite
+    std::string text;          // Windows-1251, the quotes undone
+    std::size_t position = 1;  // 1-based character position of the field name
+};
+
+// Parses an expression against the given fields: the comparisons, all of which must hold
+// (none for an empty expression). Throws FilterError naming what is wrong and where.
+std::vector<Comparison> parseExpression(std::string_view expression, const std::vector<FieldDescriptor> &fields,
+                                        Syntax syntax = Syntax::Filter);
+
+// The stored rows, ascending, for which a filter expression holds: what the data set
+// shows for it, read from a store. Throws FilterError as parseExpression() does.
+std::vector<std::uint32_t> filterRows(const Catalogue &store, std::string_view expression);
+
+// The field a name means: a grid symbol (case-sensitive) first, then a field's own name
+// ignoring ASCII case; -1 when there is none.
+int resolveField(const std::vector<FieldDescriptor> &fields, std::string_view name);
+
+// Whether a comparison with a number may read this field.
+bool holdsNumbers(const FieldDescriptor &field);
+
+// The grid's symbol of a record field ("I0x" gives "ix", "B" gives "b"); the field's own
+// name when it has no column.
+std::string_view fieldSymbol(std::string_view fieldName);
+
+} // namespace catalogue

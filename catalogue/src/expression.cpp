@@ -1,0 +1,305 @@
+#include "catalogue/expression.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "catalogue/errors.h"
+#include "filter.h"
+
+namespace catalogue {
+namespace {
+
+enum class TokenKind { Name, Text, Number, Operator, End };
+
+struct Token {
+    TokenKind kind = TokenKind::End;
+    std::string text;          // name, unquoted text, operator, or the number as typed
+    double number = 0.0;
+    std::size_t position = 0;  // 1-based character position in the expression
+};
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (lower(a[k]) != lower(b[k]))
+            return false;
+    return true;
+}
+
+[[noreturn]] void fail(const std::string &what, std::size_t position)
+{
+    throw FilterError("The filter is not valid: " + what + " at character " + std::to_string(position) + ".");
+}
+
+std::string describe(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    if (b > 0x20 && b < 0x7F)
+        return std::string("'") + c + "'";
+    static constexpr char digits[] = "0123456789ABCDEF";
+    return std::string("the byte 0x") + digits[b >> 4] + digits[b & 0xF];
+}
+
+// The grid's symbols and the record fields they stand for.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> symbols = {{
+    {"P", "P"},   {"h", "H"},   {"b", "B"},   {"d", "B"},   {"s", "Ts"},  {"t", "Tf"},
+    {"r", "R"},   {"A", "A"},   {"Ix", "Ix"}, {"Wx", "Wx"}, {"Sx", "Sx"}, {"ix", "I0x"},
+    {"Iy", "Iy"}, {"Wy", "Wy"}, {"Sy", "Sy"}, {"iy", "I0y"}, {"It", "It"},
+}};
+
+class Tokenizer {
+public:
+    Tokenizer(std::string_view s, Syntax syntax) : s_(s), syntax_(syntax) {}
+
+    Token next()
+    {
+        while (pos_ < s_.size() && isSpace(s_[pos_]))
+            ++pos_;
+        Token t;
+        t.position = pos_ + 1;
+        if (pos_ == s_.size())
+            return t;
+        const char c = s_[pos_];
+        if (isLetter(c)) {
+            const std::size_t start = pos_;
+            while (pos_ < s_.size() && (isLetter(s_[pos_]) || isDigit(s_[pos_]) || s_[pos_] == '_'))
+                ++pos_;
+            t.kind = TokenKind::Name;
+            t.text = std::string(s_.substr(start, pos_ - start));
+            return t;
+        }
+        if (c == '\'')
+            return quoted(t);
+        if (isDigit(c) || ((c == '-' || c == '.') && pos_ + 1 < s_.size() && (isDigit(s_[pos_ + 1]) || s_[pos_ + 1] == '.')))
+            return number(t);
+        if (c == '=' || c == '<' || c == '>') {
+            t.kind = TokenKind::Operator;
+            t.text = c;
+            ++pos_;
+            if (pos_ < s_.size() && (s_[pos_] == '=' || (c == '<' && s_[pos_] == '>'))) {
+                t.text += s_[pos_];
+                ++pos_;
+            }
+            return t;
+        }
+        fail("unexpected " + describe(c), t.position);
+    }
+
+private:
+    Token quoted(Token &t)
+    {
+        ++pos_;
+        t.kind = TokenKind::Text;
+        for (;;) {
+            if (pos_ == s_.size())
+                fail("the text that begins here has no closing quote", t.position);
+            if (s_[pos_] == '\'') {
+                if (pos_ + 1 < s_.size() && s_[pos_ + 1] == '\'') {
+                    t.text += '\'';
+                    pos_ += 2;
+                    continue;
+                }
+                ++pos_;
+                return t;
+            }
+            t.text += s_[pos_++];
+        }
+    }
+
+    // -?digits(.digits)? with ',' for '.' in a requirement; a letter or a second point
+    // right after it makes the whole a malformed number.
+    Token number(Token &t)
+    {
+        const bool comma = syntax_ == Syntax::Requirement;
+        const std::size_t start = pos_;
+        if (s_[pos_] == '-')
+            ++pos_;
+        std::string plain(s_.substr(start, pos_ - start));
+        bool digits = false, point = false, fraction = false, junk = false;
+        while (pos_ < s_.size()) {
+            const char c = s_[pos_];
+            if (isDigit(c)) {
+                (point ? fraction : digits) = true;
+                plain += c;
+            } else if ((c == '.' || (comma && c == ',')) && !point) {
+                point = true;
+                plain += '.';
+            } else {
+                break;
+            }
+            ++pos_;
+        }
+        while (pos_ < s_.size() && (isLetter(s_[pos_]) || isDigit(s_[pos_]) || s_[pos_] == '.' || s_[pos_] == '_' ||
+                                    (comma && s_[pos_] == ','))) {
+            ++pos_;
+            junk = true;
+        }
+        t.text = std::string(s_.substr(start, pos_ - start));
+        if (junk || (!digits && !fraction) || (point && !fraction))
+            fail("'" + t.text + "' is not a number", t.position);
+        const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), t.number,
+                                                  std::chars_format::fixed);
+        if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(t.number))
+            fail("the number '" + t.text + "' is out of range", t.position);
+        t.kind = TokenKind::Number;
+        return t;
+    }
+
+    std::string_view s_;
+    Syntax syntax_;
+    std::size_t pos_ = 0;
+};
+
+Compare toCompare(const std::string &op)
+{
+    if (op == "=")
+        return Compare::Equal;
+    if (op == "<>")
+        return Compare::NotEqual;
+    if (op == "<")
+        return Compare::Less;
+    if (op == "<=")
+        return Compare::LessOrEqual;
+    if (op == ">")
+        return Compare::Greater;
+    return Compare::GreaterOrEqual;
+}
+
+class Parser {
+public:
+    Parser(std::string_view expression, const std::vector<FieldDescriptor> &fields, Syntax syntax)
+        : tokens_(expression, syntax), fields_(fields), syntax_(syntax)
+    {
+        advance();
+    }
+
+    std::vector<Comparison> parse()
+    {
+        std::vector<Comparison> out;
+        if (token_.kind == TokenKind::End)
+            return out;
+        out.push_back(comparison());
+        while (token_.kind != TokenKind::End) {
+            if (isAnd()) {
+                advance();
+                if (token_.kind == TokenKind::End)
+                    fail("expected a comparison after AND", token_.position);
+            } else if (syntax_ == Syntax::Filter || token_.kind != TokenKind::Name) {
+                fail("unexpected text after the comparison", token_.position);
+            }
+            out.push_back(comparison());
+        }
+        return out;
+    }
+
+private:
+    void advance() { token_ = tokens_.next(); }
+
+    bool isAnd() const
+    {
+        if (token_.kind != TokenKind::Name)
+            return false;
+        return syntax_ == Syntax::Filter ? token_.text == "AND" : sameIgnoringCase(token_.text, "AND");
+    }
+
+    Comparison comparison()
+    {
+        if (token_.kind != TokenKind::Name)
+            fail("expected a field name", token_.position);
+        const Token name = token_;
+        advance();
+        if (token_.kind != TokenKind::Operator)
+            fail("expected '=' after the field name", token_.position);
+        const Token op = token_;
+        if (op.text == "==")
+            fail("the operator '==' is not supported", op.position);
+        advance();
+        const Token value = token_;
+        const int index = resolveField(fields_, name.text);
+        const bool numbers = index >= 0 && holdsNumbers(fields_[static_cast<std::size_t>(index)]);
+        if (value.kind != TokenKind::Text && value.kind != TokenKind::Number) {
+            if (index >= 0 && !numbers)
+                fail("expected a quoted text after '" + op.text + "'", value.position);
+            fail("expected a number or a quoted text after '" + op.text + "'", value.position);
+        }
+        advance();
+
+        if (index < 0)
+            fail("there is no field '" + name.text + "'", name.position);
+        const FieldDescriptor &field = fields_[static_cast<std::size_t>(index)];
+        Comparison c;
+        c.field = static_cast<std::size_t>(index);
+        c.op = toCompare(op.text);
+        c.position = name.position;
+        if (value.kind == TokenKind::Text) {
+            if (field.type != TypeCode::Text)
+                fail("the field '" + name.text + "' holds numbers and cannot be compared with a text", name.position);
+            if (c.op != Compare::Equal)
+                fail("the operator '" + op.text + "' is not supported for a text", op.position);
+            c.text = value.text;
+        } else {
+            if (!numbers)
+                fail("the field '" + name.text + "' holds texts and cannot be compared with a number", name.position);
+            c.numeric = true;
+            c.number = value.number;
+        }
+        return c;
+    }
+
+    Tokenizer tokens_;
+    const std::vector<FieldDescriptor> &fields_;
+    Syntax syntax_;
+    Token token_;
+};
+
+} // namespace
+
+namespace detail {
+int findField(const std::vector<FieldDescriptor> &fields, std::string_view name)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (sameIgnoringCase(fields[i].name, name))
+            return static_cast<int>(i);
+    return -1;
+}
+} // namespace detail
+
+std::vector<Comparison> parseExpression(std::string_view expression, const std::vector<FieldDescriptor> &fields,
+                                        Syntax syntax)
+{
+    return Parser(expression, fields, syntax).parse();
+}
+
+int resolveField(const std::vector<FieldDescriptor> &fields, std::string_view name)
+{
+    for (const auto &[symbol, field] : symbols)
+        if (symbol == name)
+            return detail::findField(fields, field);
+    return detail::findField(fields, name);
+}
+
+bool holdsNumbers(const FieldDescriptor &field)
+{
+    if (field.type == TypeCode::Double)
+        return true;
+    return !sameIgnoringCase(field.name, "Type") && !sameIgnoringCase(field.name, "Marka");
+}
+
+std::string_view fieldSymbol(std::string_view fieldName)
+{
+    for (const auto &[symbol, field] : symbols)
+        if (field == fieldName)
+            return symbol;
+    return fieldName;
+}
+
+} // namespace catalogue

@@ -1,0 +1,291 @@
+#include "resultsmodel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include <QLocale>
+
+#include "catalogue/cp1251.h"
+#include "catalogue/expression.h"
+#include "quantities.h"
+
+namespace selection {
+namespace {
+
+enum FixedColumn { MarkColumn, MarkaColumn, StandardColumn, MassColumn, FixedColumns };
+
+QString fromCp1251(std::string_view text)
+{
+    const std::string utf8 = catalogue::cp1251ToUtf8(text);
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).trimmed();
+}
+
+QString utilisationText(double u) { return QString::number(u, 'f', 2); }
+
+} // namespace
+
+ResultsModel::ResultsModel(std::shared_ptr<const catalogue::RequirementQuery> query, QObject *parent)
+    : QAbstractTableModel(parent), query_(std::move(query))
+{
+    const catalogue::Catalogue &store = query_->store();
+    type_ = std::size_t(store.fieldIndex("Type"));
+    marka_ = std::size_t(store.fieldIndex("Marka"));
+    std::unordered_map<std::string_view, const catalogue::SectionInfo *> bySection;
+    for (const auto &s : query_->sections())
+        bySection.emplace(s.type, catalogue::sectionByType(s.type));
+    rowSection_.resize(store.rowCount());
+    for (std::size_t row = 0; row < store.rowCount(); ++row)
+        rowSection_[row] = bySection[store.text(row, type_)];
+    lightest_.assign(store.rowCount(), 0);
+    setRequirement({});
+}
+
+void ResultsModel::setRequirement(const catalogue::Requirement &requirement)
+{
+    std::vector<std::uint32_t> rows = query_->select(requirement); // throws, changing nothing
+    const std::optional<catalogue::Shortfall> shortfall = query_->explain(requirement);
+
+    beginResetModel();
+    requirement_ = requirement;
+    order_ = std::move(rows);
+    inScope_ = query_->scopeSize(requirement);
+    sortColumn_ = -1;
+
+    const auto &fields = query_->store().fields();
+    columns_.clear();
+    columns_.push_back({-1, QString()});
+    columns_.push_back({-1, QStringLiteral("Марка")});
+    columns_.push_back({-1, QStringLiteral("Стандарт")});
+    columns_.push_back({int(query_->massField()), quantityOf("P")->caption()});
+    for (const Quantity &q : quantities()) {
+        const int field = query_->store().fieldIndex(q.field);
+        if (field >= 0 && field != int(query_->massField()) && requirement.bounds.contains(std::size_t(field)))
+            columns_.push_back({field, q.caption()});
+    }
+    for (const auto &[field, bound] : requirement.bounds) // bounds on fields outside the grid
+        if (!quantityOf(fields[field].name))
+            columns_.push_back({int(field), QString::fromStdString(fields[field].name)});
+
+    std::fill(lightest_.begin(), lightest_.end(), 0);
+    std::vector<int> categories;
+    for (std::uint32_t row : order_) {
+        const catalogue::SectionInfo *s = section(row);
+        if (!s || std::find(categories.begin(), categories.end(), s->category) != categories.end())
+            continue;
+        categories.push_back(s->category);
+        lightest_[row] = 1;
+    }
+    shortfall_ = order_.empty() ? describe(shortfall) : QString();
+    endResetModel();
+}
+
+int ResultsModel::rowOf(std::size_t storedRow) const
+{
+    const auto at = std::find(order_.begin(), order_.end(), storedRow);
+    return at == order_.end() ? -1 : int(at - order_.begin());
+}
+
+int ResultsModel::columnField(int column) const
+{
+    return column >= 0 && column < int(columns_.size()) ? columns_[std::size_t(column)].field : -1;
+}
+
+int ResultsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(order_.size()); }
+
+int ResultsModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
+
+const catalogue::SectionInfo *ResultsModel::section(std::size_t row) const { return rowSection_[row]; }
+
+QString ResultsModel::shortName(std::size_t row) const
+{
+    const catalogue::SectionInfo *s = section(row);
+    return s ? QString::fromUtf8(s->shortName.data(), qsizetype(s->shortName.size())) : QString();
+}
+
+QString ResultsModel::category(std::size_t row) const
+{
+    const catalogue::SectionInfo *s = section(row);
+    if (!s)
+        return {};
+    const std::string_view text = catalogue::sectionCategories()[std::size_t(s->category)].text;
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString ResultsModel::text(std::size_t row, int field) const { return fromCp1251(query_->store().text(row, std::size_t(field))); }
+
+double ResultsModel::value(std::size_t row, int field) const { return query_->store().column(std::size_t(field))[row]; }
+
+double ResultsModel::utilisation(std::size_t row, int field) const
+{
+    const auto at = requirement_.bounds.find(std::size_t(field));
+    if (at == requirement_.bounds.end())
+        return std::nan("");
+    const double v = value(row, field);
+    double u = 0.0;
+    if (at->second.min)
+        u = std::max(u, *at->second.min / v);
+    if (at->second.max)
+        u = std::max(u, v / *at->second.max);
+    return u;
+}
+
+QVariant ResultsModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const std::size_t row = order_[std::size_t(index.row())];
+    const int column = index.column();
+    const int field = columns_[std::size_t(column)].field;
+    switch (role) {
+    case Qt::DisplayRole:
+        if (column == MarkColumn)
+            return lightest_[row] ? QStringLiteral("★") : QString();
+        if (column == MarkaColumn)
+            return text(row, int(marka_));
+        if (column == StandardColumn)
+            return shortName(row);
+        if (requirement_.bounds.contains(std::size_t(field)))
+            return text(row, field) + QStringLiteral(" (") + utilisationText(utilisation(row, field)) + QLatin1Char(')');
+        return text(row, field);
+    case Qt::ToolTipRole:
+        if (column == MarkColumn && lightest_[row])
+            return QStringLiteral("Самый лёгкий в категории «%1»").arg(category(row));
+        if (column == StandardColumn && section(row))
+            return fromCp1251(query_->store().text(row, type_));
+        return {};
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(column <= StandardColumn ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    case SortRole:
+        return sortKey(row, column);
+    case LightestRole:
+        return bool(lightest_[row]);
+    default:
+        return {};
+    }
+}
+
+QVariant ResultsModel::sortKey(std::size_t row, int column) const
+{
+    if (column == MarkColumn)
+        return lightest_[row] ? 0 : 1;
+    if (column == MarkaColumn)
+        return text(row, int(marka_));
+    if (column == StandardColumn)
+        return shortName(row);
+    return value(row, columns_[std::size_t(column)].field);
+}
+
+QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(columns_.size()))
+        return {};
+    if (role == Qt::DisplayRole)
+        return columns_[std::size_t(section)].caption;
+    if (role == Qt::ToolTipRole && section == MarkColumn)
+        return QStringLiteral("★ — самый лёгкий профиль категории");
+    return {};
+}
+
+Qt::ItemFlags ResultsModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+}
+
+void ResultsModel::sort(int column, Qt::SortOrder order)
+{
+    if (column >= int(columns_.size()))
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::uint32_t> rows;
+    for (const QModelIndex &i : before)
+        rows.push_back(order_[std::size_t(i.row())]);
+
+    const double *mass = query_->store().column(query_->massField()).data();
+    const auto byMass = [&](std::uint32_t a, std::uint32_t b) {
+        return mass[a] < mass[b] || (!(mass[b] < mass[a]) && a < b);
+    };
+    std::sort(order_.begin(), order_.end(), byMass);
+    if (column >= 0) {
+        std::vector<QVariant> keys(query_->store().rowCount());
+        for (std::uint32_t row : order_)
+            keys[row] = sortKey(row, column);
+        std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const QVariant &x = order == Qt::AscendingOrder ? keys[a] : keys[b];
+            const QVariant &y = order == Qt::AscendingOrder ? keys[b] : keys[a];
+            return QVariant::compare(x, y) == QPartialOrdering::Less;
+        });
+    }
+    sortColumn_ = column < 0 ? -1 : column;
+
+    QModelIndexList after;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        after.push_back(index(rowOf(rows[i]), before[qsizetype(i)].column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+gridexport::Table ResultsModel::table() const
+{
+    gridexport::Table t;
+    for (std::size_t c = MarkaColumn; c < columns_.size(); ++c) {
+        t.captions << columns_[c].caption;
+        t.numeric << (c >= MassColumn);
+        if (c >= MassColumn && requirement_.bounds.contains(std::size_t(columns_[c].field))) {
+            t.captions << columns_[c].caption.section(QLatin1Char(','), 0, 0) + QStringLiteral(": использование");
+            t.numeric << true;
+        }
+    }
+    for (std::uint32_t row : order_) {
+        QStringList cells;
+        cells << text(row, int(marka_)) << shortName(row);
+        for (std::size_t c = MassColumn; c < columns_.size(); ++c) {
+            const int field = columns_[c].field;
+            cells << text(row, field);
+            if (requirement_.bounds.contains(std::size_t(field)))
+                cells << utilisationText(utilisation(row, field));
+        }
+        t.rows << cells;
+    }
+    return t;
+}
+
+QString ResultsModel::describe(const std::optional<catalogue::Shortfall> &s) const
+{
+    if (requirement_.sections && requirement_.sections->empty())
+        return QStringLiteral("Не выбран ни один стандарт.");
+    if (inScope_ == 0)
+        return QStringLiteral("В выбранных стандартах нет профилей.");
+    if (!s)
+        return QString();
+    const catalogue::Catalogue &store = query_->store();
+    const std::string &name = store.fields()[s->field].name;
+    const Quantity *q = quantityOf(name);
+    const QString symbol = q ? q->label() : QString::fromStdString(name);
+    const QString unit = q ? q->unit() : QString();
+    const double scale = q ? q->entryPerGrid : 1.0;
+    const QString bound = symbol + (s->minimum ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ ")) + formatNumber(s->bound * scale) +
+                          (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    if (s->othersLeaveNone)
+        return QStringLiteral("Ни один профиль в выбранных стандартах не отвечает всем границам; больше всего "
+                              "отсекает %1 (%2 из %3).")
+            .arg(bound)
+            .arg(s->excluded)
+            .arg(s->scope);
+    if (!s->closest)
+        return QStringLiteral("У профилей в выбранных стандартах нет величины %1.").arg(symbol);
+    const std::size_t row = *s->closest;
+    const QString stored = text(row, int(s->field));
+    const QString actual = (scale == 1.0 ? stored : formatNumber(value(row, int(s->field)) * scale)) +
+                           (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    const QString nearest = s->minimum ? QStringLiteral("наибольший") : QStringLiteral("наименьший");
+    if (s->amongOthers)
+        return QStringLiteral("Ни один профиль в выбранных стандартах, отвечающий остальным границам, не имеет %1; "
+                              "%2 из них — %3, %4.")
+            .arg(bound, nearest, text(row, int(marka_)), actual);
+    return QStringLiteral("Ни один профиль в выбранных стандартах не имеет %1; %2 — %3, %4.")
+        .arg(bound, nearest, text(row, int(marka_)), actual);
+}
+
+} // namespace selection

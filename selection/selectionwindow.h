@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "catalogue/requirement.h"
+
+class QLabel;
+class QLineEdit;
+class QTableView;
+class QTreeWidgetItem;
+class TForm1;
+
+namespace Ui {
+class SelectionWindow;
+}
+
+namespace selection {
+class ResultsModel;
+}
+
+// «Подбор сечения»: the profiles of the ticked standards that meet every bound typed or
+// derived from loads, lightest first. Non-modal and resizable; the program keeps one.
+// Reads the main window's catalogue (which must outlive it) and shows a chosen result in
+// the main window as a user would get there.
+class SelectionWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SelectionWindow(TForm1 &main, QWidget *parent = nullptr);
+    ~SelectionWindow() override;
+
+    // Shows the window and brings it to the front. When it was hidden, the scope becomes
+    // the category of the standard the main window shows, or every standard.
+    void open();
+    // The same, with the bound boxes holding these bounds (grid units) and no loads.
+    void open(const catalogue::Requirement &bounds);
+
+    // What the results show: the ticked sections and every valid bound.
+    const catalogue::Requirement &requirement() const { return requirement_; }
+    selection::ResultsModel *results() const { return model_.get(); }
+    QTableView *resultsView() const;
+    // The bound box of a record field ("Wx", "I0x", "H"); nullptr for none.
+    QLineEdit *boundBox(std::string_view field, bool minimum) const;
+
+    // Copies the listed results: tab-separated text with a caption line, and HTML.
+    void copyResults() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct BoundRow {
+        std::size_t field = 0; // in the store
+        const void *quantity = nullptr;
+        QLineEdit *min = nullptr;
+        QLineEdit *max = nullptr;
+        QLabel *derived = nullptr;
+    };
+
+    void buildScope();
+    void buildBounds();
+    void scopeToMainCategory();
+    void scopeTicked(QTreeWidgetItem *item);
+    void tickCategory(QTreeWidgetItem *category);
+    void update();
+    // Reads the loads group: the bounds it derives by store field, and what is wrong.
+    std::vector<std::pair<std::size_t, double>> derivedBounds(QStringList &problems);
+    void showResult(const QModelIndex &index);
+
+    TForm1 &main_;
+    std::unique_ptr<Ui::SelectionWindow> ui;
+    std::shared_ptr<const catalogue::RequirementQuery> query_;
+    std::unique_ptr<selection::ResultsModel> model_;
+    std::vector<BoundRow> bounds_;
+    std::vector<QTreeWidgetItem *> leaves_; // enabled leaves; data: the section's Type
+    catalogue::Requirement requirement_;
+    bool updating_ = false;
+};

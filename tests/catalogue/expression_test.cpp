@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "catalogue/cp1251.h"
+#include "catalogue/dataset.h"
+#include "catalogue/expression.h"
+#include "catalogue/requirement.h"
+#include "test_catalogue.h"
+
+namespace {
+
+using catalogue::Bound;
+using catalogue::CatalogueDataSet;
+using catalogue::utf8ToCp1251;
+
+class ExpressionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // ix and Ix differ in the last row only where the symbols are mixed up.
+        block = builder.catalogue({
+            {"I", "20Б1", {{"P", "21.30"}, {"H", "20.00"}, {"B", "10.00"}, {"Wx", "184.4"}, {"I0x", "8.260"}, {"Ix", "1844.0"}, {"A", " 27.16"}, {"Sy", "100.0"}}},
+            {"I", "20Ш1", {{"P", "30.60"}, {"H", "19.30"}, {"B", "15.00"}, {"Wx", "275.5"}, {"I0x", "8.262"}, {"Ix", "2659.0"}, {"A", " 38.95"}, {"Sy", "50.63"}}},
+            {"L", "50x50x5", {{"P", "3.770"}, {"H", "5.000"}, {"B", "5.000"}, {"Wx", "3.130"}, {"I0x", "1.530"}, {"Ix", "11.20"}, {"A", " 4.800"}}},
+            {"T", "10БТ1", {{"P", "11.18"}, {"H", "10.00"}, {"B", "10.00"}, {"Wx", "15.11"}, {"I0x", "2.867"}, {"Ix", "117.05"}, {"A", " 14.24"}}},
+            {"X", "odd", {{"P", "500"}, {"H", "abc"}, {"B", "1,5"}, {"Wx", "-"}, {"I0x", ""}, {"Ix", "1e3"}}},
+        });
+        data.open(block);
+    }
+
+    std::vector<int> visibleNums() const
+    {
+        std::vector<int> nums;
+        const auto num = std::size_t(data.fieldIndex("Num"));
+        for (std::size_t r = 0; r < data.recordCount(); ++r)
+            nums.push_back(static_cast<int>(data.number(r, num)));
+        return nums;
+    }
+
+    std::size_t field(const char *name) const { return std::size_t(data.fieldIndex(name)); }
+
+    testing_catalogue::Builder builder;
+    std::vector<std::byte> block;
+    CatalogueDataSet data;
+};
+
+TEST_F(ExpressionTest, NumberComparisonsAndAnd)
+{
+    struct Case {
+        std::string expression; // UTF-8
+        std::vector<int> nums;
+    };
+    const Case cases[] = {
+        {"Wx >= 184.4", {1, 2}},
+        {"Wx>184.4", {2}},
+        {"Wx < 15.11", {3}},
+        {"Wx <= 15.11", {3, 4}},
+        {"Wx = 275.5", {2}},
+        {"Wx <> 275.5", {1, 3, 4}}, // a value that is no number matches nothing
+        {"ix > 8.26", {2}},         // the radius of gyration, field I0x
+        {"Ix > 2000", {2}},         // the moment of inertia
+        {"IX > 2000", {2}},         // no symbol: the field Ix in any case
+        {"i0X > 8.26", {2}},
+        {"h <= 10", {3, 4}},
+        {"H <= 10", {3, 4}},
+        {"d > 12", {2}},
+        {"b > 12", {2}},
+        {"A > 20", {1, 2}}, // the stored leading space is no obstacle
+        {"Sy = 0", {3, 4, 5}},
+        {"Num >= 4", {4, 5}},
+        {"Num > -1", {1, 2, 3, 4, 5}},
+        {"P >= .5 AND P < 12", {3, 4}},
+        {"P < 12 AND h >= 10", {4}},
+        {"Type = 'I' AND Wx > 200", {2}},
+        {"Wx > 100 AND Type = 'I' AND Marka = '20Б1'", {1}},
+        {"Wx>=184.4 AND Wx<=184.4", {1}},
+        {"Wx = '275.5'", {2}}, // a quoted text still compares the stored text
+        {"Wx = '275.50'", {}},
+        {"Type = 'I' AND Type = 'L'", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expression);
+        data.setFilter(utf8ToCp1251(c.expression));
+        EXPECT_EQ(visibleNums(), c.nums);
+    }
+}
+
+TEST_F(ExpressionTest, MalformedExpressionsSayWhatAndWhere)
+{
+    struct Case {
+        const char *expression;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"Wx >= abc", "expected a number or a quoted text after '>=' at character 7"},
+        {"Wx >=", "expected a number or a quoted text after '>='"},
+        {"Type < 'x'", "the operator '<' is not supported for a text at character 6"},
+        {"Type < 5", "the field 'Type' holds texts and cannot be compared with a number"},
+        {"Marka > 20", "holds texts"},
+        {"Num > '1'", "holds numbers"},
+        {"Wx > 5 and h < 3", "unexpected text after the comparison at character 8"},
+        {"Wx > 5 h < 3", "unexpected text after the comparison"},
+        {"Wx > 5 AND", "expected a comparison after AND"},
+        {"Wx > 5 AND AND h < 3", "expected '=' after the field name"},
+        {"AND Wx > 5", "expected '=' after the field name at character 5"},
+        {"Wx > 5,5", "unexpected ','"},
+        {"Wx > 5.5.5", "'5.5.5' is not a number"},
+        {"Wx > 5.", "'5.' is not a number"},
+        {"Wx > 500x", "'500x' is not a number"},
+        {"Wx > -", "unexpected '-'"},
+        {"Ixx > 5", "there is no field 'Ixx'"},
+        {"D > 5", "there is no field 'D'"}, // d is a symbol; D is neither a symbol nor a field
+        {"Wx >< 5", "expected a number or a quoted text after '>'"},
+        {"Wx => 5", "expected a number or a quoted text after '='"},
+        {"Wx ! 5", "unexpected '!'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expression);
+        try {
+            data.setFilter(c.expression);
+            ADD_FAILURE() << "accepted";
+        } catch (const catalogue::FilterError &e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(data.filter(), "");
+    }
+    const std::string huge = "Wx > 1" + std::string(400, '0');
+    EXPECT_THROW(data.setFilter(huge), catalogue::FilterError);
+}
+
+TEST_F(ExpressionTest, RequirementsFromText)
+{
+    struct Case {
+        const char *text;
+        std::map<std::size_t, Bound> bounds;
+    };
+    const std::size_t wx = field("Wx"), h = field("H"), a = field("A"), ix = field("I0x");
+    const Case cases[] = {
+        {"Wx>=500", {{wx, {500.0, {}}}}},
+        {"Wx > 500 h<=40", {{wx, {500.0, {}}}, {h, {{}, 40.0}}}},
+        {"Wx >= 500 and h <= 40", {{wx, {500.0, {}}}, {h, {{}, 40.0}}}},
+        {"Wx >= 500 AND h <= 40", {{wx, {500.0, {}}}, {h, {{}, 40.0}}}},
+        {"A <= 12,5", {{a, {{}, 12.5}}}},
+        {"h = 20", {{h, {20.0, 20.0}}}},
+        {"Wx>=500 Wx>=600 Wx<=700 Wx<800", {{wx, {600.0, 700.0}}}},
+        {"ix >= 0", {{ix, {0.0, {}}}}},
+        {"", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const catalogue::Requirement r = catalogue::parseRequirement(c.text, data.fields());
+        EXPECT_EQ(r.bounds, c.bounds);
+        EXPECT_FALSE(r.sections);
+    }
+}
+
+TEST_F(ExpressionTest, RequirementTextThatIsNoBound)
+{
+    struct Case {
+        const char *text;
+        const char *message;
+        bool syntax; // FilterError, else RequirementError
+    };
+    const Case cases[] = {
+        {"Wx <> 5", "'<>' gives no bound on Wx", false},
+        {"Type = 'x'", "'Type' is compared with a text", false},
+        {"Wx >= -5", "The bound on Wx is negative: -5", false},
+        {"Wx >= 600 Wx <= 500", "The minimum of Wx (600) is above its maximum (500)", false},
+        {"ix >= 3 ix <= 2.5", "The minimum of ix", false},
+        {"Wx >= ", "expected a number", true},
+        {"Marka > 5", "holds texts", true},
+        {"Wx >= 5,5,5", "is not a number", true},
+        {"Wx >= 5 and", "expected a comparison after AND", true},
+        {"Wx 5", "expected '=' after the field name", true},
+        {"500", "expected a field name", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            catalogue::parseRequirement(c.text, data.fields());
+            ADD_FAILURE() << "accepted";
+        } catch (const catalogue::RequirementError &e) {
+            EXPECT_FALSE(c.syntax) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        } catch (const catalogue::FilterError &e) {
+            EXPECT_TRUE(c.syntax) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(ExpressionTest, ValidateRefusesBoundsNoOneCanMeet)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    struct Case {
+        std::size_t field;
+        Bound bound;
+        const char *message;
+    };
+    const Case cases[] = {
+        {field("Type"), {1.0, {}}, "holds texts"},
+        {99, {1.0, {}}, "no field number 99"},
+        {field("Wx"), {nan, {}}, "not a finite number"},
+        {field("Wx"), {{}, inf}, "not a finite number"},
+        {field("Wx"), {{}, -0.5}, "negative"},
+        {field("P"), {2.0, 1.0}, "above its maximum"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        catalogue::Requirement r;
+        r.bounds[c.field] = c.bound;
+        try {
+            catalogue::validate(r, data.fields());
+            ADD_FAILURE() << "accepted";
+        } catch (const catalogue::RequirementError &e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    catalogue::Requirement fine;
+    fine.bounds[field("P")] = {1.0, 1.0};
+    fine.bounds[field("Num")] = {0.0, {}};
+    EXPECT_NO_THROW(catalogue::validate(fine, data.fields()));
+}
+
+TEST(ExpressionFields, SymbolsFirstThenRecordNamesInAnyCase)
+{
+    const auto fields = catalogue::profileFieldDescriptors();
+    struct Case {
+        const char *name;
+        const char *field; // nullptr: none
+    };
+    const Case cases[] = {
+        {"P", "P"},   {"h", "H"},     {"b", "B"},     {"d", "B"},     {"s", "Ts"},   {"t", "Tf"},  {"r", "R"},
+        {"A", "A"},   {"Ix", "Ix"},   {"Wx", "Wx"},   {"Sx", "Sx"},   {"ix", "I0x"}, {"Iy", "Iy"}, {"Wy", "Wy"},
+        {"Sy", "Sy"}, {"iy", "I0y"},  {"It", "It"},   {"iX", "Ix"},   {"IY", "Iy"},  {"it", "It"}, {"ts", "Ts"},
+        {"TF", "Tf"}, {"hef", "Hef"}, {"num", "Num"}, {"S", nullptr}, {"T", nullptr}, {"D", nullptr}, {"", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int index = catalogue::resolveField(fields, c.name);
+        if (!c.field)
+            EXPECT_EQ(index, -1);
+        else
+            EXPECT_EQ(index >= 0 ? fields[std::size_t(index)].name : "-", c.field);
+    }
+    EXPECT_EQ(catalogue::fieldSymbol("I0x"), "ix");
+    EXPECT_EQ(catalogue::fieldSymbol("B"), "b");
+    EXPECT_EQ(catalogue::fieldSymbol("Hef"), "Hef");
+}
+
+} // namespace
