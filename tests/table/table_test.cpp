@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,6 +165,12 @@ TEST(TableFind, ListsTheProfilesFoundBestFirst)
     options.find = "zzzz";
     options.section = 0;
     EXPECT_TRUE(designations(options).empty());
+    // A search ranks "20" before "20Б1"; a bound then keeps the lightest first.
+    options.find = "20";
+    options.where = "P < 25";
+    const std::vector<std::string> light = designations(options);
+    ASSERT_FALSE(light.empty());
+    EXPECT_NE(std::find(light.begin(), light.end(), "9 20Б1"), light.end());
 }
 
 } // namespace

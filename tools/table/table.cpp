@@ -198,8 +198,11 @@ std::vector<std::size_t> whereRows(const catalogue::Catalogue &store, std::strin
                                    const std::vector<std::size_t> &among)
 {
     const std::vector<std::uint32_t> matching = catalogue::filterRows(store, where);
+    // A search gives its rows best first; the intersection needs them in stored order.
+    std::vector<std::size_t> sorted = among;
+    std::sort(sorted.begin(), sorted.end());
     std::vector<std::size_t> rows;
-    std::set_intersection(among.begin(), among.end(), matching.begin(), matching.end(), std::back_inserter(rows));
+    std::set_intersection(sorted.begin(), sorted.end(), matching.begin(), matching.end(), std::back_inserter(rows));
     const auto mass = store.column(std::size_t(store.fieldIndex("P")));
     std::stable_sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) { return mass[a] < mass[b]; });
     return rows;
