@@ -6,6 +6,8 @@
 
 #include "application.h"
 #include "cardwindows.h"
+#include "profilecard.h"
+#include "profilelistwindow.h"
 #include "selectionwiring.h"
 #include "attach.h"
 #include "tfabout.h"
@@ -21,9 +23,10 @@ int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlo
         TForm1 Form1(catalogueBlock);
         auto *FAbout = new TFAbout(&Form1); // hidden; lives as long as the main window
         Form1.setAboutWindow(FAbout);
-        connectCardWindows(Form1);
+        const CardWindows cards = connectCardWindows(Form1);
         attachSelectionWindow(Form1); // the window is made when first asked for
-        attachProfileList(Form1); // hidden until the first profile is added
+        ProfileListWindow *list = attachProfileList(Form1); // hidden until the first profile is added
+        QObject::connect(cards.card, &ProfileCard::addToListRequested, list, &ProfileListWindow::addProfile);
         Form1.show();
         return Application::exec();
     } catch (const std::exception &error) {

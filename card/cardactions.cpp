@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "cardexport.h"
+#include "savedialog.h"
 #include "sections/extended.h"
 
 namespace card {
@@ -75,14 +76,11 @@ void saveDrawingAs(QWidget *parent, const ProfileData &profile)
         return;
     const QString caption = QStringLiteral("Сохранить рисунок");
     const QString png = QStringLiteral("Изображение PNG (*.png)"), svg = QStringLiteral("Рисунок SVG (*.svg)");
-    QString filter = png;
-    QString path = QFileDialog::getSaveFileName(parent, caption, suggestedName(profile, QStringLiteral("png")),
-                                                png + QStringLiteral(";;") + svg, &filter);
+    // A name typed without .png or .svg becomes a PNG.
+    const QString path = askSaveFileName(parent, caption, QString(), suggestedName(profile, QStringLiteral("png")),
+                                         png + QStringLiteral(";;") + svg, QStringLiteral("png"));
     if (path.isEmpty())
         return;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
     const QString failure = saveDrawing(ProfileDrawing(profile.kind, profile.dimensions), cardTitle(profile), path);
     if (!failure.isEmpty())
         reportFailure(parent, caption, path, failure);
@@ -113,12 +111,10 @@ void saveSheetAs(QWidget *parent, const ProfileData &profile)
     if (!drawable(profile))
         return;
     const QString caption = QStringLiteral("Сохранить PDF");
-    QString path = QFileDialog::getSaveFileName(parent, caption, suggestedName(profile, QStringLiteral("pdf")),
-                                                QStringLiteral("Документ PDF (*.pdf)"));
+    const QString path = askSaveFileName(parent, caption, QString(), suggestedName(profile, QStringLiteral("pdf")),
+                                         QStringLiteral("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
-        path += QStringLiteral(".pdf");
     const QString failure = saveSheetPdf(profile, path);
     if (!failure.isEmpty())
         reportFailure(parent, caption, path, failure);

@@ -25,6 +25,10 @@ ProfileCard::ProfileCard(Lookup lookup, QWidget *parent)
     connect(ui->print, &QPushButton::clicked, this, [this] { card::printSheet(this, profile_); });
     connect(ui->savePdf, &QPushButton::clicked, this, [this] { card::saveSheetAs(this, profile_); });
     connect(ui->customSection, &QPushButton::clicked, this, [this] { emit customSectionRequested(profile_); });
+    connect(ui->addToList, &QPushButton::clicked, this, [this] {
+        if (row_)
+            emit addToListRequested(*row_);
+    });
     for (QPushButton *button : {ui->copyDrawing, ui->saveDrawing, ui->customSection, ui->print, ui->savePdf})
         button->setEnabled(false);
 }

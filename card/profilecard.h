@@ -42,6 +42,8 @@ public:
 signals:
     // "Своё сечение…": the calculator is wanted, starting from this profile.
     void customSectionRequested(const card::ProfileData &profile);
+    // "В список": the profile shown goes to the profile list.
+    void addToListRequested(std::size_t storedRow);
 
 private:
     void present(std::size_t storedRow);

@@ -4,6 +4,7 @@
 
 #include "profilelist/extended.h"
 #include "profilelistwindow.h"
+#include "searchfield.h"
 #include "tform1.h"
 
 ProfileListWindow *attachProfileList(TForm1 &form)
@@ -33,5 +34,8 @@ ProfileListWindow *attachProfileList(TForm1 &form)
     });
     form.addGridAction(add);
     form.addGridAction(show);
+    form.addSearchMenuAction(show);
+    // Ctrl+Enter on a profile the search found.
+    QObject::connect(form.searchField(), &SearchField::addToListRequested, list, &ProfileListWindow::addProfile);
     return list;
 }

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -68,6 +69,15 @@ void whenModal(std::function<void(QWidget *)> answer)
             QTimer::singleShot(20, *poll);
     };
     QTimer::singleShot(20, *poll);
+}
+
+// The name typed over the suggested one, as a user does, and the dialog accepted.
+void chooseFile(QFileDialog *dialog, const QString &path)
+{
+    auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+    QVERIFY(name != nullptr);
+    name->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");
 }
 
 QStringList shownKeys(QTreeWidget *tree)
@@ -182,6 +192,17 @@ private slots:
         QVERIFY(calculator->profile().has_value());
     }
 
+    void addToListSendsTheProfileShown()
+    {
+        const std::size_t row = form_->catalogueDataSet().storedRow(3);
+        windows_.card->showProfile(row);
+        QVERIFY(QTest::qWaitForWindowExposed(windows_.card));
+        QSignalSpy added(windows_.card, &ProfileCard::addToListRequested);
+        click(windows_.card->findChild<QPushButton *>("addToList"));
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.front().front().value<std::size_t>(), row);
+    }
+
     void copyPutsPngAndSvgOnTheClipboard()
     {
         windows_.card->showProfile(form_->catalogueDataSet().storedRow(0));
@@ -284,8 +305,7 @@ private slots:
         whenModal([path](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             QVERIFY(dialog != nullptr);
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
+            chooseFile(dialog, path);
         });
         click(windows_.card->findChild<QPushButton *>("savePdf"));
         QFile written(path);
@@ -295,7 +315,7 @@ private slots:
         const QString missing = dir.filePath("missing/sheet.pdf");
         QString message;
         whenModal([missing, &message](QWidget *modal) {
-            static_cast<QFileDialog *>(modal)->selectFile(missing);
+            auto *dialog = static_cast<QFileDialog *>(modal);
             whenModal([&message](QWidget *box) {
                 if (auto *warning = qobject_cast<QMessageBox *>(box)) {
                     message = warning->text();
@@ -304,7 +324,7 @@ private slots:
                     QTest::keyClick(box, Qt::Key_Escape); // the dialog refused the folder
                 }
             });
-            QMetaObject::invokeMethod(modal, "accept");
+            chooseFile(dialog, missing);
         });
         click(windows_.card->findChild<QPushButton *>("savePdf"));
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);

@@ -2,6 +2,7 @@
 // does it: Insert on the grid, Delete, the base by a click on a caption, Enter back to the
 // main window, edits typed into the take-off, list files, copy, CSV and PDF.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,6 +25,7 @@
 #include "listfixture.h"
 #include "positionsmodel.h"
 #include "profilelistwindow.h"
+#include "searchfield.h"
 #include "tform1.h"
 #include "totalsmodel.h"
 
@@ -118,6 +121,19 @@ private slots:
         QCOMPARE(list_->positions()->rowCount(), 3);
         list_->addProfile(99);
         QCOMPARE(list_->notice(), "Этого профиля нет в каталоге.");
+    }
+
+    // Ctrl+Enter on a search match reaches the list through the field's signal; the list is
+    // in the search field's menu too.
+    void searchFieldFeedsTheList()
+    {
+        emit form_->searchField()->addToListRequested(2);
+        QCOMPARE(storedRows(), (QList<qulonglong>{2}));
+        const auto *menu = form_->searchField()->findChild<QMenu *>();
+        QVERIFY(menu != nullptr);
+        const QList<QAction *> entries = menu->actions();
+        QVERIFY(std::any_of(entries.begin(), entries.end(), [](QAction *a) { return a->text() == "Список профилей…"; }));
+        QVERIFY(form_->searchField()->menuButton()->isVisible());
     }
 
     void deleteRemovesPositionsAndColumns()
