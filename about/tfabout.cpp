@@ -23,8 +23,9 @@ const QString IconPath = QStringLiteral(":/balkosbor.svg");
 // first, then faces of similar width). QFont tries them in order before it falls back on the
 // platform's own substitute.
 const QStringList FontFamilies = {
-    QStringLiteral("MS Sans Serif"),   QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
-    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),                QStringLiteral("Nimbus Sans"),
+    QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+    QStringLiteral("Tahoma"),        QStringLiteral("Liberation Sans"),
+    QStringLiteral("Arimo"),         QStringLiteral("Nimbus Sans"),
     QStringLiteral("DejaVu Sans"),
 };
 
@@ -64,8 +65,7 @@ std::vector<QRect> textAreas(const std::vector<Text> &texts, const QFont &f)
         const QRect box = text.label->geometry();
         if (text.label->wordWrap()) {
             const QRect wrapped = fm.boundingRect(QRect(0, 0, box.width(), std::numeric_limits<int>::max() / 2),
-                                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                                  text.label->text());
+                                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text.label->text());
             areas.emplace_back(box.topLeft(), QSize(box.width(), wrapped.height() - 1));
             continue;
         }
@@ -93,12 +93,11 @@ bool textsFit(const std::vector<QRect> &areas, const std::vector<QRect> &obstacl
 
 } // namespace
 
-TFAbout::TFAbout(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TFAbout>()), urlOpener(openWithDesktop)
+TFAbout::TFAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TFAbout>()), urlOpener(openWithDesktop)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     // No control here takes the focus, so the window holds it itself: keys, and the wheel
     // turns the application makes into keys, then reach it.
@@ -133,7 +132,7 @@ void TFAbout::fitFont()
 {
     QFont f = font();
 
-    const std::vector<Text> texts = {{ui->Label1}, {ui->Label2}, {ui->Label3},   {ui->Label4, 2},
+    const std::vector<Text> texts = {{ui->Label1},    {ui->Label2}, {ui->Label3}, {ui->Label4, 2},
                                      {ui->Label5, 3}, {ui->Label6}, {ui->Label7}};
     const std::vector<QRect> obstacles = {ui->Image1->geometry(), ui->Panel2->geometry()};
     std::vector<QRect> areas = textAreas(texts, f);

@@ -24,7 +24,7 @@ int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlo
         auto *FAbout = new TFAbout(&Form1); // hidden; lives as long as the main window
         Form1.setAboutWindow(FAbout);
         const CardWindows cards = connectCardWindows(Form1);
-        attachSelectionWindow(Form1); // the window is made when first asked for
+        attachSelectionWindow(Form1);                       // the window is made when first asked for
         ProfileListWindow *list = attachProfileList(Form1); // hidden until the first profile is added
         QObject::connect(cards.card, &ProfileCard::addToListRequested, list, &ProfileListWindow::addProfile);
         Form1.show();

@@ -52,7 +52,10 @@ const Catalogue &data()
     return c;
 }
 
-std::uint16_t get16(const std::byte *p) { return static_cast<std::uint16_t>(std::to_integer<unsigned>(p[0]) | std::to_integer<unsigned>(p[1]) << 8); }
+std::uint16_t get16(const std::byte *p)
+{
+    return static_cast<std::uint16_t>(std::to_integer<unsigned>(p[0]) | std::to_integer<unsigned>(p[1]) << 8);
+}
 
 void BM_OpenFloor(benchmark::State &state)
 {

@@ -2,14 +2,13 @@
 
 #include "catalogue/cp1251.h"
 
-CatalogueModel::CatalogueModel(catalogue::CatalogueDataSet &dataSet,
-                               std::span<const GridColumnSpec> columns, QObject *parent)
+CatalogueModel::CatalogueModel(catalogue::CatalogueDataSet &dataSet, std::span<const GridColumnSpec> columns,
+                               QObject *parent)
     : QAbstractTableModel(parent), dataSet_(dataSet)
 {
     for (const GridColumnSpec &spec : columns)
         columns_.push_back({QString::fromUtf8(spec.field.data(), qsizetype(spec.field.size())),
-                            QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size())),
-                            spec.alignment});
+                            QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size())), spec.alignment});
     bindFields();
     markedRow_ = currentRow();
     dataSet_.setListener(this);
@@ -90,8 +89,8 @@ QVariant CatalogueModel::headerData(int section, Qt::Orientation orientation, in
 
 bool CatalogueModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
 {
-    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole)
-        || section < 0 || section >= int(columns_.size()))
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole) || section < 0
+        || section >= int(columns_.size()))
         return false;
     QString &caption = columns_[std::size_t(section)].caption;
     if (caption != value.toString()) {

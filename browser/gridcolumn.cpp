@@ -10,6 +10,7 @@ namespace {
 constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment centre = Qt::AlignCenter;
 
+// clang-format off
 constexpr GridColumnSpec layout[] = {
     {"Marka", "Марка", 80, left},
     {"P", "P, кг/м", 50, centre},
@@ -29,6 +30,7 @@ constexpr GridColumnSpec layout[] = {
     {"I0y", "iy, см", 50, centre},
     {"It", "It, см4", 58, centre},
 };
+// clang-format on
 
 struct CaptionToolTip {
     std::string_view caption;
@@ -73,8 +75,7 @@ std::string_view captionToolTip(std::string_view caption)
 
 GridColumn::GridColumn(QTableView *grid, CatalogueModel *model, int logicalIndex)
     : grid_(grid), model_(model), logical_(logicalIndex)
-{
-}
+{}
 
 QString GridColumn::field() const
 {

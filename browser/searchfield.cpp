@@ -91,8 +91,9 @@ void SearchField::fitFont()
     initStyleOption(&option);
     const int lineEditMargins = 4; // QLineEdit's own, left and right
     const int room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() - lineEditMargins
-        - (menuButton_->isVisible() ? height() : 0);
-    for (int px = QFontInfo(f).pixelSize(); px > minPixelSize && QFontMetrics(f).horizontalAdvance(placeholderText()) > room;)
+                     - (menuButton_->isVisible() ? height() : 0);
+    for (int px = QFontInfo(f).pixelSize();
+         px > minPixelSize && QFontMetrics(f).horizontalAdvance(placeholderText()) > room;)
         f.setPixelSize(--px);
     setFont(f);
 }
@@ -132,7 +133,8 @@ void SearchField::refresh()
             palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
         list_->setPalette(palette);
         connect(list_, &QListWidget::itemClicked, this, &SearchField::choose);
-        connect(list_, &QListWidget::itemEntered, list_, [this](QListWidgetItem *item) { list_->setCurrentItem(item); });
+        connect(list_, &QListWidget::itemEntered, list_,
+                [this](QListWidgetItem *item) { list_->setCurrentItem(item); });
     }
     list_->clear();
 
@@ -156,10 +158,9 @@ void SearchField::refresh()
             QListWidgetItem *item = nullptr;
             if (match.kind == search::Match::Kind::Profile) {
                 const std::string_view section = store.text(match.index, type);
-                item = new QListWidgetItem(icon(section),
-                                           fromCp1251(store.text(match.index, marka)) + QStringLiteral(" — ")
-                                               + fromCp1251(section),
-                                           list_);
+                item = new QListWidgetItem(
+                    icon(section),
+                    fromCp1251(store.text(match.index, marka)) + QStringLiteral(" — ") + fromCp1251(section), list_);
                 item->setData(KindRole, int(EntryKind::Profile));
             } else {
                 const std::string &section = index_->standards()[match.index];

@@ -37,7 +37,8 @@ QString sectionToolTip(const catalogue::SectionInfo &section)
                                          "(в перечне разделов — %1).")
                               .arg(section.specSizes));
     else
-        html += paragraph(QStringLiteral("Размеров: %1 (в перечне разделов — %2).").arg(section.sizes).arg(section.specSizes));
+        html += paragraph(
+            QStringLiteral("Размеров: %1 (в перечне разделов — %2).").arg(section.sizes).arg(section.specSizes));
     if (!section.source.empty())
         html += paragraph(QStringLiteral("Источник размеров: %1.").arg(text(section.source)));
     if (!section.inferred.empty())

@@ -10,8 +10,8 @@ namespace {
 
 // The family views' names in the section table, indexed by SectionFamily.
 constexpr std::string_view familyNames[] = {
-    "equal_angle", "unequal_angle", "channel",     "ibeam",      "tee",
-    "c_section",   "z_section",     "round_tube",  "square_tube", "rect_tube",
+    "equal_angle", "unequal_angle", "channel",    "ibeam",       "tee",
+    "c_section",   "z_section",     "round_tube", "square_tube", "rect_tube",
 };
 static_assert(std::size(familyNames) == static_cast<std::size_t>(SectionFamily::NoFamily));
 
@@ -49,16 +49,16 @@ const Tree &tree()
 
 // Indexed by SectionFamily, NoFamily excluded.
 constexpr FamilyView views[] = {
-    {Picture::ImRUgolok, false, false, true, "b, см"},   // EqualAngle
-    {Picture::ImNUgolok, true, false, true, "b, см"},    // UnequalAngle
-    {Picture::ImShveller, true, true, true, "b, см"},    // Channel
-    {Picture::ImDvutavr, true, true, true, "b, см"},     // IBeam
-    {Picture::ImTavr, true, true, true, "b, см"},        // Tee
-    {Picture::ImC, true, false, true, "b, см"},          // CSection
-    {Picture::ImZ, true, false, true, "b, см"},          // ZSection
-    {Picture::ImKrug, false, false, false, "d, см"},     // RoundTube
-    {Picture::ImKvadrat, false, false, true, "b, см"},   // SquareTube
-    {Picture::ImRect, true, false, true, "b, см"},       // RectTube
+    {Picture::ImRUgolok, false, false, true, "b, см"}, // EqualAngle
+    {Picture::ImNUgolok, true, false, true, "b, см"},  // UnequalAngle
+    {Picture::ImShveller, true, true, true, "b, см"},  // Channel
+    {Picture::ImDvutavr, true, true, true, "b, см"},   // IBeam
+    {Picture::ImTavr, true, true, true, "b, см"},      // Tee
+    {Picture::ImC, true, false, true, "b, см"},        // CSection
+    {Picture::ImZ, true, false, true, "b, см"},        // ZSection
+    {Picture::ImKrug, false, false, false, "d, см"},   // RoundTube
+    {Picture::ImKvadrat, false, false, true, "b, см"}, // SquareTube
+    {Picture::ImRect, true, false, true, "b, см"},     // RectTube
 };
 static_assert(std::size(views) == static_cast<std::size_t>(SectionFamily::NoFamily));
 

@@ -27,8 +27,7 @@ enum class SectionFamily {
 enum class Picture { ImRUgolok, ImNUgolok, ImDvutavr, ImTavr, ImShveller, ImZ, ImC, ImKrug, ImKvadrat, ImRect };
 inline constexpr std::size_t pictureCount = 10;
 inline constexpr std::array<std::string_view, pictureCount> pictureNames = {
-    "ImRUgolok", "ImNUgolok", "ImDvutavr", "ImTavr", "ImShveller",
-    "ImZ",       "ImC",       "ImKrug",    "ImKvadrat", "ImRect",
+    "ImRUgolok", "ImNUgolok", "ImDvutavr", "ImTavr", "ImShveller", "ImZ", "ImC", "ImKrug", "ImKvadrat", "ImRect",
 };
 
 // What a family shows: its picture, whether the columns of H, Tf and R are visible,

@@ -6,8 +6,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-TreeClickFilter::TreeClickFilter(QAbstractItemView *view)
-    : QObject(view), view_(view), viewport_(view->viewport())
+TreeClickFilter::TreeClickFilter(QAbstractItemView *view) : QObject(view), view_(view), viewport_(view->viewport())
 {
     viewport_->installEventFilter(this);
 }

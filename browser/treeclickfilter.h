@@ -29,8 +29,8 @@ protected:
 private:
     QAbstractItemView *view_;
     QWidget *viewport_;
-    bool pressed_ = false;    // a left press that is not the second of a double click
-    bool viewHasPress_ = false; // the view saw the left press, so it gets the release
-    bool delivering_ = false;   // handing a release to the view before reporting it
+    bool pressed_ = false;               // a left press that is not the second of a double click
+    bool viewHasPress_ = false;          // the view saw the left press, so it gets the release
+    bool delivering_ = false;            // handing a release to the view before reporting it
     QPersistentModelIndex pressedIndex_; // the node under the last left press
 };

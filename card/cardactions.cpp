@@ -36,8 +36,9 @@ QString suggestedName(const ProfileData &profile, const QString &suffix)
 
 void reportFailure(QWidget *parent, const QString &caption, const QString &path, const QString &reason)
 {
-    QMessageBox::warning(parent, caption,
-                         QStringLiteral("Не удалось сохранить файл «%1»: %2").arg(QDir::toNativeSeparators(path), reason));
+    QMessageBox::warning(
+        parent, caption,
+        QStringLiteral("Не удалось сохранить файл «%1»: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace

@@ -24,8 +24,8 @@ namespace {
 
 // GOST 2.302: enlargements and reductions, paper mm per real mm, largest first.
 constexpr std::array<double, 20> standardScales = {
-    10, 5, 4, 2.5, 2, 1, 1 / 2.0, 1 / 2.5, 1 / 4.0, 1 / 5.0, 1 / 10.0, 1 / 15.0, 1 / 20.0, 1 / 25.0, 1 / 40.0,
-    1 / 50.0, 1 / 75.0, 1 / 100.0, 1 / 200.0, 1 / 500.0,
+    10,       5,        4,        2.5,      2,        1,        1 / 2.0,  1 / 2.5,   1 / 4.0,   1 / 5.0,
+    1 / 10.0, 1 / 15.0, 1 / 20.0, 1 / 25.0, 1 / 40.0, 1 / 50.0, 1 / 75.0, 1 / 100.0, 1 / 200.0, 1 / 500.0,
 };
 
 QString scaleNumber(double value)
@@ -72,7 +72,8 @@ void paintTable(QPainter &painter, const QRectF &area, const std::vector<Propert
         for (const PropertyRow &row : group.rows) {
             painter.drawText(QRectF(x + metrics.height(), y, symbolWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
                              row.symbol);
-            painter.drawText(QRectF(x + symbolWidth, y, valueWidth, line), Qt::AlignRight | Qt::AlignVCenter, row.value);
+            painter.drawText(QRectF(x + symbolWidth, y, valueWidth, line), Qt::AlignRight | Qt::AlignVCenter,
+                             row.value);
             painter.drawText(QRectF(x + symbolWidth + valueWidth + metrics.height() * 0.6, y, width, line),
                              Qt::AlignLeft | Qt::AlignVCenter, row.unit);
             y += line;
@@ -133,7 +134,7 @@ QString saveDrawing(const ProfileDrawing &drawing, const QString &title, const Q
     } else if (!drawingImage(drawing, QSize(640, 560)).save(&file, "PNG")) {
         file.cancelWriting();
         return file.error() != QFileDevice::NoError ? file.errorString()
-                                                     : QStringLiteral("не удалось записать изображение");
+                                                    : QStringLiteral("не удалось записать изображение");
     }
     if (!file.commit())
         return file.errorString();
@@ -166,8 +167,8 @@ void paintSheet(QPainter &painter, const QRectF &page, double unitsPerMm, const 
         if (text.isEmpty())
             return;
         painter.setFont(font);
-        const QRectF box = painter.boundingRect(QRectF(page.left(), y, page.width(), page.height()),
-                                                Qt::TextWordWrap, text);
+        const QRectF box =
+            painter.boundingRect(QRectF(page.left(), y, page.width(), page.height()), Qt::TextWordWrap, text);
         painter.drawText(QRectF(page.left(), y, page.width(), box.height()), Qt::TextWordWrap, text);
         y += box.height() + unitsPerMm * 1.5;
     };

@@ -18,8 +18,8 @@ namespace {
 using sections::Kind;
 
 constexpr Kind families[] = {
-    Kind::IBeamParallel, Kind::IBeamSloped,     Kind::ChannelParallel,  Kind::ChannelSloped,     Kind::BentChannel,
-    Kind::CSection,      Kind::ZSection,        Kind::EqualAngle,       Kind::UnequalAngle,      Kind::Tee,
+    Kind::IBeamParallel,   Kind::IBeamSloped,       Kind::ChannelParallel, Kind::ChannelSloped, Kind::BentChannel,
+    Kind::CSection,        Kind::ZSection,          Kind::EqualAngle,      Kind::UnequalAngle,  Kind::Tee,
     Kind::WeldedRoundTube, Kind::SeamlessRoundTube, Kind::HollowSection,
 };
 
@@ -27,19 +27,31 @@ constexpr Kind families[] = {
 sections::Dimensions example(Kind kind)
 {
     switch (kind) {
-    case Kind::EqualAngle: return {{"b", 100}, {"t", 10}, {"R", 12}, {"r", 4}};
-    case Kind::UnequalAngle: return {{"h", 100}, {"b", 63}, {"t", 6}, {"R", 10}, {"r", 3.3}};
-    case Kind::ChannelSloped: return {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 4}, {"slope_percent", 10}};
-    case Kind::ChannelParallel: return {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 5.5}};
-    case Kind::BentChannel: return {{"h", 160}, {"b", 80}, {"s", 4}, {"R", 6}};
-    case Kind::IBeamSloped: return {{"h", 200}, {"b", 100}, {"s", 5.2}, {"t", 8.4}, {"R", 9.5}, {"r", 4}, {"slope_percent", 12}};
-    case Kind::IBeamParallel: return {{"h", 200}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}};
-    case Kind::Tee: return {{"h", 100}, {"b", 200}, {"s", 8}, {"t", 12}, {"r", 13}};
-    case Kind::CSection: return {{"h", 200}, {"b", 80}, {"c", 20}, {"s", 3}, {"R", 4}};
-    case Kind::ZSection: return {{"h", 200}, {"b", 80}, {"s", 4}, {"R", 6}};
+    case Kind::EqualAngle:
+        return {{"b", 100}, {"t", 10}, {"R", 12}, {"r", 4}};
+    case Kind::UnequalAngle:
+        return {{"h", 100}, {"b", 63}, {"t", 6}, {"R", 10}, {"r", 3.3}};
+    case Kind::ChannelSloped:
+        return {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 4}, {"slope_percent", 10}};
+    case Kind::ChannelParallel:
+        return {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 5.5}};
+    case Kind::BentChannel:
+        return {{"h", 160}, {"b", 80}, {"s", 4}, {"R", 6}};
+    case Kind::IBeamSloped:
+        return {{"h", 200}, {"b", 100}, {"s", 5.2}, {"t", 8.4}, {"R", 9.5}, {"r", 4}, {"slope_percent", 12}};
+    case Kind::IBeamParallel:
+        return {{"h", 200}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}};
+    case Kind::Tee:
+        return {{"h", 100}, {"b", 200}, {"s", 8}, {"t", 12}, {"r", 13}};
+    case Kind::CSection:
+        return {{"h", 200}, {"b", 80}, {"c", 20}, {"s", 3}, {"R", 4}};
+    case Kind::ZSection:
+        return {{"h", 200}, {"b", 80}, {"s", 4}, {"R", 6}};
     case Kind::WeldedRoundTube:
-    case Kind::SeamlessRoundTube: return {{"D", 108}, {"s", 4}};
-    case Kind::HollowSection: return {{"h", 200}, {"b", 100}, {"s", 6}, {"R_outer", 12}};
+    case Kind::SeamlessRoundTube:
+        return {{"D", 108}, {"s", 4}};
+    case Kind::HollowSection:
+        return {{"h", 200}, {"b", 100}, {"s", 6}, {"R_outer", 12}};
     }
     return {};
 }
@@ -67,8 +79,7 @@ QString typed(double value)
 
 } // namespace
 
-CustomSection::CustomSection(QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::CustomSection>())
+CustomSection::CustomSection(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::CustomSection>())
 {
     ui->setupUi(this);
     for (Kind kind : families)
@@ -145,9 +156,12 @@ void CustomSection::buildFields(const sections::Dimensions &start)
         if (value != start.end())
             edit->setText(typed(value->second));
         const bool slope = spec.role == sections::DimensionSpec::Role::Slope;
-        const QString symbol = name == QLatin1String("R_outer") ? QStringLiteral("R") : slope ? QStringLiteral("i") : name;
-        auto *label = new QLabel(QStringLiteral("%1, %2").arg(symbol, slope ? QStringLiteral("%") : QStringLiteral("мм")),
-                                 ui->dimensionsBox);
+        const QString symbol = name == QLatin1String("R_outer") ? QStringLiteral("R")
+                               : slope                          ? QStringLiteral("i")
+                                                                : name;
+        auto *label =
+            new QLabel(QStringLiteral("%1, %2").arg(symbol, slope ? QStringLiteral("%") : QStringLiteral("мм")),
+                       ui->dimensionsBox);
         label->setBuddy(edit);
         label->setToolTip(fromUtf8(spec.meaning));
         edit->setProperty("meaning", fromUtf8(spec.meaning));
@@ -199,7 +213,8 @@ void CustomSection::recompute()
     }
     QStringList fieldProblems;
     for (const auto &[name, reason] : marked)
-        fieldProblems << (name == QLatin1String("R_outer") ? QStringLiteral("R") : name) + QStringLiteral(": ") + reason;
+        fieldProblems << (name == QLatin1String("R_outer") ? QStringLiteral("R") : name) + QStringLiteral(": ")
+                             + reason;
     problems_ = fieldProblems + problems_;
 
     std::vector<card::PropertyGroup> groups;

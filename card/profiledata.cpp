@@ -36,7 +36,7 @@ PropertyRow quantityRow(std::string_view key, const QString &value)
 // The catalogue fields' texts as the catalogue writes them; a size too large for the
 // catalogue's field widths is written by magnitude.
 std::array<QString, sections::valueFields.size()> storedTexts(const ProfileData &profile,
-                                                               const sections::SectionValues &values)
+                                                              const sections::SectionValues &values)
 {
     std::array<QString, sections::valueFields.size()> texts;
     try {
@@ -56,19 +56,32 @@ QString familyName(sections::Kind kind)
 {
     using sections::Kind;
     switch (kind) {
-    case Kind::EqualAngle: return QStringLiteral("Уголок равнополочный");
-    case Kind::UnequalAngle: return QStringLiteral("Уголок неравнополочный");
-    case Kind::ChannelSloped: return QStringLiteral("Швеллер с уклоном внутренних граней полок");
-    case Kind::ChannelParallel: return QStringLiteral("Швеллер с параллельными гранями полок");
-    case Kind::BentChannel: return QStringLiteral("Швеллер гнутый");
-    case Kind::IBeamSloped: return QStringLiteral("Двутавр с уклоном внутренних граней полок");
-    case Kind::IBeamParallel: return QStringLiteral("Двутавр с параллельными гранями полок");
-    case Kind::Tee: return QStringLiteral("Тавр");
-    case Kind::CSection: return QStringLiteral("С-профиль гнутый");
-    case Kind::ZSection: return QStringLiteral("Z-профиль гнутый");
-    case Kind::WeldedRoundTube: return QStringLiteral("Труба круглая электросварная");
-    case Kind::SeamlessRoundTube: return QStringLiteral("Труба круглая бесшовная");
-    case Kind::HollowSection: return QStringLiteral("Труба профильная");
+    case Kind::EqualAngle:
+        return QStringLiteral("Уголок равнополочный");
+    case Kind::UnequalAngle:
+        return QStringLiteral("Уголок неравнополочный");
+    case Kind::ChannelSloped:
+        return QStringLiteral("Швеллер с уклоном внутренних граней полок");
+    case Kind::ChannelParallel:
+        return QStringLiteral("Швеллер с параллельными гранями полок");
+    case Kind::BentChannel:
+        return QStringLiteral("Швеллер гнутый");
+    case Kind::IBeamSloped:
+        return QStringLiteral("Двутавр с уклоном внутренних граней полок");
+    case Kind::IBeamParallel:
+        return QStringLiteral("Двутавр с параллельными гранями полок");
+    case Kind::Tee:
+        return QStringLiteral("Тавр");
+    case Kind::CSection:
+        return QStringLiteral("С-профиль гнутый");
+    case Kind::ZSection:
+        return QStringLiteral("Z-профиль гнутый");
+    case Kind::WeldedRoundTube:
+        return QStringLiteral("Труба круглая электросварная");
+    case Kind::SeamlessRoundTube:
+        return QStringLiteral("Труба круглая бесшовная");
+    case Kind::HollowSection:
+        return QStringLiteral("Труба профильная");
     }
     throw std::invalid_argument("unknown profile kind");
 }
@@ -113,7 +126,10 @@ std::vector<PropertyGroup> propertyGroups(const ProfileData &profile)
             continue;
         const bool slope = spec.role == sections::DimensionSpec::Role::Slope;
         const QString name = fromUtf8(spec.name);
-        geometry.rows.push_back({name, name == QLatin1String("R_outer") ? QStringLiteral("R") : slope ? QStringLiteral("i") : name,
+        geometry.rows.push_back({name,
+                                 name == QLatin1String("R_outer") ? QStringLiteral("R")
+                                 : slope                          ? QStringLiteral("i")
+                                                                  : name,
                                  decimalText(found->second, 4), slope ? QStringLiteral("%") : QStringLiteral("мм"),
                                  fromUtf8(spec.meaning)});
     }

@@ -30,9 +30,9 @@ QString cardTitle(const ProfileData &profile);
 
 // One line of the property table.
 struct PropertyRow {
-    QString key;     // the dimension's or quantity's key (sections::quantityInfo)
+    QString key; // the dimension's or quantity's key (sections::quantityInfo)
     QString symbol;
-    QString value;   // as written: the catalogue's text for a stored quantity
+    QString value; // as written: the catalogue's text for a stored quantity
     QString unit;
     QString meaning; // one line, for a tooltip
 };

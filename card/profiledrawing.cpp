@@ -139,17 +139,14 @@ struct ProfileDrawing::Scene {
         arrow(a, along);
         arrow(b, -along);
         if (vertical && beside != 0) // horizontal text beside the line's middle, away from the outline
-            texts.push_back({label, (a + b) / 2 + QPointF(beside * (textLength / 2 + 0.5 * em), 0), false,
-                             dimensionColour});
+            texts.push_back(
+                {label, (a + b) / 2 + QPointF(beside * (textLength / 2 + 0.5 * em), 0), false, dimensionColour});
         else if (vertical) // horizontal text under the lower end
             texts.push_back({label, a + QPointF(textLength / 2 + 0.2 * em, 1.7 * em), false, dimensionColour});
         else
-            texts.push_back({label, b + along * (1.5 * em + textLength / 2) + away * 0.6 * em, false,
-                             dimensionColour});
+            texts.push_back({label, b + along * (1.5 * em + textLength / 2) + away * 0.6 * em, false, dimensionColour});
     }
 };
-
-
 
 ProfileDrawing::ProfileDrawing(sections::Kind kind, const sections::Dimensions &dimensions)
 {
@@ -179,7 +176,8 @@ std::vector<ProfileDrawing::Placed> ProfileDrawing::placedMarks(Options options)
     const double eps = 1e-6 * std::max(bounds_.width(), bounds_.height());
     const double left = bounds_.left(), right = bounds_.right(), bottom = bounds_.top(), top = bounds_.bottom();
     for (const sections::DimensionMark &mark : marks_) {
-        const QString name = mark.name == "R_outer" ? QStringLiteral("R") : QString::fromUtf8(mark.name.data(), qsizetype(mark.name.size()));
+        const QString name = mark.name == "R_outer" ? QStringLiteral("R")
+                                                    : QString::fromUtf8(mark.name.data(), qsizetype(mark.name.size()));
         const QString label = (mark.type == Type::Diameter ? QStringLiteral("\u2300") : name + QStringLiteral(" = "))
                               + millimetres(mark.value);
         Placed p{label, mark.type, {mark.from.x, mark.from.y}, {mark.to.x, mark.to.y}, Side::Inside};
@@ -196,24 +194,29 @@ std::vector<ProfileDrawing::Placed> ProfileDrawing::placedMarks(Options options)
         case Type::Horizontal:
             if (std::max(p.from.y(), p.to.y()) >= top - eps)
                 p.side = Side::Top;
-            else if (std::min(p.from.y(), p.to.y()) <= bottom + eps || std::abs(p.to.x() - p.from.x()) >= right - left - eps)
+            else if (std::min(p.from.y(), p.to.y()) <= bottom + eps
+                     || std::abs(p.to.x() - p.from.x()) >= right - left - eps)
                 p.side = Side::Bottom; // an overall width goes outside wherever it was measured
             break;
         case Type::Vertical:
             if (std::max(p.from.x(), p.to.x()) >= right - eps)
                 p.side = Side::Right;
-            else if (std::min(p.from.x(), p.to.x()) <= left + eps || std::abs(p.to.y() - p.from.y()) >= top - bottom - eps)
+            else if (std::min(p.from.x(), p.to.x()) <= left + eps
+                     || std::abs(p.to.y() - p.from.y()) >= top - bottom - eps)
                 p.side = Side::Left;
             break;
         }
         placed.push_back(p);
     }
     if (x0_)
-        placed.push_back({QStringLiteral("x\u2080 = ") + millimetres(*x0_), Type::Horizontal, {left, bottom},
-                          centroid_, Side::Bottom});
+        placed.push_back({QStringLiteral("x\u2080 = ") + millimetres(*x0_),
+                          Type::Horizontal,
+                          {left, bottom},
+                          centroid_,
+                          Side::Bottom});
     if (y0_)
-        placed.push_back({QStringLiteral("y\u2080 = ") + millimetres(*y0_), Type::Vertical, {left, bottom},
-                          centroid_, Side::Left});
+        placed.push_back(
+            {QStringLiteral("y\u2080 = ") + millimetres(*y0_), Type::Vertical, {left, bottom}, centroid_, Side::Left});
 
     // Outside the outline, the shorter lines lie nearer to it.
     const auto span = [](const Placed &p) {
@@ -270,18 +273,19 @@ ProfileDrawing::Scene ProfileDrawing::layOut(const QPainter &painter, double k, 
         }
         case Side::Inside:
             if (p.type == Type::Horizontal)
-                scene.dimension(QPointF(std::min(a.x(), b.x()), a.y()), QPointF(std::max(a.x(), b.x()), a.y()),
-                                p.label, false, metrics);
+                scene.dimension(QPointF(std::min(a.x(), b.x()), a.y()), QPointF(std::max(a.x(), b.x()), a.y()), p.label,
+                                false, metrics);
             else
-                scene.dimension(QPointF(a.x(), std::max(a.y(), b.y())), QPointF(a.x(), std::min(a.y(), b.y())),
-                                p.label, true, metrics);
+                scene.dimension(QPointF(a.x(), std::max(a.y(), b.y())), QPointF(a.x(), std::min(a.y(), b.y())), p.label,
+                                true, metrics);
             break;
         case Side::Radius: {
             // The leader runs from the arc into the free side: out of a rounded edge, or
             // across the centre of a fillet.
             const QPointF outward = unit(p.to - p.from);
             const double radius = std::hypot(b.x() - a.x(), b.y() - a.y());
-            const QPointF probe = p.to + outward * std::min(0.5, 0.1 * std::hypot(p.to.x() - p.from.x(), p.to.y() - p.from.y()));
+            const QPointF probe =
+                p.to + outward * std::min(0.5, 0.1 * std::hypot(p.to.x() - p.from.x(), p.to.y() - p.from.y()));
             const QPointF d = unit(b - a); // on the page
             const bool fillet = outline_.contains(probe);
             const QPointF leader = fillet ? -d : d;
@@ -292,7 +296,8 @@ ProfileDrawing::Scene ProfileDrawing::layOut(const QPainter &painter, double k, 
             scene.arrow(b, fillet ? d : -d);
             const double textWidth = metrics.horizontalAdvance(p.label);
             const double side = leader.x() >= 0 ? 1 : -1;
-            scene.texts.push_back({p.label, end + QPointF(side * (0.3 * u + textWidth / 2), 0), false, dimensionColour});
+            scene.texts.push_back(
+                {p.label, end + QPointF(side * (0.3 * u + textWidth / 2), 0), false, dimensionColour});
             break;
         }
         }
@@ -305,7 +310,8 @@ ProfileDrawing::Scene ProfileDrawing::layOut(const QPainter &painter, double k, 
         scene.axes.lineTo(width + reach, c.y());
         scene.axes.moveTo(c.x(), height + reach);
         scene.axes.lineTo(c.x(), -reach);
-        scene.texts.push_back({QStringLiteral("x"), QPointF(width + reach + 0.5 * u, c.y() + 0.55 * u), false, axisColour});
+        scene.texts.push_back(
+            {QStringLiteral("x"), QPointF(width + reach + 0.5 * u, c.y() + 0.55 * u), false, axisColour});
         scene.texts.push_back({QStringLiteral("y"), QPointF(c.x() + 0.5 * u, -reach - 0.3 * u), false, axisColour});
         const double r = 0.3 * u;
         scene.marker.addEllipse(c, r, r);
@@ -313,7 +319,8 @@ ProfileDrawing::Scene ProfileDrawing::layOut(const QPainter &painter, double k, 
             const double angle = *principalAngle_;
             const double half = 0.45 * std::hypot(width, height);
             const QPointF major(std::cos(angle), -std::sin(angle)), minor(-std::sin(angle), -std::cos(angle));
-            for (auto [direction, name] : {std::pair{major, QStringLiteral("v")}, std::pair{minor, QStringLiteral("u")}}) {
+            for (auto [direction, name] :
+                 {std::pair{major, QStringLiteral("v")}, std::pair{minor, QStringLiteral("u")}}) {
                 scene.principal.moveTo(c - direction * half);
                 scene.principal.lineTo(c + direction * half);
                 scene.texts.push_back({name, c + direction * (half + 0.6 * u), false, principalColour});
@@ -373,8 +380,8 @@ double ProfileDrawing::fittingScale(const QPainter &painter, const QRectF &targe
     for (int round = 0; round < 4; ++round) {
         const QRectF b = layOut(painter, k, options).bounds;
         const double extraX = b.width() - bounds_.width() * k, extraY = b.height() - bounds_.height() * k;
-        const double next = std::min((target.width() - extraX) / bounds_.width(),
-                                     (target.height() - extraY) / bounds_.height());
+        const double next =
+            std::min((target.width() - extraX) / bounds_.width(), (target.height() - extraY) / bounds_.height());
         if (next <= 0)
             return 1.0 / (k / 16); // no room for the annotations: draw small
         k = next;

@@ -69,8 +69,8 @@ private:
     QPainterPath outline_; // mm, y up
     QRectF bounds_;
     std::vector<sections::DimensionMark> marks_;
-    QPointF centroid_;                   // mm
-    std::optional<double> x0_, y0_;      // mm, when the section is not symmetric about that axis
+    QPointF centroid_;                     // mm
+    std::optional<double> x0_, y0_;        // mm, when the section is not symmetric about that axis
     std::optional<double> principalAngle_; // radians from x to the axis of Imax, when not zero
 };
 

@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (read.entries.empty() || read.entries.size() > profilelist::largestList)
         std::abort();
     for (const profilelist::ListEntry &entry : read.entries)
-        if (entry.section.empty() || entry.designation.empty() || profilelist::checkedLength(entry.length) != entry.length
-            || entry.count < 1 || entry.count > profilelist::largestCount)
+        if (entry.section.empty() || entry.designation.empty()
+            || profilelist::checkedLength(entry.length) != entry.length || entry.count < 1
+            || entry.count > profilelist::largestCount)
             std::abort();
 
     const profilelist::ListFile again = profilelist::readListFile(profilelist::writeListFile(read.entries));
@@ -63,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
     }
     const profilelist::Resolved resolved = profilelist::resolve(facts(), read.entries);
-    if (resolved.positions.size() > read.entries.size() || (resolved.positions.size() < read.entries.size()) == resolved.unknown.empty())
+    if (resolved.positions.size() > read.entries.size()
+        || (resolved.positions.size() < read.entries.size()) == resolved.unknown.empty())
         std::abort();
     return 0;
 }

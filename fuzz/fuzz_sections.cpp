@@ -27,7 +27,8 @@ public:
     bool empty() const { return size_ == 0; }
     std::uint8_t byte() { return take<std::uint8_t>(); }
 
-    template <class T> T take() {
+    template <class T> T take()
+    {
         T value{};
         const std::size_t n = std::min(sizeof(T), size_);
         std::memcpy(&value, data_, n);
@@ -42,24 +43,40 @@ private:
 };
 
 // Mostly millimetre values a person might type, near the limits too; sometimes any double.
-void put(Input &in, sections::Dimensions &d, std::string_view name) {
+void put(Input &in, sections::Dimensions &d, std::string_view name)
+{
     const std::uint8_t mode = in.byte();
     const double small = in.take<std::uint16_t>();
     switch (mode % 8) {
-    case 0: return; // left out
-    case 1: d[std::string(name)] = in.take<double>(); return;
-    case 2: d[std::string(name)] = -small / 100.0; return;
-    case 3: d[std::string(name)] = small; return;
-    case 4: d[std::string(name)] = small / 1e4; return;
-    default: d[std::string(name)] = small / 100.0; return;
+    case 0:
+        return; // left out
+    case 1:
+        d[std::string(name)] = in.take<double>();
+        return;
+    case 2:
+        d[std::string(name)] = -small / 100.0;
+        return;
+    case 3:
+        d[std::string(name)] = small;
+        return;
+    case 4:
+        d[std::string(name)] = small / 1e4;
+        return;
+    default:
+        d[std::string(name)] = small / 100.0;
+        return;
     }
 }
 
-bool finite(const std::optional<double> &v) { return !v || std::isfinite(*v); }
+bool finite(const std::optional<double> &v)
+{
+    return !v || std::isfinite(*v);
+}
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
     Input in(data, size);
     const auto kind = static_cast<sections::Kind>(in.byte() % kindCount);
     sections::Dimensions d;
@@ -100,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 if (!sections::isClosed(o, 1e-9 * size))
                     std::abort();
                 for (const sections::Segment &s : o)
-                    if (!std::isfinite(s.from.x) || !std::isfinite(s.from.y) || !std::isfinite(s.to.x) ||
-                        !std::isfinite(s.to.y))
+                    if (!std::isfinite(s.from.x) || !std::isfinite(s.from.y) || !std::isfinite(s.to.x)
+                        || !std::isfinite(s.to.y))
                         std::abort();
             }
             areas[i++] = sections::areaMoments(shape).area;
@@ -109,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!(std::abs(areas[0] - areas[1]) <= 1e-9 * areas[0]))
             std::abort();
         for (const sections::DimensionMark &m : sections::dimensionMarks(kind, d))
-            if (!std::isfinite(m.from.x) || !std::isfinite(m.from.y) || !std::isfinite(m.to.x) || !std::isfinite(m.to.y))
+            if (!std::isfinite(m.from.x) || !std::isfinite(m.from.y) || !std::isfinite(m.to.x)
+                || !std::isfinite(m.to.y))
                 std::abort();
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());

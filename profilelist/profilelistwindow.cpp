@@ -43,7 +43,8 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        const bool base = index.isValid() && index.column() == static_cast<ComparisonModel *>(sourceModel())->baseColumn();
+        const bool base =
+            index.isValid() && index.column() == static_cast<ComparisonModel *>(sourceModel())->baseColumn();
         if (role == Qt::BackgroundRole) {
             if (index.data(ComparisonModel::BestRole).toBool())
                 return QColor(0xcd, 0xeb, 0xc5);
@@ -103,8 +104,9 @@ ProfileListWindow::ProfileListWindow(std::shared_ptr<const profilelist::ProfileF
     setUpViews();
 
     dialogs_.fileName = [this](const QString &caption, const QString &suggested, const QString &filter, bool save) {
-        const QString path = save ? askSaveFileName(this, caption, folder_, suggested, filter, QFileInfo(suggested).suffix())
-                                  : askOpenFileName(this, caption, folder_, filter);
+        const QString path =
+            save ? askSaveFileName(this, caption, folder_, suggested, filter, QFileInfo(suggested).suffix())
+                 : askOpenFileName(this, caption, folder_, filter);
         if (!path.isEmpty())
             folder_ = QFileInfo(path).absolutePath();
         return path;
@@ -140,9 +142,18 @@ ProfileListWindow::ProfileListWindow(std::shared_ptr<const profilelist::ProfileF
 
 ProfileListWindow::~ProfileListWindow() = default;
 
-QTableView *ProfileListWindow::comparisonView() const { return ui->comparisonView; }
-QTableView *ProfileListWindow::positionsView() const { return ui->positionsView; }
-QTableView *ProfileListWindow::totalsView() const { return ui->totalsView; }
+QTableView *ProfileListWindow::comparisonView() const
+{
+    return ui->comparisonView;
+}
+QTableView *ProfileListWindow::positionsView() const
+{
+    return ui->positionsView;
+}
+QTableView *ProfileListWindow::totalsView() const
+{
+    return ui->totalsView;
+}
 
 void ProfileListWindow::setUpViews()
 {
@@ -216,14 +227,16 @@ void ProfileListWindow::setUpViews()
     // As tall as its rows, up to eight; more scroll.
     const auto fitTotals = [sums] {
         const int rows = std::min(sums->model()->rowCount(), 8);
-        sums->setFixedHeight(sums->horizontalHeader()->sizeHint().height() + rows * sums->verticalHeader()->defaultSectionSize()
-                             + 2 * sums->frameWidth() + 2);
+        sums->setFixedHeight(sums->horizontalHeader()->sizeHint().height()
+                             + rows * sums->verticalHeader()->defaultSectionSize() + 2 * sums->frameWidth() + 2);
     };
     connect(totals_.get(), &QAbstractItemModel::modelReset, this, fitTotals);
     fitTotals();
 
-    connect(compared, &QAbstractItemView::activated, this, [this](const QModelIndex &index) { showProfileOf(index.column()); });
-    connect(list, &QAbstractItemView::activated, this, [this](const QModelIndex &index) { showProfileOf(index.row()); });
+    connect(compared, &QAbstractItemView::activated, this,
+            [this](const QModelIndex &index) { showProfileOf(index.column()); });
+    connect(list, &QAbstractItemView::activated, this,
+            [this](const QModelIndex &index) { showProfileOf(index.row()); });
     for (QTableView *view : {compared, list})
         view->installEventFilter(this);
 }
@@ -248,8 +261,8 @@ void ProfileListWindow::updateState()
 {
     const bool any = positions_->rowCount() > 0;
     ui->countLabel->setText(QStringLiteral("Позиций: %1").arg(positions_->rowCount()));
-    for (QWidget *button : {ui->saveButton, ui->removeButton, ui->copyButton, ui->exportButton, ui->printButton,
-                            ui->pdfButton})
+    for (QWidget *button :
+         {ui->saveButton, ui->removeButton, ui->copyButton, ui->exportButton, ui->printButton, ui->pdfButton})
         button->setEnabled(any);
 }
 
@@ -279,7 +292,8 @@ void ProfileListWindow::addProfile(std::size_t storedRow)
         return;
     }
     const int row = positions_->rowCount() - 1;
-    tell(QStringLiteral("Добавлен %1 — %2.").arg(fromUtf8(facts_->designation(storedRow)), fromUtf8(facts_->section(storedRow))));
+    tell(QStringLiteral("Добавлен %1 — %2.")
+             .arg(fromUtf8(facts_->designation(storedRow)), fromUtf8(facts_->section(storedRow))));
     ui->positionsView->scrollTo(positions_->index(row, 0));
     ui->comparisonView->scrollTo(comparisonLook_->index(0, row));
     if (!isVisible()) {
@@ -310,7 +324,7 @@ void ProfileListWindow::copyTable()
     if (positions_->rowCount() == 0)
         return;
     const ListTable table = ui->views->currentWidget() == ui->comparisonPage ? comparisonTable(*comparison_)
-                                                                               : takeOffTable(*positions_, *totals_);
+                                                                             : takeOffTable(*positions_, *totals_);
     const QString decimal = QLocale().decimalPoint();
     auto *data = new QMimeData;
     data->setText(gridexport::toTabSeparated(exported(table), decimal));
@@ -346,7 +360,8 @@ bool ProfileListWindow::openList(const QString &path)
     const QByteArray bytes = file.read(qint64(profilelist::largestListFile) + 1);
     if (file.error() != QFileDevice::NoError)
         return refuse(file.errorString() + u'.');
-    const profilelist::ListFile read = profilelist::readListFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const profilelist::ListFile read =
+        profilelist::readListFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!read.error.empty())
         return refuse(fromUtf8(read.error));
     const profilelist::Resolved resolved = profilelist::resolve(*facts_, read.entries);
@@ -368,10 +383,12 @@ bool ProfileListWindow::openList(const QString &path)
 
 bool ProfileListWindow::exportCsv(const QString &path)
 {
-    const QByteArray bytes = gridexport::toCsv(exported(takeOffTable(*positions_, *totals_)), gridexport::csvDialect(QLocale()));
+    const QByteArray bytes =
+        gridexport::toCsv(exported(takeOffTable(*positions_, *totals_)), gridexport::csvDialect(QLocale()));
     const QString reason = gridexport::writeFile(path, bytes);
     if (!reason.isEmpty()) {
-        dialogs_.warning(QStringLiteral("Ведомость не сохранена в «%1»: %2.").arg(QDir::toNativeSeparators(path), reason));
+        dialogs_.warning(
+            QStringLiteral("Ведомость не сохранена в «%1»: %2.").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     tell(QStringLiteral("Ведомость сохранена в «%1».").arg(QDir::toNativeSeparators(path)));
@@ -415,8 +432,7 @@ void ProfileListWindow::askOpen()
 
 void ProfileListWindow::askSave()
 {
-    const QString path = dialogs_.fileName(QStringLiteral("Сохранить список"),
-                                           QStringLiteral("Список профилей.csv"),
+    const QString path = dialogs_.fileName(QStringLiteral("Сохранить список"), QStringLiteral("Список профилей.csv"),
                                            QStringLiteral("Список профилей (*.csv)"), true);
     if (!path.isEmpty())
         saveList(path);

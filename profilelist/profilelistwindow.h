@@ -41,7 +41,8 @@ public:
     struct Dialogs {
         // A file to open (save false) or to save to, the name suggested for a save and the
         // suffix a typed name gets; empty when the user cancels.
-        std::function<QString(const QString &caption, const QString &suggested, const QString &filter, bool save)> fileName;
+        std::function<QString(const QString &caption, const QString &suggested, const QString &filter, bool save)>
+            fileName;
         std::function<void(const QString &message)> warning;
         std::function<bool(const QString &question)> confirm;
         // Asks for a printer and prints through paint; false when the user cancels.

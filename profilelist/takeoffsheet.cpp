@@ -89,8 +89,8 @@ bool paintTakeOffSheets(QPagedPaintDevice &device, const QString &title, const L
             y += h;
         }
         painter.setFont(text);
-        painter.drawText(QRectF(area.left(), area.bottom(), area.width(), 8 * mm), int(Qt::AlignRight | Qt::AlignVCenter),
-                         QStringLiteral("Лист %1").arg(sheet));
+        painter.drawText(QRectF(area.left(), area.bottom(), area.width(), 8 * mm),
+                         int(Qt::AlignRight | Qt::AlignVCenter), QStringLiteral("Лист %1").arg(sheet));
         const double h = rowHeight(table.captions, bold);
         drawRow(y, table.captions, bold, h);
         y += h;

@@ -28,7 +28,10 @@ using selection::ResultsModel;
 
 namespace {
 
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 struct Reading {
     std::optional<double> value;
@@ -97,7 +100,10 @@ SelectionWindow::SelectionWindow(TForm1 &main, QWidget *parent)
 
 SelectionWindow::~SelectionWindow() = default;
 
-QTableView *SelectionWindow::resultsView() const { return ui->resultsView; }
+QTableView *SelectionWindow::resultsView() const
+{
+    return ui->resultsView;
+}
 
 void SelectionWindow::buildScope()
 {
@@ -158,8 +164,9 @@ void SelectionWindow::buildBounds()
         b.max = new QLineEdit;
         for (QLineEdit *box : {b.min, b.max}) {
             box->setMaximumWidth(90);
-            box->setObjectName(QStringLiteral("%1_%2").arg(box == b.min ? QStringLiteral("min") : QStringLiteral("max"),
-                                                             QString::fromUtf8(q.field.data(), qsizetype(q.field.size()))));
+            box->setObjectName(
+                QStringLiteral("%1_%2").arg(box == b.min ? QStringLiteral("min") : QStringLiteral("max"),
+                                            QString::fromUtf8(q.field.data(), qsizetype(q.field.size()))));
             connect(box, &QLineEdit::textChanged, this, &SelectionWindow::update);
         }
         label->setBuddy(b.min);
@@ -224,7 +231,9 @@ void SelectionWindow::tickCategory(QTreeWidgetItem *category)
             checked += leaf->checkState(0) == Qt::Checked;
         }
     }
-    category->setCheckState(0, checked == 0 ? Qt::Unchecked : checked == checkable ? Qt::Checked : Qt::PartiallyChecked);
+    category->setCheckState(0, checked == 0           ? Qt::Unchecked
+                               : checked == checkable ? Qt::Checked
+                                                      : Qt::PartiallyChecked);
 }
 
 void SelectionWindow::scopeTicked(QTreeWidgetItem *item)
@@ -261,8 +270,12 @@ void SelectionWindow::open(const catalogue::Requirement &requirement)
     for (const BoundRow &b : bounds_) {
         const auto at = requirement.bounds.find(b.field);
         const double scale = static_cast<const Quantity *>(b.quantity)->entryPerGrid;
-        b.min->setText(at != requirement.bounds.end() && at->second.min ? selection::formatNumber(*at->second.min * scale, 10) : QString());
-        b.max->setText(at != requirement.bounds.end() && at->second.max ? selection::formatNumber(*at->second.max * scale, 10) : QString());
+        b.min->setText(at != requirement.bounds.end() && at->second.min
+                           ? selection::formatNumber(*at->second.min * scale, 10)
+                           : QString());
+        b.max->setText(at != requirement.bounds.end() && at->second.max
+                           ? selection::formatNumber(*at->second.max * scale, 10)
+                           : QString());
     }
     updating_ = false;
     update();
@@ -377,7 +390,8 @@ void SelectionWindow::update()
     model_->setRequirement(r);
     view->resizeColumnsToContents();
     ui->messageLabel->setText(problems.isEmpty() ? QString()
-                                                 : QStringLiteral("Не учтено: ") + problems.join(QStringLiteral("; ")) + QLatin1Char('.'));
+                                                 : QStringLiteral("Не учтено: ") + problems.join(QStringLiteral("; "))
+                                                       + QLatin1Char('.'));
     ui->messageLabel->setVisible(!problems.isEmpty());
     ui->countLabel->setText(QStringLiteral("Найдено: %1 из %2").arg(model_->rowCount()).arg(model_->inScope()));
     ui->shortfallLabel->setText(model_->shortfall());

@@ -38,8 +38,8 @@ void attachSelectionWindow(TForm1 &main)
     // A search text that reads as bounds ("Wx>=500", "Wx > 500 h<=40") is offered first.
     main.searchField()->setLeadProvider([&main](const QString &text) -> std::optional<SearchField::LeadEntry> {
         try {
-            const catalogue::Requirement r =
-                catalogue::parseRequirement(catalogue::utf8ToCp1251(text.toStdString()), main.catalogueDataSet().fields());
+            const catalogue::Requirement r = catalogue::parseRequirement(catalogue::utf8ToCp1251(text.toStdString()),
+                                                                         main.catalogueDataSet().fields());
             if (r.bounds.empty())
                 return std::nullopt;
             return SearchField::LeadEntry{QStringLiteral("Подобрать: ") + text.trimmed(), QIcon(),

@@ -59,13 +59,25 @@ void CatalogueDataSet::setFilter(std::string_view expression)
     notifyReset();
 }
 
-std::size_t CatalogueDataSet::recordCount() const { return visible_.size(); }
+std::size_t CatalogueDataSet::recordCount() const
+{
+    return visible_.size();
+}
 
-std::size_t CatalogueDataSet::totalCount() const { return store_ ? store_->rowCount() : 0; }
+std::size_t CatalogueDataSet::totalCount() const
+{
+    return store_ ? store_->rowCount() : 0;
+}
 
-void CatalogueDataSet::first() { setCurrent(visible_.empty() ? npos : 0); }
+void CatalogueDataSet::first()
+{
+    setCurrent(visible_.empty() ? npos : 0);
+}
 
-void CatalogueDataSet::last() { setCurrent(visible_.empty() ? npos : visible_.size() - 1); }
+void CatalogueDataSet::last()
+{
+    setCurrent(visible_.empty() ? npos : visible_.size() - 1);
+}
 
 void CatalogueDataSet::next()
 {
@@ -93,7 +105,10 @@ const std::vector<FieldDescriptor> &CatalogueDataSet::fields() const
     return store_ ? store_->fields() : none;
 }
 
-int CatalogueDataSet::fieldIndex(std::string_view name) const { return detail::findField(fields(), name); }
+int CatalogueDataSet::fieldIndex(std::string_view name) const
+{
+    return detail::findField(fields(), name);
+}
 
 std::string_view CatalogueDataSet::text(std::size_t visibleRow, std::size_t field) const
 {
@@ -154,8 +169,9 @@ std::size_t CatalogueDataSet::currentField(std::string_view name, TypeCode type)
     if (field < 0)
         throw CatalogueError("The catalogue has no field '" + std::string(name) + "'.");
     if (fields()[static_cast<std::size_t>(field)].type != type)
-        throw CatalogueError("The catalogue field '" + std::string(name) +
-                             (type == TypeCode::Text ? "' holds numbers, not texts." : "' holds texts, not numbers."));
+        throw CatalogueError(
+            "The catalogue field '" + std::string(name)
+            + (type == TypeCode::Text ? "' holds numbers, not texts." : "' holds texts, not numbers."));
     return static_cast<std::size_t>(field);
 }
 

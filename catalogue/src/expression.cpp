@@ -15,15 +15,27 @@ enum class TokenKind { Name, Text, Number, Operator, End };
 
 struct Token {
     TokenKind kind = TokenKind::End;
-    std::string text;          // name, unquoted text, operator, or the number as typed
+    std::string text; // name, unquoted text, operator, or the number as typed
     double number = 0.0;
-    std::size_t position = 0;  // 1-based character position in the expression
+    std::size_t position = 0; // 1-based character position in the expression
 };
 
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSpace(char c) { return c == ' ' || c == '\t'; }
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool isLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t';
+}
+char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool sameIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -51,9 +63,23 @@ std::string describe(char c)
 
 // The grid's symbols and the record fields they stand for.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 17> symbols = {{
-    {"P", "P"},   {"h", "H"},   {"b", "B"},   {"d", "B"},   {"s", "Ts"},  {"t", "Tf"},
-    {"r", "R"},   {"A", "A"},   {"Ix", "Ix"}, {"Wx", "Wx"}, {"Sx", "Sx"}, {"ix", "I0x"},
-    {"Iy", "Iy"}, {"Wy", "Wy"}, {"Sy", "Sy"}, {"iy", "I0y"}, {"It", "It"},
+    {"P", "P"},
+    {"h", "H"},
+    {"b", "B"},
+    {"d", "B"},
+    {"s", "Ts"},
+    {"t", "Tf"},
+    {"r", "R"},
+    {"A", "A"},
+    {"Ix", "Ix"},
+    {"Wx", "Wx"},
+    {"Sx", "Sx"},
+    {"ix", "I0x"},
+    {"Iy", "Iy"},
+    {"Wy", "Wy"},
+    {"Sy", "Sy"},
+    {"iy", "I0y"},
+    {"It", "It"},
 }};
 
 class Tokenizer {
@@ -79,7 +105,8 @@ public:
         }
         if (c == '\'')
             return quoted(t);
-        if (isDigit(c) || ((c == '-' || c == '.') && pos_ + 1 < s_.size() && (isDigit(s_[pos_ + 1]) || s_[pos_ + 1] == '.')))
+        if (isDigit(c)
+            || ((c == '-' || c == '.') && pos_ + 1 < s_.size() && (isDigit(s_[pos_ + 1]) || s_[pos_ + 1] == '.')))
             return number(t);
         if (c == '=' || c == '<' || c == '>') {
             t.kind = TokenKind::Operator;
@@ -138,16 +165,17 @@ private:
             }
             ++pos_;
         }
-        while (pos_ < s_.size() && (isLetter(s_[pos_]) || isDigit(s_[pos_]) || s_[pos_] == '.' || s_[pos_] == '_' ||
-                                    (comma && s_[pos_] == ','))) {
+        while (pos_ < s_.size()
+               && (isLetter(s_[pos_]) || isDigit(s_[pos_]) || s_[pos_] == '.' || s_[pos_] == '_'
+                   || (comma && s_[pos_] == ','))) {
             ++pos_;
             junk = true;
         }
         t.text = std::string(s_.substr(start, pos_ - start));
         if (junk || (!digits && !fraction) || (point && !fraction))
             fail("'" + t.text + "' is not a number", t.position);
-        const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), t.number,
-                                                  std::chars_format::fixed);
+        const auto [end, error] =
+            std::from_chars(plain.data(), plain.data() + plain.size(), t.number, std::chars_format::fixed);
         if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(t.number))
             fail("the number '" + t.text + "' is out of range", t.position);
         t.kind = TokenKind::Number;

@@ -67,12 +67,18 @@ public:
     bool holds(double v) const
     {
         switch (op_) {
-        case Compare::Equal: return v == number_;
-        case Compare::NotEqual: return v == v && v != number_; // NaN: no number, no match
-        case Compare::Less: return v < number_;
-        case Compare::LessOrEqual: return v <= number_;
-        case Compare::Greater: return v > number_;
-        case Compare::GreaterOrEqual: return v >= number_;
+        case Compare::Equal:
+            return v == number_;
+        case Compare::NotEqual:
+            return v == v && v != number_; // NaN: no number, no match
+        case Compare::Less:
+            return v < number_;
+        case Compare::LessOrEqual:
+            return v <= number_;
+        case Compare::Greater:
+            return v > number_;
+        case Compare::GreaterOrEqual:
+            return v >= number_;
         }
         return false;
     }

@@ -79,15 +79,15 @@ public:
         const std::uint16_t type = u16("a property's type code");
         if (type == static_cast<std::uint16_t>(TypeCode::Int16)) {
             if (size != 2)
-                throw PacketError("property '" + p.name + "' has value size " + std::to_string(size) +
-                                      " for a 16-bit integer",
+                throw PacketError("property '" + p.name + "' has value size " + std::to_string(size)
+                                      + " for a 16-bit integer",
                                   sizeAt);
             p.type = TypeCode::Int16;
             p.value = static_cast<std::int16_t>(u16("a property value"));
         } else if (type == static_cast<std::uint16_t>(TypeCode::Int32)) {
             if (size != 4)
-                throw PacketError("property '" + p.name + "' has value size " + std::to_string(size) +
-                                      " for a 32-bit integer",
+                throw PacketError("property '" + p.name + "' has value size " + std::to_string(size)
+                                      + " for a 32-bit integer",
                                   sizeAt);
             p.type = TypeCode::Int32;
             p.value = static_cast<std::int32_t>(u32("a property value"));
@@ -123,8 +123,8 @@ Layout readLayout(std::span<const std::byte> block)
     const std::size_t length = get32(b);
     const std::size_t present = block.size() - kLengthWord;
     if (length > present)
-        throw PacketError("the packet length " + std::to_string(length) + " exceeds the " + std::to_string(present) +
-                              " bytes present",
+        throw PacketError("the packet length " + std::to_string(length) + " exceeds the " + std::to_string(present)
+                              + " bytes present",
                           0);
     if (length < present)
         throw PacketError(std::to_string(present - length) + " bytes follow the end of the packet",
@@ -175,8 +175,7 @@ Layout readLayout(std::span<const std::byte> block)
             minRowSize += 8;
         } else if (type == static_cast<std::uint16_t>(TypeCode::Text)) {
             if (f.size != 1 && f.size != 2 && f.size != 4)
-                throw PacketError("text field '" + f.name + "' has size " + std::to_string(f.size) +
-                                      ", not 1, 2 or 4",
+                throw PacketError("text field '" + f.name + "' has size " + std::to_string(f.size) + ", not 1, 2 or 4",
                                   sizeAt);
             f.type = TypeCode::Text;
             codec.text = true;
@@ -198,13 +197,13 @@ Layout readLayout(std::span<const std::byte> block)
     layout.properties = in.properties("the data-set property count");
 
     if (in.pos() != layout.firstRow)
-        throw PacketError("the header puts the first row at packet offset " + std::to_string(firstRow) +
-                              " but the field list ends at packet offset " + std::to_string(in.pos() - kLengthWord),
+        throw PacketError("the header puts the first row at packet offset " + std::to_string(firstRow)
+                              + " but the field list ends at packet offset " + std::to_string(in.pos() - kLengthWord),
                           kLengthWord + 22);
     // Bounds the row count before anything is allocated for it.
     if (rowCount > (layout.end - layout.firstRow) / minRowSize)
-        throw PacketError("the row count " + std::to_string(rowCount) + " cannot fit in the " +
-                              std::to_string(layout.end - layout.firstRow) + " bytes of rows",
+        throw PacketError("the row count " + std::to_string(rowCount) + " cannot fit in the "
+                              + std::to_string(layout.end - layout.firstRow) + " bytes of rows",
                           kLengthWord + 14);
     return layout;
 }
@@ -226,7 +225,10 @@ struct ValueSink {
     std::span<const std::byte> block;
     std::vector<Value> &values;
 
-    void number(std::size_t, std::size_t, std::size_t offset) { values.emplace_back(detail::getDouble(block.data() + offset)); }
+    void number(std::size_t, std::size_t, std::size_t offset)
+    {
+        values.emplace_back(detail::getDouble(block.data() + offset));
+    }
     void text(std::size_t, std::size_t, std::size_t offset, std::size_t length)
     {
         values.emplace_back(std::string_view(reinterpret_cast<const char *>(block.data() + offset), length));
@@ -292,8 +294,7 @@ Packet readPacket(std::span<const std::byte> block)
     return packet;
 }
 
-std::vector<std::byte> writePacket(const std::vector<FieldDescriptor> &fields,
-                                   const std::vector<Property> &properties,
+std::vector<std::byte> writePacket(const std::vector<FieldDescriptor> &fields, const std::vector<Property> &properties,
                                    const std::vector<std::vector<Value>> &rows)
 {
     if (fields.empty() || fields.size() > 0xFFFF)
@@ -347,8 +348,8 @@ std::vector<std::byte> writePacket(const std::vector<FieldDescriptor> &fields,
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::vector<Value> &row = rows[r];
         if (row.size() != fields.size())
-            throw CatalogueError("Row " + std::to_string(r + 1) + " has " + std::to_string(row.size()) +
-                                 " values for " + std::to_string(fields.size()) + " fields.");
+            throw CatalogueError("Row " + std::to_string(r + 1) + " has " + std::to_string(row.size()) + " values for "
+                                 + std::to_string(fields.size()) + " fields.");
         out.insert(out.end(), 1 + status, std::byte{0});
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const FieldDescriptor &f = fields[i];
@@ -365,9 +366,9 @@ std::vector<std::byte> writePacket(const std::vector<FieldDescriptor> &fields,
             if (!text)
                 throw CatalogueError("Row " + std::to_string(r + 1) + ", field '" + f.name + "' needs a text.");
             if (text->size() > maxLength[i])
-                throw CatalogueError("Row " + std::to_string(r + 1) + ", field '" + f.name + "': the text of " +
-                                     std::to_string(text->size()) + " characters is longer than the field allows (" +
-                                     std::to_string(maxLength[i]) + ").");
+                throw CatalogueError("Row " + std::to_string(r + 1) + ", field '" + f.name + "': the text of "
+                                     + std::to_string(text->size()) + " characters is longer than the field allows ("
+                                     + std::to_string(maxLength[i]) + ").");
             const auto length = static_cast<std::uint32_t>(text->size());
             if (f.size == 1)
                 out.push_back(static_cast<std::byte>(length));

@@ -28,19 +28,22 @@ inline std::uint16_t get16(const std::byte *p)
 
 inline std::uint32_t get32(const std::byte *p)
 {
-    return std::to_integer<std::uint32_t>(p[0]) | std::to_integer<std::uint32_t>(p[1]) << 8 |
-           std::to_integer<std::uint32_t>(p[2]) << 16 | std::to_integer<std::uint32_t>(p[3]) << 24;
+    return std::to_integer<std::uint32_t>(p[0]) | std::to_integer<std::uint32_t>(p[1]) << 8
+           | std::to_integer<std::uint32_t>(p[2]) << 16 | std::to_integer<std::uint32_t>(p[3]) << 24;
 }
 
 double getDouble(const std::byte *p);
 
 // Number of field status bytes of a row: 2 bits per field.
-inline std::size_t statusBytes(std::size_t fieldCount) { return (2 * fieldCount + 7) / 8; }
+inline std::size_t statusBytes(std::size_t fieldCount)
+{
+    return (2 * fieldCount + 7) / 8;
+}
 
 // How a field's values are encoded in a row.
 struct FieldCodec {
     bool text = false;
-    std::uint8_t prefix = 0;             // text: width of the length prefix in bytes
+    std::uint8_t prefix = 0;              // text: width of the length prefix in bytes
     std::uint32_t maxLength = UINT32_MAX; // text: the field's WIDTH, when it declares one
 };
 
@@ -62,8 +65,7 @@ Layout readLayout(std::span<const std::byte> block);
 // Walks every row, checking each against the end of the packet and the statuses, and
 // hands each value to the sink: sink.number(row, field, offset) for a double,
 // sink.text(row, field, offset, length) for a text (offset of its first character).
-template <class Sink>
-void readRows(std::span<const std::byte> block, const Layout &layout, Sink &sink)
+template <class Sink> void readRows(std::span<const std::byte> block, const Layout &layout, Sink &sink)
 {
     const std::byte *const base = block.data();
     const std::size_t end = layout.end;
@@ -99,8 +101,8 @@ void readRows(std::span<const std::byte> block, const Layout &layout, Sink &sink
                 length = get32(base + pos);
             if (length > codec.maxLength)
                 throwRowError(layout, row, field, pos,
-                              "the text length " + std::to_string(length) + " exceeds the field's WIDTH " +
-                                  std::to_string(codec.maxLength));
+                              "the text length " + std::to_string(length) + " exceeds the field's WIDTH "
+                                  + std::to_string(codec.maxLength));
             if (end - pos - codec.prefix < length)
                 throwRowError(layout, row, field, pos,
                               "the text of " + std::to_string(length) + " bytes runs past the end of the packet");

@@ -52,7 +52,8 @@ Requirement parseRequirement(std::string_view text, const std::vector<FieldDescr
     for (const Comparison &c : parseExpression(text, fields, Syntax::Requirement)) {
         const std::string name = fieldName(fields, c.field);
         if (!c.numeric)
-            throw RequirementError("A requirement compares quantities with numbers; '" + name + "' is compared with a text.");
+            throw RequirementError("A requirement compares quantities with numbers; '" + name
+                                   + "' is compared with a text.");
         Bound &b = r.bounds[c.field];
         const double v = c.number;
         switch (c.op) {
@@ -91,8 +92,8 @@ void validate(const Requirement &requirement, const std::vector<FieldDescriptor>
                 throw RequirementError("The bound on " + name + " is negative: " + number(*v) + ".");
         }
         if (bound.min && bound.max && *bound.min > *bound.max)
-            throw RequirementError("The minimum of " + name + " (" + number(*bound.min) + ") is above its maximum (" +
-                                   number(*bound.max) + ").");
+            throw RequirementError("The minimum of " + name + " (" + number(*bound.min) + ") is above its maximum ("
+                                   + number(*bound.max) + ").");
     }
 }
 
@@ -213,8 +214,8 @@ std::optional<Shortfall> RequirementQuery::explain(const Requirement &requiremen
 
     std::size_t worst = 0, most = 0;
     for (std::size_t i = 0; i < sides.size(); ++i) {
-        const auto excluded = std::size_t(std::count_if(scope.begin(), scope.end(),
-                                                         [&](std::uint32_t row) { return !sides[i].limit.holds(row); }));
+        const auto excluded = std::size_t(
+            std::count_if(scope.begin(), scope.end(), [&](std::uint32_t row) { return !sides[i].limit.holds(row); }));
         if (excluded > most) {
             most = excluded;
             worst = i;

@@ -63,7 +63,10 @@ Catalogue::Catalogue(std::span<const std::byte> block)
     columns_ = std::make_unique<Column[]>(fields_.size());
 }
 
-int Catalogue::fieldIndex(std::string_view name) const { return detail::findField(fields_, name); }
+int Catalogue::fieldIndex(std::string_view name) const
+{
+    return detail::findField(fields_, name);
+}
 
 const char *Catalogue::packet() const
 {

@@ -47,7 +47,8 @@ void ComparisonModel::rebuild()
                 continue;
             }
             differ = differ || v != best;
-            if ((better == profilelist::Better::Lower && v < best) || (better == profilelist::Better::Higher && v > best))
+            if ((better == profilelist::Better::Lower && v < best)
+                || (better == profilelist::Better::Higher && v > best))
                 best = v;
         }
         if (better != profilelist::Better::None && differ)
@@ -71,7 +72,8 @@ void ComparisonModel::setBaseColumn(int column)
     baseId_ = positions_->positions()[std::size_t(column)].id;
     // The cells' percentages all change; the header marks move.
     emit dataChanged(index(0, 0), index(rowCount() - 1, columns_ - 1));
-    emit headerDataChanged(Qt::Horizontal, std::min(old, column) < 0 ? column : std::min(old, column), std::max(old, column));
+    emit headerDataChanged(Qt::Horizontal, std::min(old, column) < 0 ? column : std::min(old, column),
+                           std::max(old, column));
     emit baseChanged(base_);
 }
 

@@ -55,6 +55,6 @@ private:
     quint64 baseId_ = 0; // the base position's id; 0 for none
     int base_ = -1;
     int columns_ = 0;
-    std::vector<double> values_;      // row after row
-    std::vector<double> best_;        // per row; NaN when no value is marked
+    std::vector<double> values_; // row after row
+    std::vector<double> best_;   // per row; NaN when no value is marked
 };

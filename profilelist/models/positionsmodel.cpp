@@ -44,8 +44,7 @@ QString listNumber(double value, int decimals)
 
 PositionsModel::PositionsModel(std::shared_ptr<const profilelist::ProfileFacts> facts, QObject *parent)
     : QAbstractTableModel(parent), facts_(std::move(facts))
-{
-}
+{}
 
 std::vector<profilelist::Placed> PositionsModel::placed() const
 {
@@ -187,7 +186,8 @@ QVariant PositionsModel::data(const QModelIndex &index, int role) const
     if (role == StoredRowRole)
         return qulonglong(placed.storedRow);
     if (role == Qt::TextAlignmentRole)
-        return int(index.column() <= Designation ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        return int(index.column() <= Designation ? Qt::AlignLeft | Qt::AlignVCenter
+                                                 : Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole && index.column() == Section)
         return fromUtf8(facts_->section(placed.storedRow));
     if (role != Qt::DisplayRole && role != Qt::EditRole)
@@ -222,7 +222,7 @@ QVariant PositionsModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (orientation == Qt::Vertical)
         return section >= 0 && section < rowCount() ? QVariant(section + 1) : QVariant();
-    static const char *const captions[ColumnCount] = {"Сортамент", "Профиль",  "P, кг/м",         "Длина, м",
+    static const char *const captions[ColumnCount] = {"Сортамент",  "Профиль",   "P, кг/м",  "Длина, м",
                                                       "Кол-во, шт", "Масса, кг", "Масса, т", "Поверхность, м²"};
     return section >= 0 && section < ColumnCount ? QString::fromUtf8(captions[section]) : QVariant();
 }
@@ -323,8 +323,7 @@ QList<int> PositionsModel::draggedRows(const QMimeData *data) const
     return rows;
 }
 
-bool PositionsModel::canDropMimeData(const QMimeData *data, Qt::DropAction action, int, int,
-                                     const QModelIndex &) const
+bool PositionsModel::canDropMimeData(const QMimeData *data, Qt::DropAction action, int, int, const QModelIndex &) const
 {
     return action == Qt::MoveAction && !draggedRows(data).isEmpty();
 }

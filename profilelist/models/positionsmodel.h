@@ -84,7 +84,8 @@ private:
 
 // Calls follow, in context, after every change of the list's positions (added, removed,
 // moved, replaced) and, when edits is set, after every edited length or count.
-void followPositions(const PositionsModel *positions, QObject *context, const std::function<void()> &follow, bool edits);
+void followPositions(const PositionsModel *positions, QObject *context, const std::function<void()> &follow,
+                     bool edits);
 
 // A value as the list shows it: fixed decimals with a dot, rounded half up, "—" when it is not finite.
 QString listNumber(double value, int decimals);

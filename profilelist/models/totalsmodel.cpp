@@ -46,7 +46,8 @@ QVariant TotalsModel::data(const QModelIndex &index, int role) const
     const QString surfaceMark = t.surfaceComplete ? QString() : QStringLiteral("≥ ");
     switch (index.column()) {
     case Section:
-        return t.standard.empty() ? QStringLiteral("Итого") : QString::fromUtf8(t.standard.data(), qsizetype(t.standard.size()));
+        return t.standard.empty() ? QStringLiteral("Итого")
+                                  : QString::fromUtf8(t.standard.data(), qsizetype(t.standard.size()));
     case Positions:
         return QString::number(t.positions);
     case Pieces:
@@ -66,8 +67,8 @@ QVariant TotalsModel::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return {};
-    static const char *const captions[ColumnCount] = {"Сортамент", "Позиций", "Штук", "Масса, кг", "Масса, т",
-                                                      "Поверхность, м²"};
+    static const char *const captions[ColumnCount] = {"Сортамент", "Позиций",  "Штук",
+                                                      "Масса, кг", "Масса, т", "Поверхность, м²"};
     return QString::fromUtf8(captions[section]);
 }
 

@@ -61,7 +61,7 @@ bool beginsAnyWord(const QueryToken &token, const std::vector<std::string> &word
 {
     return std::any_of(words.begin(), words.end(), [&](const std::string &w) {
         return (!token.word.empty() && w.starts_with(token.word))
-            || (!token.twinWord.empty() && w.starts_with(token.twinWord));
+               || (!token.twinWord.empty() && w.starts_with(token.twinWord));
     });
 }
 
@@ -81,7 +81,9 @@ void scan(const Index::Built &b, std::string_view q, std::string_view exact, con
     };
     for (std::size_t at = text.find(q); at != std::string_view::npos; at = text.find(q, at + 1)) {
         const Index::Built::Key &k = b.keys[b.keyAt[at]];
-        lower(at, at != k.offset ? int(Tier::Contains) : k.length == exact.size() ? int(Tier::Exact) : int(Tier::Prefix));
+        lower(at, at != k.offset             ? int(Tier::Contains)
+                  : k.length == exact.size() ? int(Tier::Exact)
+                                             : int(Tier::Prefix));
     }
     if (exact.size() < q.size()) // keys never end in a separator: the equal ones hold exact only
         for (std::size_t at = text.find(exact); at != std::string_view::npos; at = text.find(exact, at + 1)) {
@@ -127,7 +129,8 @@ const Index::Built &Index::built() const
         const auto addKey = [&](std::string_view key, std::size_t row, std::uint32_t section) {
             if (key.empty())
                 return;
-            b->keys.push_back({std::uint32_t(b->keyText.size()), std::uint32_t(key.size()), std::uint32_t(row), section});
+            b->keys.push_back(
+                {std::uint32_t(b->keyText.size()), std::uint32_t(key.size()), std::uint32_t(row), section});
             b->keyText += key;
             b->keyText += '\n';
             b->keyAt.resize(b->keyText.size(), std::uint32_t(b->keys.size() - 1));
@@ -146,8 +149,8 @@ const Index::Built &Index::built() const
                 addKey(equalLegShorthand(key), row, id);
             // The sloped channels are "20У" in the standard, "20" in the catalogue.
             const bool slopedChannel = (section.families & Channel)
-                && std::any_of(section.words.begin(), section.words.end(),
-                               [&](const std::string &w) { return w.starts_with(sloped); });
+                                       && std::any_of(section.words.begin(), section.words.end(),
+                                                      [&](const std::string &w) { return w.starts_with(sloped); });
             if (slopedChannel && !key.empty())
                 addKey(key + slopedMark, row, id);
         }
@@ -236,9 +239,9 @@ std::vector<Match> Index::find(std::string_view utf8Query, std::size_t limit) co
         if (fits && !failed)
             result.push_back({Match::Kind::Standard, Tier::Standard, s});
     }
-    for (const std::vector<Match> *group : {&tiers[int(Tier::Prefix)], &tiers[int(Tier::Contains)],
-                                            &twinTiers[int(Tier::Exact)], &twinTiers[int(Tier::Prefix)],
-                                            &twinTiers[int(Tier::Contains)]})
+    for (const std::vector<Match> *group :
+         {&tiers[int(Tier::Prefix)], &tiers[int(Tier::Contains)], &twinTiers[int(Tier::Exact)],
+          &twinTiers[int(Tier::Prefix)], &twinTiers[int(Tier::Contains)]})
         for (const Match &m : *group) {
             if (result.size() >= limit)
                 break;

@@ -11,19 +11,24 @@ namespace {
 
 using detail::forEachCodePoint;
 
-constexpr bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
-constexpr bool isCyrillic(char32_t c) { return c >= 0x0400 && c <= 0x04FF; }
+constexpr bool isDigit(char32_t c)
+{
+    return c >= '0' && c <= '9';
+}
+constexpr bool isCyrillic(char32_t c)
+{
+    return c >= 0x0400 && c <= 0x04FF;
+}
 
 constexpr bool isSpace(char32_t c)
 {
     return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F
-        || c == 0x205F || c == 0x3000;
+           || c == 0x205F || c == 0x3000;
 }
 
 constexpr bool isSeparator(char32_t c)
 {
-    return c == 'x' || c == 'X' || c == 0x0445 || c == 0x0425 || c == 0x00D7 || c == '*' || c == 0x2715
-        || c == 0x2716;
+    return c == 'x' || c == 'X' || c == 0x0445 || c == 0x0425 || c == 0x00D7 || c == '*' || c == 0x2715 || c == 0x2716;
 }
 
 // The folded byte of a letter; 0 for anything else.

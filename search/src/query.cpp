@@ -157,8 +157,8 @@ std::vector<std::string> standardWords(std::string_view utf8)
     std::vector<std::string> words;
     std::string current;
     detail::forEachCodePoint(utf8, [&](char32_t c, std::size_t at, std::size_t length) {
-        const bool breaks = c == ' ' || c == '(' || c == ')' || c == '<' || c == '>' || c == ',' || c == '*'
-            || c == '"' || c == 0xAB || c == 0xBB;
+        const bool breaks = c == ' ' || c == '(' || c == ')' || c == '<' || c == '>' || c == ',' || c == '*' || c == '"'
+                            || c == 0xAB || c == 0xBB;
         if (!breaks) {
             current += foldWord(utf8.substr(at, length));
             return;
@@ -178,9 +178,8 @@ bool wordMatches(std::string_view queryWord, std::string_view standardWord)
         return false;
     if (standardWord.starts_with(queryWord))
         return true;
-    const bool lettersOnly = std::none_of(queryWord.begin(), queryWord.end(), [](char c) {
-        return (c >= '0' && c <= '9') || c == '.' || c == '-';
-    });
+    const bool lettersOnly = std::none_of(queryWord.begin(), queryWord.end(),
+                                          [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; });
     if (!lettersOnly || queryWord.size() < 4)
         return false;
     const auto [q, s] = std::mismatch(queryWord.begin(), queryWord.end(), standardWord.begin(), standardWord.end());

@@ -9,8 +9,7 @@ inline constexpr char32_t malformed = 0xFFFD;
 
 // Calls f(code point, offset, length) for each UTF-8 sequence of text; a malformed byte is
 // passed on its own as U+FFFD.
-template <typename F>
-void forEachCodePoint(std::string_view text, F &&f)
+template <typename F> void forEachCodePoint(std::string_view text, F &&f)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     std::size_t i = 0;
@@ -33,8 +32,9 @@ void forEachCodePoint(std::string_view text, F &&f)
                 c = (c << 6) | (byte(i + k) & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are malformed too.
-        if (good && ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF))
-                     || (c >= 0xD800 && c <= 0xDFFF)))
+        if (good
+            && ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF))
+                || (c >= 0xD800 && c <= 0xDFFF)))
             good = false;
         if (!good) {
             f(malformed, i, std::size_t(1));

@@ -14,12 +14,14 @@ struct Angle {
     double h, b, t, R, r; // h upright leg, b horizontal leg
 };
 
-Angle readAngle(Kind kind, const Dimensions &d) {
+Angle readAngle(Kind kind, const Dimensions &d)
+{
     const double b = get(d, "b");
     return {kind == Kind::EqualAngle ? b : get(d, "h"), b, get(d, "t"), get(d, "R"), get(d, "r")};
 }
 
-void check(Kind kind, const Dimensions &d, Checks &c) {
+void check(Kind kind, const Dimensions &d, Checks &c)
+{
     const Angle a = readAngle(kind, d);
     c.require(a.r <= a.t, "r", "радиус закругления полок больше толщины");
     const bool upright = kind == Kind::UnequalAngle && a.h < a.b;
@@ -28,7 +30,8 @@ void check(Kind kind, const Dimensions &d, Checks &c) {
 
 // Sharp heel and outer leg ends, root fillet R, toe rounding r on the inner corner of each
 // leg end.
-Shape angleShape(const Angle &a) {
+Shape angleShape(const Angle &a)
+{
     const double h = a.h, b = a.b, t = a.t, R = a.R, r = a.r;
     const Path p = PathBuilder({0, 0})
                        .lineTo({b, 0})
@@ -44,9 +47,13 @@ Shape angleShape(const Angle &a) {
     return {{p}};
 }
 
-Shape outline(Kind kind, const Dimensions &d) { return angleShape(readAngle(kind, d)); }
+Shape outline(Kind kind, const Dimensions &d)
+{
+    return angleShape(readAngle(kind, d));
+}
 
-MmValues values(Kind kind, const Dimensions &d) {
+MmValues values(Kind kind, const Dimensions &d)
+{
     const Angle a = readAngle(kind, d);
     const CentroidalProperties p = centroidal(areaMoments(angleShape(a)));
     const double x0 = p.centroid.x, y0 = p.centroid.y;
@@ -63,13 +70,15 @@ MmValues values(Kind kind, const Dimensions &d) {
     return v;
 }
 
-std::vector<Wall> walls(Kind kind, const Dimensions &d) {
+std::vector<Wall> walls(Kind kind, const Dimensions &d)
+{
     const Angle a = readAngle(kind, d);
     const Point corner{a.t / 2.0, a.t / 2.0};
     return {{{a.b, a.t / 2.0}, corner, a.t}, {corner, {a.t / 2.0, a.h}, a.t}};
 }
 
-std::vector<DimensionMark> marks(Kind kind, const Dimensions &d) {
+std::vector<DimensionMark> marks(Kind kind, const Dimensions &d)
+{
     using enum DimensionMark::Type;
     const Angle a = readAngle(kind, d);
     const double diagonal = std::numbers::sqrt2 / 2.0;
@@ -79,11 +88,11 @@ std::vector<DimensionMark> marks(Kind kind, const Dimensions &d) {
     m.push_back({"b", a.b, Horizontal, {0, 0}, {a.b, 0}});
     m.push_back({"t", a.t, Vertical, {a.b, 0}, {a.b, a.t}});
     if (a.R > 0.0)
-        m.push_back({"R", a.R, Radius, {a.t + a.R, a.t + a.R},
-                     {a.t + a.R * (1.0 - diagonal), a.t + a.R * (1.0 - diagonal)}});
+        m.push_back(
+            {"R", a.R, Radius, {a.t + a.R, a.t + a.R}, {a.t + a.R * (1.0 - diagonal), a.t + a.R * (1.0 - diagonal)}});
     if (a.r > 0.0)
-        m.push_back({"r", a.r, Radius, {a.b - a.r, a.t - a.r},
-                     {a.b - a.r * (1.0 - diagonal), a.t - a.r * (1.0 - diagonal)}});
+        m.push_back(
+            {"r", a.r, Radius, {a.b - a.r, a.t - a.r}, {a.b - a.r * (1.0 - diagonal), a.t - a.r * (1.0 - diagonal)}});
     return m;
 }
 

@@ -17,11 +17,13 @@ struct Bent {
     double h, b, t, R, c; // c: lip length of a C section, 0 otherwise
 };
 
-Bent readBent(Kind kind, const Dimensions &d) {
+Bent readBent(Kind kind, const Dimensions &d)
+{
     return {get(d, "h"), get(d, "b"), get(d, "s"), get(d, "R"), kind == Kind::CSection ? get(d, "c") : 0.0};
 }
 
-void check(Kind kind, const Dimensions &d, Checks &c) {
+void check(Kind kind, const Dimensions &d, Checks &c)
+{
     const Bent g = readBent(kind, d);
     c.require(g.h - 2.0 * g.t - 2.0 * g.R >= 0.0, "h", "высота меньше 2·(s + R)");
     c.require(g.b - g.t - g.R >= 0.0, "b", "полка короче s + R");
@@ -38,7 +40,8 @@ struct Halves {
 };
 
 // The web's back on the y axis.
-Halves bentChannelShape(const Bent &g) {
+Halves bentChannelShape(const Bent &g)
+{
     const double h = g.h, b = g.b, t = g.t, R = g.R;
     const double xc = R + t, yc = h / 2.0 - R - t; // upper bend centre
     Path half = PathBuilder({0, 0})
@@ -58,7 +61,8 @@ Halves bentChannelShape(const Bent &g) {
 // Web, flanges and lips as straight strips with four bends. The lip bends are the web
 // bends moved along x by b - (R + t), not mirrored: the same area, but their own
 // moment about the y axis.
-Shape cSectionShape(const Bent &g) {
+Shape cSectionShape(const Bent &g)
+{
     const double h = g.h, b = g.b, t = g.t, R = g.R, c = g.c;
     const double xc = R + t, yc = h / 2.0 - R - t;
     Shape shape;
@@ -79,7 +83,8 @@ Shape cSectionShape(const Bent &g) {
 }
 
 // Web centred on the y axis, the upper flange to the right, the lower one to the left.
-Shape zSectionShape(const Bent &g) {
+Shape zSectionShape(const Bent &g)
+{
     const double h = g.h, b = g.b, t = g.t, R = g.R;
     const double xc = R + t / 2.0, yc = h / 2.0 - R - t;
     Path p = PathBuilder({-t / 2.0, 0})
@@ -98,7 +103,8 @@ Shape zSectionShape(const Bent &g) {
 
 // Values shared by the cold-formed families; Sb is the flange (and lip) above the axis on
 // the sharp outline.
-MmValues bentCommon(const Bent &g, const CentroidalProperties &p) {
+MmValues bentCommon(const Bent &g, const CentroidalProperties &p)
+{
     const double t = g.t;
     MmValues v = fromOutline(p, g.h, g.b, t, t, g.R);
     v.Wx = v.Ix / (g.h / 2.0);
@@ -111,9 +117,13 @@ MmValues bentCommon(const Bent &g, const CentroidalProperties &p) {
     return v;
 }
 
-Shape bentChannelOutline(Kind kind, const Dimensions &d) { return bentChannelShape(readBent(kind, d)).whole; }
+Shape bentChannelOutline(Kind kind, const Dimensions &d)
+{
+    return bentChannelShape(readBent(kind, d)).whole;
+}
 
-MmValues bentChannelValues(Kind kind, const Dimensions &d) {
+MmValues bentChannelValues(Kind kind, const Dimensions &d)
+{
     const Bent g = readBent(kind, d);
     const CentroidalProperties p = centroidal(areaMoments(bentChannelShape(g).whole));
     const double t = g.t, x0 = p.centroid.x;
@@ -126,7 +136,8 @@ MmValues bentChannelValues(Kind kind, const Dimensions &d) {
 
 // One closed outline with all four bends in place, clockwise from the web's back on the
 // axis of symmetry for the upper half.
-Shape cSectionDrawing(const Bent &g) {
+Shape cSectionDrawing(const Bent &g)
+{
     const double h = g.h, b = g.b, t = g.t, R = g.R, c = g.c;
     const double xc = R + t, yc = h / 2.0 - R - t;
     Path half = PathBuilder({0, 0})
@@ -145,9 +156,13 @@ Shape cSectionDrawing(const Bent &g) {
     return {{reversed(withMirror(half, 1, -1))}};
 }
 
-Shape cSectionOutline(Kind kind, const Dimensions &d) { return cSectionShape(readBent(kind, d)); }
+Shape cSectionOutline(Kind kind, const Dimensions &d)
+{
+    return cSectionShape(readBent(kind, d));
+}
 
-MmValues cSectionValues(Kind kind, const Dimensions &d) {
+MmValues cSectionValues(Kind kind, const Dimensions &d)
+{
     const Bent g = readBent(kind, d);
     const CentroidalProperties p = centroidal(areaMoments(cSectionShape(g)));
     const double t = g.t;
@@ -160,9 +175,13 @@ MmValues cSectionValues(Kind kind, const Dimensions &d) {
     return v;
 }
 
-Shape zSectionOutline(Kind kind, const Dimensions &d) { return zSectionShape(readBent(kind, d)); }
+Shape zSectionOutline(Kind kind, const Dimensions &d)
+{
+    return zSectionShape(readBent(kind, d));
+}
 
-MmValues zSectionValues(Kind kind, const Dimensions &d) {
+MmValues zSectionValues(Kind kind, const Dimensions &d)
+{
     const Bent g = readBent(kind, d);
     const CentroidalProperties p = centroidal(areaMoments(zSectionShape(g)));
     const double t = g.t;
@@ -173,28 +192,37 @@ MmValues zSectionValues(Kind kind, const Dimensions &d) {
     return v;
 }
 
-Shape cSectionDrawn(Kind kind, const Dimensions &d) { return cSectionDrawing(readBent(kind, d)); }
+Shape cSectionDrawn(Kind kind, const Dimensions &d)
+{
+    return cSectionDrawing(readBent(kind, d));
+}
 
 // Web and flanges on their mid-lines, a C section's lips from the flange's mid-line to
 // their ends.
-std::vector<Wall> channelWalls(Kind kind, const Dimensions &d) {
+std::vector<Wall> channelWalls(Kind kind, const Dimensions &d)
+{
     const Bent g = readBent(kind, d);
     const double y = (g.h - g.t) / 2.0, x = g.t / 2.0;
     if (kind == Kind::BentChannel)
         return {{{g.b, y}, {x, y}, g.t}, {{x, y}, {x, -y}, g.t}, {{x, -y}, {g.b, -y}, g.t}};
     const double lip = g.b - x, end = g.h / 2.0 - g.c;
-    return {{{lip, end}, {lip, y}, g.t},  {{lip, y}, {x, y}, g.t},    {{x, y}, {x, -y}, g.t},
-            {{x, -y}, {lip, -y}, g.t}, {{lip, -y}, {lip, -end}, g.t}};
+    return {{{lip, end}, {lip, y}, g.t},
+            {{lip, y}, {x, y}, g.t},
+            {{x, y}, {x, -y}, g.t},
+            {{x, -y}, {lip, -y}, g.t},
+            {{lip, -y}, {lip, -end}, g.t}};
 }
 
-std::vector<Wall> zWalls(Kind kind, const Dimensions &d) {
+std::vector<Wall> zWalls(Kind kind, const Dimensions &d)
+{
     const Bent g = readBent(kind, d);
     const double y = (g.h - g.t) / 2.0, x = g.b - g.t / 2.0;
     return {{{x, y}, {0, y}, g.t}, {{0, y}, {0, -y}, g.t}, {{0, -y}, {-x, -y}, g.t}};
 }
 
 // left: x of the web's outer face; bend: the upper inner bend's centre.
-std::vector<DimensionMark> bentMarks(const Bent &g, double left, Point bend) {
+std::vector<DimensionMark> bentMarks(const Bent &g, double left, Point bend)
+{
     using enum DimensionMark::Type;
     const double diagonal = std::numbers::sqrt2 / 2.0;
     std::vector<DimensionMark> m{
@@ -207,7 +235,8 @@ std::vector<DimensionMark> bentMarks(const Bent &g, double left, Point bend) {
     return m;
 }
 
-std::vector<DimensionMark> channelMarks(Kind kind, const Dimensions &d) {
+std::vector<DimensionMark> channelMarks(Kind kind, const Dimensions &d)
+{
     const Bent g = readBent(kind, d);
     std::vector<DimensionMark> m = bentMarks(g, 0.0, {g.R + g.t, g.h / 2.0 - g.R - g.t});
     if (kind == Kind::CSection)
@@ -215,7 +244,8 @@ std::vector<DimensionMark> channelMarks(Kind kind, const Dimensions &d) {
     return m;
 }
 
-std::vector<DimensionMark> zMarks(Kind kind, const Dimensions &d) {
+std::vector<DimensionMark> zMarks(Kind kind, const Dimensions &d)
+{
     const Bent g = readBent(kind, d);
     return bentMarks(g, -g.t / 2.0, {g.R + g.t / 2.0, g.h / 2.0 - g.R - g.t});
 }

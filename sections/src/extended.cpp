@@ -18,7 +18,8 @@ struct Box {
     double left = std::numeric_limits<double>::infinity(), right = -left;
     double bottom = left, top = -left;
 
-    void add(Point p) {
+    void add(Point p)
+    {
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         bottom = std::min(bottom, p.y);
@@ -27,12 +28,19 @@ struct Box {
 };
 
 // The angle of p about c, and the point of an arc at an angle.
-double angleOf(Point c, Point p) { return std::atan2(p.y - c.y, p.x - c.x); }
-Point onCircle(Point c, double r, double angle) { return {c.x + r * std::cos(angle), c.y + r * std::sin(angle)}; }
+double angleOf(Point c, Point p)
+{
+    return std::atan2(p.y - c.y, p.x - c.x);
+}
+Point onCircle(Point c, double r, double angle)
+{
+    return {c.x + r * std::cos(angle), c.y + r * std::sin(angle)};
+}
 
 // Where along an arc (0 at its start, 1 at its end) the circle's point at `angle` lies;
 // outside 0..1 when the arc does not pass it.
-double arcParameter(const Segment &arc, double angle) {
+double arcParameter(const Segment &arc, double angle)
+{
     const double sweep = arc.sweep();
     double d = angle - angleOf(arc.centre, arc.from);
     if (sweep > 0.0)
@@ -42,7 +50,8 @@ double arcParameter(const Segment &arc, double angle) {
     return d / sweep;
 }
 
-Box boundingBox(const Shape &shape) {
+Box boundingBox(const Shape &shape)
+{
     Box box;
     for (const Outline &o : shape.outlines)
         for (const Segment &s : o) {
@@ -60,7 +69,8 @@ Box boundingBox(const Shape &shape) {
     return box;
 }
 
-double length(const Segment &s) {
+double length(const Segment &s)
+{
     return s.isArc ? s.radius() * std::abs(s.sweep()) : std::hypot(s.to.x - s.from.x, s.to.y - s.from.y);
 }
 
@@ -71,7 +81,8 @@ struct Slice {
     double my = 0.0;
 };
 
-Slice sliceMoments(const Segment &s) {
+Slice sliceMoments(const Segment &s)
+{
     if (!s.isArc) {
         const double x0 = s.from.x, y0 = s.from.y, x1 = s.to.x, y1 = s.to.y;
         return {(x0 + x1) / 2.0 * (y1 - y0), -(y0 * y0 + y0 * y1 + y1 * y1) / 6.0 * (x1 - x0)};
@@ -87,7 +98,8 @@ Slice sliceMoments(const Segment &s) {
     return {area, my};
 }
 
-double signedArea(const Outline &outline) {
+double signedArea(const Outline &outline)
+{
     double area = 0.0;
     for (const Segment &s : outline)
         area += sliceMoments(s).area;
@@ -95,7 +107,8 @@ double signedArea(const Outline &outline) {
 }
 
 // The outer perimeter: the outlines of material, not the holes.
-double outerPerimeter(const Shape &shape) {
+double outerPerimeter(const Shape &shape)
+{
     double perimeter = 0.0;
     for (const Outline &o : shape.outlines)
         if (signedArea(o) > 0.0)
@@ -104,7 +117,8 @@ double outerPerimeter(const Shape &shape) {
     return perimeter;
 }
 
-Slice whole(const Shape &shape) {
+Slice whole(const Shape &shape)
+{
     Slice sum;
     for (const Outline &o : shape.outlines)
         for (const Segment &s : o) {
@@ -118,7 +132,8 @@ Slice whole(const Shape &shape) {
 // Area and ∫y dA of the part of the shape at y >= c. Each outline keeps its pieces above
 // the line; the pieces of the line that close them add only through their total run in x,
 // whatever the order they join in, so that total is all the closing takes.
-Slice above(const Shape &shape, double c) {
+Slice above(const Shape &shape, double c)
+{
     Slice sum;
     double run = 0.0;
     const auto keep = [&](const Segment &piece, Point middle) {
@@ -166,7 +181,8 @@ Slice above(const Shape &shape, double c) {
 // ∫|y - c| dA about the axis that halves the area. The area above c falls steadily from the
 // whole to nothing between the bottom and the top: regula falsi (Illinois), starting from the
 // centroid, which is the answer for a section symmetric about it.
-double plasticModulus(const Shape &shape) {
+double plasticModulus(const Shape &shape)
+{
     const Slice all = whole(shape);
     const Box box = boundingBox(shape);
     const double half = all.area / 2.0;
@@ -200,7 +216,8 @@ double plasticModulus(const Shape &shape) {
 }
 
 // The shape turned a quarter counter-clockwise: x becomes y.
-Shape turned(const Shape &shape) {
+Shape turned(const Shape &shape)
+{
     const auto turn = [](Point p) { return Point{-p.y, p.x}; };
     Shape out;
     for (const Outline &o : shape.outlines) {
@@ -215,7 +232,8 @@ Shape turned(const Shape &shape) {
 
 // Integrals along a wall of the product of two quantities varying linearly from (a0, b0)
 // to (a1, b1), times the thickness.
-double linearProduct(double length, double t, double a0, double a1, double b0, double b1) {
+double linearProduct(double length, double t, double a0, double a1, double b0, double b1)
+{
     return t * length * (2.0 * a0 * b0 + a0 * b1 + a1 * b0 + 2.0 * a1 * b1) / 6.0;
 }
 
@@ -226,7 +244,8 @@ struct Warping {
 
 // Vlasov's thin-walled theory on a tree of straight walls. Walls that all meet at one
 // point warp only across their thickness: Σ t³l³/36.
-Warping thinWalled(const std::vector<detail::Wall> &walls) {
+Warping thinWalled(const std::vector<detail::Wall> &walls)
+{
     const auto less = [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
     std::map<Point, int, decltype(less)> uses(less);
     for (const detail::Wall &w : walls) {
@@ -295,8 +314,8 @@ Warping thinWalled(const std::vector<detail::Wall> &walls) {
 }
 
 // Both moduli of one axis when the extreme fibres lie at different distances.
-void faceModuli(double inertia, double low, double high, std::optional<double> &toLow,
-                std::optional<double> &toHigh) {
+void faceModuli(double inertia, double low, double high, std::optional<double> &toLow, std::optional<double> &toHigh)
+{
     if (std::abs(high - low) <= 1e-9 * (high + low))
         return;
     toLow = inertia / low;
@@ -305,7 +324,8 @@ void faceModuli(double inertia, double low, double high, std::optional<double> &
 
 } // namespace
 
-ExtendedValues extendedValues(Kind kind, const Dimensions &d) {
+ExtendedValues extendedValues(Kind kind, const Dimensions &d)
+{
     const detail::Family &family = *detail::checkedKind(kind, d).family;
     const Shape outline = family.outline(kind, d);
     const Shape drawing = family.drawing ? family.drawing(kind, d) : outline;

@@ -5,17 +5,20 @@
 
 namespace sections::detail {
 
-double get(const Dimensions &dimensions, std::string_view name) {
+double get(const Dimensions &dimensions, std::string_view name)
+{
     const auto it = dimensions.find(name);
     return it == dimensions.end() ? 0.0 : it->second;
 }
 
-void Checks::require(bool ok, std::string_view dimension, std::string_view reason) {
+void Checks::require(bool ok, std::string_view dimension, std::string_view reason)
+{
     if (!ok)
         problems.push_back({std::string(dimension), std::string(reason)});
 }
 
-MmValues fromOutline(const CentroidalProperties &p, double H, double B, double Ts, double Tf, double R) {
+MmValues fromOutline(const CentroidalProperties &p, double H, double B, double Ts, double Tf, double R)
+{
     MmValues v;
     v.A = p.area;
     v.H = H;

@@ -14,7 +14,8 @@ constexpr double tieTolerance = 1e-12;
 constexpr std::array<std::uint64_t, 7> powersOfTen = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
 // |value| in units of the last kept decimal, rounded half up with the tie tolerance.
-std::uint64_t roundedUnits(double value, int decimals) {
+std::uint64_t roundedUnits(double value, int decimals)
+{
     if (!std::isfinite(value))
         throw std::invalid_argument("value is not a finite number");
     if (decimals < 0 || decimals >= static_cast<int>(powersOfTen.size()))
@@ -25,7 +26,8 @@ std::uint64_t roundedUnits(double value, int decimals) {
     return static_cast<std::uint64_t>(std::floor(scaled + 0.5 + scaled * tieTolerance));
 }
 
-std::string unitsText(bool negative, std::uint64_t units, int decimals) {
+std::string unitsText(bool negative, std::uint64_t units, int decimals)
+{
     const std::uint64_t p = powersOfTen[decimals];
     std::string text = (negative && units != 0) ? "-" : "";
     text += std::to_string(units / p);
@@ -38,7 +40,8 @@ std::string unitsText(bool negative, std::uint64_t units, int decimals) {
     return text;
 }
 
-int decimalsForMagnitude(double magnitude) {
+int decimalsForMagnitude(double magnitude)
+{
     if (magnitude < 1.0)
         return 4;
     if (magnitude < 10.0)
@@ -52,12 +55,14 @@ int decimalsForMagnitude(double magnitude) {
 
 } // namespace
 
-double roundDecimal(double value, int decimals) {
+double roundDecimal(double value, int decimals)
+{
     const double r = static_cast<double>(roundedUnits(value, decimals)) / static_cast<double>(powersOfTen[decimals]);
     return value < 0.0 ? -r : r;
 }
 
-std::string formatByMagnitude(double value) {
+std::string formatByMagnitude(double value)
+{
     int decimals = decimalsForMagnitude(std::abs(value));
     std::uint64_t units = roundedUnits(value, decimals);
     // Rounding may carry into the next band (9.99996 -> 10.000); write it as that band does.
@@ -69,15 +74,17 @@ std::string formatByMagnitude(double value) {
     return unitsText(value < 0.0, units, decimals);
 }
 
-std::string formatFixed(double value, int decimals) {
+std::string formatFixed(double value, int decimals)
+{
     return unitsText(value < 0.0, roundedUnits(value, decimals), decimals);
 }
 
-std::size_t fieldWidth(std::string_view field) {
+std::size_t fieldWidth(std::string_view field)
+{
     static constexpr std::pair<std::string_view, std::size_t> widths[] = {
-        {"Wx", 50}, {"Ix", 50}, {"I0x", 50}, {"Wy", 50}, {"Iy", 50}, {"I0y", 50}, {"Sx", 50},
-        {"Ts", 50}, {"P", 50},  {"H", 10},   {"B", 10},  {"Tf", 10}, {"R", 10},   {"Hef", 10},
-        {"Bef", 10}, {"Sb", 10}, {"It", 10}, {"Sy", 50}, {"A", 10},
+        {"Wx", 50},  {"Ix", 50}, {"I0x", 50}, {"Wy", 50}, {"Iy", 50}, {"I0y", 50}, {"Sx", 50},
+        {"Ts", 50},  {"P", 50},  {"H", 10},   {"B", 10},  {"Tf", 10}, {"R", 10},   {"Hef", 10},
+        {"Bef", 10}, {"Sb", 10}, {"It", 10},  {"Sy", 50}, {"A", 10},
     };
     for (const auto &[name, width] : widths)
         if (name == field)

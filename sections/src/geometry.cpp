@@ -11,19 +11,30 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double distance(Point a, Point b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 } // namespace
 
-Segment Segment::line(Point from, Point to) { return Segment{from, to, false, Point{}, true}; }
+Segment Segment::line(Point from, Point to)
+{
+    return Segment{from, to, false, Point{}, true};
+}
 
-Segment Segment::arc(Point from, Point to, Point centre, bool ccw) {
+Segment Segment::arc(Point from, Point to, Point centre, bool ccw)
+{
     return Segment{from, to, true, centre, ccw};
 }
 
-double Segment::radius() const { return isArc ? distance(centre, from) : 0.0; }
+double Segment::radius() const
+{
+    return isArc ? distance(centre, from) : 0.0;
+}
 
-double Segment::sweep() const {
+double Segment::sweep() const
+{
     if (!isArc)
         return 0.0;
     const double a0 = std::atan2(from.y - centre.y, from.x - centre.x);
@@ -45,14 +56,16 @@ double Segment::sweep() const {
 
 PathBuilder::PathBuilder(Point start) : current_(start) {}
 
-PathBuilder &PathBuilder::lineTo(Point to) {
+PathBuilder &PathBuilder::lineTo(Point to)
+{
     if (!(to == current_))
         segments_.push_back(Segment::line(current_, to));
     current_ = to;
     return *this;
 }
 
-PathBuilder &PathBuilder::arcTo(Point to, Point centre, bool ccw) {
+PathBuilder &PathBuilder::arcTo(Point to, Point centre, bool ccw)
+{
     const double r0 = distance(centre, current_), r1 = distance(centre, to);
     if (std::abs(r0 - r1) > 1e-9 * (1.0 + r0))
         throw std::logic_error("arc end point is not on its circle");
@@ -62,7 +75,8 @@ PathBuilder &PathBuilder::arcTo(Point to, Point centre, bool ccw) {
     return *this;
 }
 
-Path reversed(const Path &path) {
+Path reversed(const Path &path)
+{
     Path out;
     out.reserve(path.size());
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
@@ -74,7 +88,8 @@ Path reversed(const Path &path) {
     return out;
 }
 
-Path transformed(const Path &path, double sx, double sy, double dx, double dy) {
+Path transformed(const Path &path, double sx, double sy, double dx, double dy)
+{
     const auto map = [&](Point p) { return Point{sx * p.x + dx, sy * p.y + dy}; };
     const bool reflect = sx * sy < 0.0;
     Path out;
@@ -90,7 +105,8 @@ Path transformed(const Path &path, double sx, double sy, double dx, double dy) {
     return out;
 }
 
-Path withMirror(const Path &path, double sx, double sy) {
+Path withMirror(const Path &path, double sx, double sy)
+{
     if (path.empty())
         return path;
     const Point end = path.back().to;
@@ -102,7 +118,8 @@ Path withMirror(const Path &path, double sx, double sy) {
     return out;
 }
 
-bool isClosed(const Outline &outline, double tolerance) {
+bool isClosed(const Outline &outline, double tolerance)
+{
     if (outline.empty())
         return false;
     for (std::size_t i = 0; i < outline.size(); ++i) {
@@ -116,17 +133,14 @@ bool isClosed(const Outline &outline, double tolerance) {
     return true;
 }
 
-Outline rectangle(Point lowerLeft, Point upperRight) {
+Outline rectangle(Point lowerLeft, Point upperRight)
+{
     const Point a = lowerLeft, c = upperRight;
-    return PathBuilder(a)
-        .lineTo({c.x, a.y})
-        .lineTo(c)
-        .lineTo({a.x, c.y})
-        .lineTo(a)
-        .path();
+    return PathBuilder(a).lineTo({c.x, a.y}).lineTo(c).lineTo({a.x, c.y}).lineTo(a).path();
 }
 
-Outline roundedRectangle(double width, double height, double radius) {
+Outline roundedRectangle(double width, double height, double radius)
+{
     const double w = width / 2.0, h = height / 2.0, r = radius;
     return PathBuilder({w - r, -h})
         .arcTo({w, -h + r}, {w - r, -h + r}, true)
@@ -140,12 +154,14 @@ Outline roundedRectangle(double width, double height, double radius) {
         .path();
 }
 
-Outline circle(Point centre, double radius) {
+Outline circle(Point centre, double radius)
+{
     const Point east{centre.x + radius, centre.y}, west{centre.x - radius, centre.y};
     return {Segment::arc(east, west, centre, true), Segment::arc(west, east, centre, true)};
 }
 
-Outline quarterAnnulus(Point centre, double inner, double outer, int quadrant) {
+Outline quarterAnnulus(Point centre, double inner, double outer, int quadrant)
+{
     // Unit directions of the quadrant's two bounding rays, counter-clockwise order.
     static constexpr Point rays[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     const Point u = rays[quadrant & 3], v = rays[(quadrant + 1) & 3];

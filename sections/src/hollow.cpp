@@ -15,25 +15,32 @@ struct Hollow {
     double h, b, t, ro, ri; // ri = ro - t, 0 for sharp corners
 };
 
-Hollow readHollow(const Dimensions &d) {
+Hollow readHollow(const Dimensions &d)
+{
     Hollow w{get(d, "h"), get(d, "b"), get(d, "s"), get(d, "R_outer"), 0.0};
     w.ri = std::max(0.0, w.ro - w.t);
     return w;
 }
 
-void check(Kind, const Dimensions &d, Checks &c) {
+void check(Kind, const Dimensions &d, Checks &c)
+{
     const Hollow w = readHollow(d);
     c.require(2.0 * w.t < std::min(w.h, w.b), "s", "стенка толще половины стороны");
     c.require(w.ro <= std::min(w.h, w.b) / 2.0, "R_outer", "радиус больше половины стороны");
 }
 
-Shape hollowShape(const Hollow &w) {
+Shape hollowShape(const Hollow &w)
+{
     return {{roundedRectangle(w.b, w.h, w.ro), reversed(roundedRectangle(w.b - 2.0 * w.t, w.h - 2.0 * w.t, w.ri))}};
 }
 
-Shape outline(Kind, const Dimensions &d) { return hollowShape(readHollow(d)); }
+Shape outline(Kind, const Dimensions &d)
+{
+    return hollowShape(readHollow(d));
+}
 
-MmValues values(Kind, const Dimensions &d) {
+MmValues values(Kind, const Dimensions &d)
+{
     const Hollow w = readHollow(d);
     const CentroidalProperties p = centroidal(areaMoments(hollowShape(w)));
     const double h = w.h, b = w.b, t = w.t;
@@ -56,7 +63,8 @@ MmValues values(Kind, const Dimensions &d) {
     return v;
 }
 
-std::vector<DimensionMark> marks(Kind, const Dimensions &d) {
+std::vector<DimensionMark> marks(Kind, const Dimensions &d)
+{
     using enum DimensionMark::Type;
     const Hollow w = readHollow(d);
     const double x = w.b / 2.0, y = w.h / 2.0;

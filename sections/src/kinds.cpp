@@ -63,11 +63,8 @@ constexpr DimensionSpec bentChannel[] = {
     {"R", Role::Radius, "внутренний радиус гиба"},
 };
 constexpr DimensionSpec cSection[] = {
-    {"h", Role::Length, "высота"},
-    {"b", Role::Length, "ширина полки"},
-    {"c", Role::Length, "высота отгиба"},
-    {"s", Role::Length, "толщина"},
-    {"R", Role::Radius, "внутренний радиус гиба"},
+    {"h", Role::Length, "высота"},  {"b", Role::Length, "ширина полки"},           {"c", Role::Length, "высота отгиба"},
+    {"s", Role::Length, "толщина"}, {"R", Role::Radius, "внутренний радиус гиба"},
 };
 constexpr DimensionSpec roundTube[] = {
     {"D", Role::Length, "наружный диаметр"},
@@ -96,7 +93,8 @@ constexpr KindEntry table[] = {
     {Kind::HollowSection, "hollow_section", hollow, &hollowSections},
 };
 
-constexpr bool inEnumerationOrder() {
+constexpr bool inEnumerationOrder()
+{
     for (std::size_t i = 0; i < std::size(table); ++i)
         if (static_cast<std::size_t>(table[i].kind) != i)
             return false;
@@ -106,9 +104,13 @@ static_assert(inEnumerationOrder(), "kindEntry looks a kind up by its value");
 
 } // namespace
 
-std::span<const KindEntry> kindTable() { return table; }
+std::span<const KindEntry> kindTable()
+{
+    return table;
+}
 
-const KindEntry &kindEntry(Kind kind) {
+const KindEntry &kindEntry(Kind kind)
+{
     const auto i = static_cast<std::size_t>(kind);
     if (i >= std::size(table))
         throw std::invalid_argument("unknown profile kind");

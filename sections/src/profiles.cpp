@@ -11,7 +11,8 @@ namespace sections {
 
 namespace {
 
-SectionValues toCatalogueUnits(const detail::MmValues &m) {
+SectionValues toCatalogueUnits(const detail::MmValues &m)
+{
     SectionValues v;
     v.A = m.A / 1e2;
     v.P = 0.785 * v.A;
@@ -43,16 +44,17 @@ struct Field {
 };
 
 constexpr Field fields[] = {
-    {"Wx", &SectionValues::Wx, 3},   {"Ix", &SectionValues::Ix, 4},   {"I0x", &SectionValues::I0x, 1},
-    {"Wy", &SectionValues::Wy, 3},   {"Iy", &SectionValues::Iy, 4},   {"I0y", &SectionValues::I0y, 1},
-    {"Sx", &SectionValues::Sx, 3},   {"Ts", &SectionValues::Ts, 1},   {"P", &SectionValues::P, 2},
-    {"H", &SectionValues::H, 1},     {"B", &SectionValues::B, 1},     {"Tf", &SectionValues::Tf, 1},
-    {"R", &SectionValues::R, 1},     {"Hef", &SectionValues::Hef, 1}, {"Bef", &SectionValues::Bef, 1},
-    {"Sb", &SectionValues::Sb, 3},   {"It", &SectionValues::It, 4},   {"Sy", &SectionValues::Sy, 3},
+    {"Wx", &SectionValues::Wx, 3}, {"Ix", &SectionValues::Ix, 4},   {"I0x", &SectionValues::I0x, 1},
+    {"Wy", &SectionValues::Wy, 3}, {"Iy", &SectionValues::Iy, 4},   {"I0y", &SectionValues::I0y, 1},
+    {"Sx", &SectionValues::Sx, 3}, {"Ts", &SectionValues::Ts, 1},   {"P", &SectionValues::P, 2},
+    {"H", &SectionValues::H, 1},   {"B", &SectionValues::B, 1},     {"Tf", &SectionValues::Tf, 1},
+    {"R", &SectionValues::R, 1},   {"Hef", &SectionValues::Hef, 1}, {"Bef", &SectionValues::Bef, 1},
+    {"Sb", &SectionValues::Sb, 3}, {"It", &SectionValues::It, 4},   {"Sy", &SectionValues::Sy, 3},
     {"A", &SectionValues::A, 2},
 };
 
-constexpr bool sameAsValueFields() {
+constexpr bool sameAsValueFields()
+{
     if (std::size(fields) != valueFields.size())
         return false;
     for (std::size_t i = 0; i < valueFields.size(); ++i)
@@ -63,7 +65,8 @@ constexpr bool sameAsValueFields() {
 static_assert(sameAsValueFields());
 
 // The reason a single dimension's value is refused, or nullptr.
-const char *rangeProblem(DimensionSpec::Role role, double v) {
+const char *rangeProblem(DimensionSpec::Role role, double v)
+{
     using enum DimensionSpec::Role;
     if (!std::isfinite(v))
         return "не число";
@@ -89,29 +92,38 @@ const char *rangeProblem(DimensionSpec::Role role, double v) {
 
 namespace detail {
 
-const KindEntry &checkedKind(Kind kind, const Dimensions &dimensions) {
+const KindEntry &checkedKind(Kind kind, const Dimensions &dimensions)
+{
     const KindEntry &entry = kindEntry(kind);
     const std::vector<Problem> problems = validateDimensions(kind, dimensions);
     if (!problems.empty())
-        throw std::invalid_argument(std::string(entry.name) + ": impossible geometry: " + problems.front().dimension +
-                                    " " + problems.front().reason);
+        throw std::invalid_argument(std::string(entry.name) + ": impossible geometry: " + problems.front().dimension
+                                    + " " + problems.front().reason);
     return entry;
 }
 
 } // namespace detail
 
-std::string_view kindName(Kind kind) { return detail::kindEntry(kind).name; }
+std::string_view kindName(Kind kind)
+{
+    return detail::kindEntry(kind).name;
+}
 
-Kind kindFromName(std::string_view name) {
+Kind kindFromName(std::string_view name)
+{
     for (const detail::KindEntry &k : detail::kindTable())
         if (k.name == name)
             return k.kind;
     throw std::invalid_argument("unknown profile kind: " + std::string(name));
 }
 
-std::span<const DimensionSpec> kindDimensions(Kind kind) { return detail::kindEntry(kind).dimensions; }
+std::span<const DimensionSpec> kindDimensions(Kind kind)
+{
+    return detail::kindEntry(kind).dimensions;
+}
 
-std::vector<Problem> validateDimensions(Kind kind, const Dimensions &dimensions) {
+std::vector<Problem> validateDimensions(Kind kind, const Dimensions &dimensions)
+{
     const detail::KindEntry &entry = detail::kindEntry(kind);
     detail::Checks checks;
     for (const DimensionSpec &spec : entry.dimensions) {
@@ -126,18 +138,24 @@ std::vector<Problem> validateDimensions(Kind kind, const Dimensions &dimensions)
     return checks.problems;
 }
 
-Shape profileShape(Kind kind, const Dimensions &d) { return detail::checkedKind(kind, d).family->outline(kind, d); }
+Shape profileShape(Kind kind, const Dimensions &d)
+{
+    return detail::checkedKind(kind, d).family->outline(kind, d);
+}
 
-Shape drawingShape(Kind kind, const Dimensions &d) {
+Shape drawingShape(Kind kind, const Dimensions &d)
+{
     const detail::Family &family = *detail::checkedKind(kind, d).family;
     return family.drawing ? family.drawing(kind, d) : family.outline(kind, d);
 }
 
-std::vector<DimensionMark> dimensionMarks(Kind kind, const Dimensions &d) {
+std::vector<DimensionMark> dimensionMarks(Kind kind, const Dimensions &d)
+{
     return detail::checkedKind(kind, d).family->marks(kind, d);
 }
 
-SectionValues sectionValues(Kind kind, const Dimensions &d) {
+SectionValues sectionValues(Kind kind, const Dimensions &d)
+{
     SectionValues out = toCatalogueUnits(detail::checkedKind(kind, d).family->values(kind, d));
     // Dimensions that pass the check give no negative value but by rounding, as when a leg
     // is exactly t + R + r long; such a value is 0.
@@ -147,13 +165,14 @@ SectionValues sectionValues(Kind kind, const Dimensions &d) {
         if (x < 0.0 && x >= -1e-9 * std::pow(size, f.power))
             x = 0.0;
         if (!std::isfinite(x) || x < 0.0)
-            throw std::invalid_argument(std::string(kindName(kind)) + ": impossible geometry: " + std::string(f.name) +
-                                        " comes out as " + std::to_string(x));
+            throw std::invalid_argument(std::string(kindName(kind)) + ": impossible geometry: " + std::string(f.name)
+                                        + " comes out as " + std::to_string(x));
     }
     return out;
 }
 
-double SectionValues::field(std::string_view name) const {
+double SectionValues::field(std::string_view name) const
+{
     for (const Field &f : fields)
         if (f.name == name)
             return this->*f.member;

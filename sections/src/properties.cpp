@@ -13,12 +13,14 @@ struct TrigPoly {
     static constexpr int N = 5;
     double k[N][N] = {}; // k[i][j] multiplies c^i s^j
 
-    static TrigPoly constant(double v) {
+    static TrigPoly constant(double v)
+    {
         TrigPoly p;
         p.k[0][0] = v;
         return p;
     }
-    friend TrigPoly operator*(const TrigPoly &a, const TrigPoly &b) {
+    friend TrigPoly operator*(const TrigPoly &a, const TrigPoly &b)
+    {
         TrigPoly p;
         for (int i = 0; i < N; ++i)
             for (int j = 0; i + j < N; ++j)
@@ -28,7 +30,8 @@ struct TrigPoly {
                             p.k[i + m][j + n] += a.k[i][j] * b.k[m][n];
         return p;
     }
-    friend TrigPoly operator*(double f, TrigPoly a) {
+    friend TrigPoly operator*(double f, TrigPoly a)
+    {
         for (auto &row : a.k)
             for (double &v : row)
                 v *= f;
@@ -39,7 +42,8 @@ struct TrigPoly {
 // ∫ cos^m θ sin^n θ dθ over the arc, by the usual reduction formulas. (c0, s0) and (c1, s1)
 // are the cosines and sines at the ends, taken from the end points themselves so that
 // quarter arcs see exact zeros and ones.
-double monomialIntegral(int m, int n, double c0, double s0, double c1, double s1, double sweep) {
+double monomialIntegral(int m, int n, double c0, double s0, double c1, double s1, double sweep)
+{
     const auto diff = [&](int p, int q) {
         return std::pow(c1, p) * std::pow(s1, q) - std::pow(c0, p) * std::pow(s0, q);
     };
@@ -56,7 +60,8 @@ double monomialIntegral(int m, int n, double c0, double s0, double c1, double s1
     return (s1 * s1 - s0 * s0) / 2.0; // m == 1, n == 1
 }
 
-AreaMoments arcMoments(const Segment &a) {
+AreaMoments arcMoments(const Segment &a)
+{
     const double r = a.radius();
     const double c0 = (a.from.x - a.centre.x) / r, s0 = (a.from.y - a.centre.y) / r;
     const double c1 = (a.to.x - a.centre.x) / r, s1 = (a.to.y - a.centre.y) / r;
@@ -88,7 +93,8 @@ AreaMoments arcMoments(const Segment &a) {
 
 // Along a line x = x0 + t(x1 - x0), y likewise, t from 0 to 1; the integrals of the
 // polynomials in t are written out exactly.
-AreaMoments lineMoments(const Segment &l) {
+AreaMoments lineMoments(const Segment &l)
+{
     const double x0 = l.from.x, y0 = l.from.y, x1 = l.to.x, y1 = l.to.y;
     const double dx = x1 - x0, dy = y1 - y0;
     AreaMoments m;
@@ -103,7 +109,8 @@ AreaMoments lineMoments(const Segment &l) {
 
 } // namespace
 
-AreaMoments &AreaMoments::operator+=(const AreaMoments &o) {
+AreaMoments &AreaMoments::operator+=(const AreaMoments &o)
+{
     area += o.area;
     mx += o.mx;
     my += o.my;
@@ -113,25 +120,29 @@ AreaMoments &AreaMoments::operator+=(const AreaMoments &o) {
     return *this;
 }
 
-AreaMoments boundaryMoments(const Segment &segment) {
+AreaMoments boundaryMoments(const Segment &segment)
+{
     return segment.isArc ? arcMoments(segment) : lineMoments(segment);
 }
 
-AreaMoments areaMoments(const Outline &outline) {
+AreaMoments areaMoments(const Outline &outline)
+{
     AreaMoments m;
     for (const Segment &s : outline)
         m += boundaryMoments(s);
     return m;
 }
 
-AreaMoments areaMoments(const Shape &shape) {
+AreaMoments areaMoments(const Shape &shape)
+{
     AreaMoments m;
     for (const Outline &o : shape.outlines)
         m += areaMoments(o);
     return m;
 }
 
-CentroidalProperties centroidal(const AreaMoments &m) {
+CentroidalProperties centroidal(const AreaMoments &m)
+{
     if (!(m.area > 0.0) || !std::isfinite(m.area))
         throw std::invalid_argument("section has no positive area");
     CentroidalProperties p;

@@ -40,7 +40,8 @@ const std::array<QuantityInfo, 11> storedQuantities = {{
     {"It", "It", "см⁴", "Момент инерции при свободном кручении"},
 }};
 
-const QuantityInfo &quantityInfo(std::string_view key) {
+const QuantityInfo &quantityInfo(std::string_view key)
+{
     for (const QuantityInfo &q : extendedQuantities)
         if (q.key == key)
             return q;
@@ -50,12 +51,26 @@ const QuantityInfo &quantityInfo(std::string_view key) {
     throw std::invalid_argument("not a quantity: " + std::string(key));
 }
 
-std::optional<double> ExtendedValues::value(std::string_view key) const {
+std::optional<double> ExtendedValues::value(std::string_view key) const
+{
     const std::pair<std::string_view, const std::optional<double> *> all[] = {
-        {"x0", &x0},         {"y0", &y0},         {"Imax", &Imax},      {"Imin", &Imin},    {"imax", &imax},
-        {"imin", &imin},     {"tan_alpha", &tanAlpha}, {"Wx_top", &WxTop}, {"Wx_bottom", &WxBottom},
-        {"Wy_left", &WyLeft}, {"Wy_right", &WyRight}, {"Wpl_x", &WplX},    {"Wpl_y", &WplY},   {"Iw", &Iw},
-        {"xs", &xs},         {"ys", &ys},         {"surface", &surface},
+        {"x0", &x0},
+        {"y0", &y0},
+        {"Imax", &Imax},
+        {"Imin", &Imin},
+        {"imax", &imax},
+        {"imin", &imin},
+        {"tan_alpha", &tanAlpha},
+        {"Wx_top", &WxTop},
+        {"Wx_bottom", &WxBottom},
+        {"Wy_left", &WyLeft},
+        {"Wy_right", &WyRight},
+        {"Wpl_x", &WplX},
+        {"Wpl_y", &WplY},
+        {"Iw", &Iw},
+        {"xs", &xs},
+        {"ys", &ys},
+        {"surface", &surface},
     };
     for (const auto &[k, v] : all)
         if (k == key)

@@ -19,7 +19,8 @@ struct RolledBeam {
     double h, b, s, t, R, r, k;
 };
 
-RolledBeam readRolled(Kind kind, const Dimensions &d) {
+RolledBeam readRolled(Kind kind, const Dimensions &d)
+{
     RolledBeam m{get(d, "h"), get(d, "b"), get(d, "s"), get(d, "t"), 0.0, 0.0, 0.0};
     if (kind == Kind::IBeamParallel) { // square flange tips, root radius r
         m.R = get(d, "r");
@@ -38,7 +39,8 @@ struct FlangeSide {
     double xr, ytop;      // root circle: top point, on the face
     double xo, ylow;      // toe circle: lowest point, on the face
 
-    FlangeSide(const RolledBeam &m, double web, double edge, double xt) : web(web), edge(edge), xt(xt) {
+    FlangeSide(const RolledBeam &m, double web, double edge, double xt) : web(web), edge(edge), xt(xt)
+    {
         xr = web + m.R;
         ytop = face(m, xr);
         xo = edge - m.r;
@@ -47,11 +49,18 @@ struct FlangeSide {
     double face(const RolledBeam &m, double x) const { return m.h / 2.0 - m.t - m.k * (xt - x); }
 };
 
-FlangeSide ibeamSide(const RolledBeam &m) { return {m, m.s / 2.0, m.b / 2.0, (m.b + m.s) / 4.0}; }
+FlangeSide ibeamSide(const RolledBeam &m)
+{
+    return {m, m.s / 2.0, m.b / 2.0, (m.b + m.s) / 4.0};
+}
 
-FlangeSide channelSide(const RolledBeam &m) { return {m, m.s, m.b, (m.b + m.s) / 2.0}; }
+FlangeSide channelSide(const RolledBeam &m)
+{
+    return {m, m.s, m.b, (m.b + m.s) / 2.0};
+}
 
-void check(Kind kind, const Dimensions &d, Checks &c) {
+void check(Kind kind, const Dimensions &d, Checks &c)
+{
     const RolledBeam m = readRolled(kind, d);
     if (kind == Kind::ChannelParallel)
         c.require(get(d, "slope_percent") == 0.0, "slope_percent", "у параллельных граней уклон должен быть 0");
@@ -73,7 +82,8 @@ struct Halves {
     Shape upper; // the part above the x axis, the section being symmetric about it
 };
 
-Halves ibeamShape(const RolledBeam &m) {
+Halves ibeamShape(const RolledBeam &m)
+{
     const double h = m.h, b = m.b, s = m.s, R = m.R, r = m.r;
     const FlangeSide f = ibeamSide(m);
     // The upper right quarter, clockwise from the top of the axis of symmetry.
@@ -91,7 +101,8 @@ Halves ibeamShape(const RolledBeam &m) {
 }
 
 // The web's back on the y axis.
-Halves channelShape(const RolledBeam &m) {
+Halves channelShape(const RolledBeam &m)
+{
     const double h = m.h, b = m.b, s = m.s, R = m.R, r = m.r;
     const FlangeSide f = channelSide(m);
     // The upper half, clockwise from the web's back on the axis of symmetry.
@@ -109,11 +120,18 @@ Halves channelShape(const RolledBeam &m) {
     return {whole, {{reversed(half)}}};
 }
 
-Shape ibeamOutline(Kind kind, const Dimensions &d) { return ibeamShape(readRolled(kind, d)).whole; }
+Shape ibeamOutline(Kind kind, const Dimensions &d)
+{
+    return ibeamShape(readRolled(kind, d)).whole;
+}
 
-Shape channelOutline(Kind kind, const Dimensions &d) { return channelShape(readRolled(kind, d)).whole; }
+Shape channelOutline(Kind kind, const Dimensions &d)
+{
+    return channelShape(readRolled(kind, d)).whole;
+}
 
-MmValues ibeamValues(Kind kind, const Dimensions &d) {
+MmValues ibeamValues(Kind kind, const Dimensions &d)
+{
     const RolledBeam m = readRolled(kind, d);
     const Halves shape = ibeamShape(m);
     const CentroidalProperties p = centroidal(areaMoments(shape.whole));
@@ -129,7 +147,8 @@ MmValues ibeamValues(Kind kind, const Dimensions &d) {
     return v;
 }
 
-MmValues channelValues(Kind kind, const Dimensions &d) {
+MmValues channelValues(Kind kind, const Dimensions &d)
+{
     const RolledBeam m = readRolled(kind, d);
     const Halves shape = channelShape(m);
     const CentroidalProperties p = centroidal(areaMoments(shape.whole));
@@ -147,32 +166,42 @@ MmValues channelValues(Kind kind, const Dimensions &d) {
 }
 
 // Flanges and web on their mid-lines; a sloped flange at its mean thickness t.
-std::vector<Wall> ibeamWalls(Kind kind, const Dimensions &d) {
+std::vector<Wall> ibeamWalls(Kind kind, const Dimensions &d)
+{
     const RolledBeam m = readRolled(kind, d);
     const double y = (m.h - m.t) / 2.0, x = m.b / 2.0;
-    return {{{-x, y}, {0, y}, m.t},   {{0, y}, {x, y}, m.t},   {{0, -y}, {0, y}, m.s},
-            {{-x, -y}, {0, -y}, m.t}, {{0, -y}, {x, -y}, m.t}};
+    return {{{-x, y}, {0, y}, m.t},
+            {{0, y}, {x, y}, m.t},
+            {{0, -y}, {0, y}, m.s},
+            {{-x, -y}, {0, -y}, m.t},
+            {{0, -y}, {x, -y}, m.t}};
 }
 
-std::vector<Wall> channelWalls(Kind kind, const Dimensions &d) {
+std::vector<Wall> channelWalls(Kind kind, const Dimensions &d)
+{
     const RolledBeam m = readRolled(kind, d);
     const double y = (m.h - m.t) / 2.0, x = m.s / 2.0;
     return {{{m.b, y}, {x, y}, m.t}, {{x, y}, {x, -y}, m.s}, {{x, -y}, {m.b, -y}, m.t}};
 }
 
 // The upper right flange's t and its root and toe radii.
-void flangeMarks(Kind kind, const RolledBeam &m, const FlangeSide &f, std::vector<DimensionMark> &out) {
+void flangeMarks(Kind kind, const RolledBeam &m, const FlangeSide &f, std::vector<DimensionMark> &out)
+{
     using enum DimensionMark::Type;
     const double diagonal = std::numbers::sqrt2 / 2.0;
     out.push_back({"t", m.t, Vertical, {f.xt, m.h / 2.0 - m.t}, {f.xt, m.h / 2.0}});
     if (m.R > 0.0)
-        out.push_back({kind == Kind::IBeamParallel ? "r" : "R", m.R, Radius, {f.xr, f.ytop - m.R},
+        out.push_back({kind == Kind::IBeamParallel ? "r" : "R",
+                       m.R,
+                       Radius,
+                       {f.xr, f.ytop - m.R},
                        {f.xr - m.R * diagonal, f.ytop - m.R + m.R * diagonal}});
     if (m.r > 0.0)
         out.push_back({"r", m.r, Radius, {f.xo, f.ylow + m.r}, {f.xo + m.r * diagonal, f.ylow + m.r - m.r * diagonal}});
 }
 
-std::vector<DimensionMark> ibeamMarks(Kind kind, const Dimensions &d) {
+std::vector<DimensionMark> ibeamMarks(Kind kind, const Dimensions &d)
+{
     using enum DimensionMark::Type;
     const RolledBeam m = readRolled(kind, d);
     std::vector<DimensionMark> out{
@@ -184,7 +213,8 @@ std::vector<DimensionMark> ibeamMarks(Kind kind, const Dimensions &d) {
     return out;
 }
 
-std::vector<DimensionMark> channelMarks(Kind kind, const Dimensions &d) {
+std::vector<DimensionMark> channelMarks(Kind kind, const Dimensions &d)
+{
     using enum DimensionMark::Type;
     const RolledBeam m = readRolled(kind, d);
     std::vector<DimensionMark> out{

@@ -11,7 +11,8 @@ namespace sections {
 namespace {
 
 // Seamless tubes write every value of a field with the same number of decimals.
-int seamlessDecimals(std::string_view field) {
+int seamlessDecimals(std::string_view field)
+{
     for (const std::string_view f : {"I0x", "I0y", "Sx", "Sy"})
         if (field == f)
             return 3;
@@ -23,7 +24,8 @@ int seamlessDecimals(std::string_view field) {
 
 } // namespace
 
-RowTexts computeRow(Kind kind, const Dimensions &dimensions) {
+RowTexts computeRow(Kind kind, const Dimensions &dimensions)
+{
     const SectionValues values = sectionValues(kind, dimensions);
     const bool seamless = kind == Kind::SeamlessRoundTube;
     RowTexts texts;
@@ -34,8 +36,8 @@ RowTexts computeRow(Kind kind, const Dimensions &dimensions) {
         if (field == "A" && !seamless)
             text.insert(text.begin(), ' ');
         if (text.size() > fieldWidth(field))
-            throw std::invalid_argument(std::string(kindName(kind)) + ": " + std::string(field) + " \"" + text +
-                                        "\" does not fit its field");
+            throw std::invalid_argument(std::string(kindName(kind)) + ": " + std::string(field) + " \"" + text
+                                        + "\" does not fit its field");
         texts[i] = std::move(text);
     }
     return texts;

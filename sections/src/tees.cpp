@@ -14,9 +14,13 @@ struct Tee {
     double h, b, s, t, r;
 };
 
-Tee readTee(const Dimensions &d) { return {get(d, "h"), get(d, "b"), get(d, "s"), get(d, "t"), get(d, "r")}; }
+Tee readTee(const Dimensions &d)
+{
+    return {get(d, "h"), get(d, "b"), get(d, "s"), get(d, "t"), get(d, "r")};
+}
 
-void check(Kind, const Dimensions &d, Checks &c) {
+void check(Kind, const Dimensions &d, Checks &c)
+{
     const Tee e = readTee(d);
     c.require(e.s < e.b, "s", "стенка толще ширины полки");
     c.require((e.b - e.s) / 2.0 - e.r >= 0.0, "r", "радиус не помещается на полке");
@@ -24,7 +28,8 @@ void check(Kind, const Dimensions &d, Checks &c) {
 }
 
 // Root radius r.
-Shape teeShape(const Tee &e) {
+Shape teeShape(const Tee &e)
+{
     const double h = e.h, b = e.b, s = e.s, t = e.t, r = e.r;
     const Path half = PathBuilder({0, h})
                           .lineTo({b / 2.0, h})
@@ -37,9 +42,13 @@ Shape teeShape(const Tee &e) {
     return {{reversed(withMirror(half, -1, 1))}};
 }
 
-Shape outline(Kind, const Dimensions &d) { return teeShape(readTee(d)); }
+Shape outline(Kind, const Dimensions &d)
+{
+    return teeShape(readTee(d));
+}
 
-MmValues values(Kind, const Dimensions &d) {
+MmValues values(Kind, const Dimensions &d)
+{
     const Tee e = readTee(d);
     const CentroidalProperties p = centroidal(areaMoments(teeShape(e)));
     const double tip = p.centroid.y; // stem tip's distance from the axis
@@ -56,13 +65,15 @@ MmValues values(Kind, const Dimensions &d) {
     return v;
 }
 
-std::vector<Wall> walls(Kind, const Dimensions &d) {
+std::vector<Wall> walls(Kind, const Dimensions &d)
+{
     const Tee e = readTee(d);
     const double y = e.h - e.t / 2.0;
     return {{{-e.b / 2.0, y}, {0, y}, e.t}, {{0, y}, {e.b / 2.0, y}, e.t}, {{0, 0}, {0, y}, e.s}};
 }
 
-std::vector<DimensionMark> marks(Kind, const Dimensions &d) {
+std::vector<DimensionMark> marks(Kind, const Dimensions &d)
+{
     using enum DimensionMark::Type;
     const Tee e = readTee(d);
     std::vector<DimensionMark> m{

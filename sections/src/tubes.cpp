@@ -10,18 +10,29 @@ struct Tube {
     double D, t;
 };
 
-Tube readTube(const Dimensions &d) { return {get(d, "D"), get(d, "s")}; }
+Tube readTube(const Dimensions &d)
+{
+    return {get(d, "D"), get(d, "s")};
+}
 
-void check(Kind, const Dimensions &d, Checks &c) {
+void check(Kind, const Dimensions &d, Checks &c)
+{
     const Tube u = readTube(d);
     c.require(2.0 * u.t < u.D, "s", "стенка толще радиуса");
 }
 
-Shape tubeShape(const Tube &u) { return {{circle({0, 0}, u.D / 2.0), reversed(circle({0, 0}, u.D / 2.0 - u.t))}}; }
+Shape tubeShape(const Tube &u)
+{
+    return {{circle({0, 0}, u.D / 2.0), reversed(circle({0, 0}, u.D / 2.0 - u.t))}};
+}
 
-Shape outline(Kind, const Dimensions &d) { return tubeShape(readTube(d)); }
+Shape outline(Kind, const Dimensions &d)
+{
+    return tubeShape(readTube(d));
+}
 
-MmValues values(Kind kind, const Dimensions &d) {
+MmValues values(Kind kind, const Dimensions &d)
+{
     const Tube u = readTube(d);
     const CentroidalProperties p = centroidal(areaMoments(tubeShape(u)));
     const double D = u.D, inner = u.D - 2.0 * u.t;
@@ -38,7 +49,8 @@ MmValues values(Kind kind, const Dimensions &d) {
     return v;
 }
 
-std::vector<DimensionMark> marks(Kind, const Dimensions &d) {
+std::vector<DimensionMark> marks(Kind, const Dimensions &d)
+{
     using enum DimensionMark::Type;
     const Tube u = readTube(d);
     return {{"D", u.D, Diameter, {-u.D / 2.0, 0}, {u.D / 2.0, 0}},

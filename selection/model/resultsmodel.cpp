@@ -21,7 +21,10 @@ QString fromCp1251(std::string_view text)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).trimmed();
 }
 
-QString utilisationText(double u) { return QString::number(u, 'f', 2); }
+QString utilisationText(double u)
+{
+    return QString::number(u, 'f', 2);
+}
 
 } // namespace
 
@@ -91,11 +94,20 @@ int ResultsModel::columnField(int column) const
     return column >= 0 && column < int(columns_.size()) ? columns_[std::size_t(column)].field : -1;
 }
 
-int ResultsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(order_.size()); }
+int ResultsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(order_.size());
+}
 
-int ResultsModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
+int ResultsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
 
-const catalogue::SectionInfo *ResultsModel::section(std::size_t row) const { return rowSection_[row]; }
+const catalogue::SectionInfo *ResultsModel::section(std::size_t row) const
+{
+    return rowSection_[row];
+}
 
 QString ResultsModel::shortName(std::size_t row) const
 {
@@ -112,9 +124,15 @@ QString ResultsModel::category(std::size_t row) const
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString ResultsModel::text(std::size_t row, int field) const { return fromCp1251(query_->store().text(row, std::size_t(field))); }
+QString ResultsModel::text(std::size_t row, int field) const
+{
+    return fromCp1251(query_->store().text(row, std::size_t(field)));
+}
 
-double ResultsModel::value(std::size_t row, int field) const { return query_->store().column(std::size_t(field))[row]; }
+double ResultsModel::value(std::size_t row, int field) const
+{
+    return query_->store().column(std::size_t(field))[row];
+}
 
 double ResultsModel::utilisation(std::size_t row, int field) const
 {
@@ -147,7 +165,8 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
         if (column == StandardColumn)
             return shortName(row);
         if (requirement_.bounds.contains(std::size_t(field)))
-            return text(row, field) + QStringLiteral(" (") + utilisationText(utilisation(row, field)) + QLatin1Char(')');
+            return text(row, field) + QStringLiteral(" (") + utilisationText(utilisation(row, field))
+                   + QLatin1Char(')');
         return text(row, field);
     case Qt::ToolTipRole:
         if (column == MarkColumn && lightest_[row])
@@ -156,7 +175,8 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
             return fromCp1251(query_->store().text(row, type_));
         return {};
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(column <= StandardColumn ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant::fromValue(column <= StandardColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                            : Qt::AlignRight | Qt::AlignVCenter);
     case SortRole:
         return sortKey(row, column);
     case LightestRole:
@@ -266,8 +286,8 @@ QString ResultsModel::describe(const std::optional<catalogue::Shortfall> &s) con
     const QString symbol = q ? q->label() : QString::fromStdString(name);
     const QString unit = q ? q->unit() : QString();
     const double scale = q ? q->entryPerGrid : 1.0;
-    const QString bound = symbol + (s->minimum ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ ")) + formatNumber(s->bound * scale) +
-                          (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    const QString bound = symbol + (s->minimum ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ "))
+                          + formatNumber(s->bound * scale) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
     if (s->othersLeaveNone)
         return QStringLiteral("Ни один профиль в выбранных стандартах не отвечает всем границам; больше всего "
                               "отсекает %1 (%2 из %3).")
@@ -278,8 +298,8 @@ QString ResultsModel::describe(const std::optional<catalogue::Shortfall> &s) con
         return QStringLiteral("У профилей в выбранных стандартах нет величины %1.").arg(symbol);
     const std::size_t row = *s->closest;
     const QString stored = text(row, int(s->field));
-    const QString actual = (scale == 1.0 ? stored : formatNumber(value(row, int(s->field)) * scale)) +
-                           (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    const QString actual = (scale == 1.0 ? stored : formatNumber(value(row, int(s->field)) * scale))
+                           + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
     const QString nearest = s->minimum ? QStringLiteral("наибольший") : QStringLiteral("наименьший");
     if (s->amongOthers)
         return QStringLiteral("Ни один профиль в выбранных стандартах, отвечающий остальным границам, не имеет %1; "

@@ -100,8 +100,8 @@ bool isBlue(QRgb pixel)
 
 bool isDarkGrey(QRgb pixel)
 {
-    const int spread = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)})
-                       - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    const int spread =
+        std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
     return qAlpha(pixel) > 128 && qGray(pixel) < 96 && spread < 40;
 }
 
@@ -278,7 +278,8 @@ void TestAbout::textsShownWholeAndApart()
     const int height = about.height();
     std::vector<int> owner(size_t(width) * size_t(height), -1);
     QStringList parts = LabelNames;
-    parts << "Image1" << "Panel2";
+    parts << "Image1"
+          << "Panel2";
     for (int index = 0; index < parts.size(); ++index) {
         const QWidget *widget = part(about, parts[index]);
         QVERIFY2(widget, qPrintable(parts[index]));
@@ -297,8 +298,8 @@ void TestAbout::textsShownWholeAndApart()
                             continue;
                         const int other = owner[size_t(ny) * size_t(width) + size_t(nx)];
                         if (other != -1)
-                            QFAIL(qPrintable(QString("%1 touches %2 at %3,%4")
-                                                 .arg(parts[index], parts[other]).arg(x).arg(y)));
+                            QFAIL(qPrintable(
+                                QString("%1 touches %2 at %3,%4").arg(parts[index], parts[other]).arg(x).arg(y)));
                     }
                 }
             }
@@ -431,14 +432,12 @@ void TestAbout::clicks_data()
         << "Label4" << Qt::LeftButton << "Label4" << false << QStringList{TFAbout::AuthorsPage};
     QTest::newRow("site opens the address it shows")
         << "Label7" << Qt::LeftButton << "Label7" << false << QStringList{"shown"};
-    QTest::newRow("double click opens once")
-        << "Label7" << Qt::LeftButton << "Label7" << true << QStringList{"shown"};
+    QTest::newRow("double click opens once") << "Label7" << Qt::LeftButton << "Label7" << true << QStringList{"shown"};
     QTest::newRow("right button") << "Label4" << Qt::RightButton << "Label4" << false << none;
     QTest::newRow("middle button") << "Label7" << Qt::MiddleButton << "Label7" << false << none;
     QTest::newRow("released off the link") << "Label4" << Qt::LeftButton << "Image1" << false << none;
     QTest::newRow("dragged onto the other link") << "Label4" << Qt::LeftButton << "Label7" << false << none;
-    QTest::newRow("pressed elsewhere, released on the link")
-        << "Label3" << Qt::LeftButton << "Label4" << false << none;
+    QTest::newRow("pressed elsewhere, released on the link") << "Label3" << Qt::LeftButton << "Label4" << false << none;
     QTest::newRow("plain word before the link") << "Label3" << Qt::LeftButton << "Label3" << false << none;
     QTest::newRow("plain word after the link") << "Label5" << Qt::LeftButton << "Label5" << false << none;
     QTest::newRow("e-mail is not a link") << "Label6" << Qt::LeftButton << "Label6" << false << none;

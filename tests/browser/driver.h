@@ -56,9 +56,15 @@ protected:
     {
         QTest::mouseDClick(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, pos));
     }
-    static void press(QWidget *widget, QPoint pos) { QTest::mousePress(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, pos)); }
+    static void press(QWidget *widget, QPoint pos)
+    {
+        QTest::mousePress(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, pos));
+    }
     static void move(QWidget *widget, QPoint pos) { QTest::mouseMove(windowOf(widget), inWindow(widget, pos)); }
-    static void release(QWidget *widget, QPoint pos) { QTest::mouseRelease(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, pos)); }
+    static void release(QWidget *widget, QPoint pos)
+    {
+        QTest::mouseRelease(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, pos));
+    }
 
     QPoint nodeCentre(QTreeWidgetItem *item) const
     {
@@ -73,10 +79,7 @@ protected:
         return {rect.left() - tree()->indentation() / 2, rect.center().y()};
     }
 
-    void clickExpandButton(QTreeWidgetItem *category) const
-    {
-        click(tree()->viewport(), expandButton(category));
-    }
+    void clickExpandButton(QTreeWidgetItem *category) const { click(tree()->viewport(), expandButton(category)); }
 
     // Opens the node's category with its expand button if need be, then clicks the node.
     void clickNode(const QString &text) const

@@ -114,13 +114,19 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("width");
-        QTest::newRow("column I-beams") << "Двутавры колонные по ГОСТ 26020-83" << 18 << "20К1" << "40К5"
-                                        << "ImDvutavr" << "b, см";
+        QTest::newRow("column I-beams") << "Двутавры колонные по ГОСТ 26020-83" << 18 << "20К1"
+                                        << "40К5"
+                                        << "ImDvutavr"
+                                        << "b, см";
         QTest::newRow("the standard ending in *")
-            << "Двутавровые балки М для путей подвесного транспорта по ГОСТ 19425-74*" << 5 << "18М" << "45М"
-            << "ImDvutavr" << "b, см";
-        QTest::newRow("welded tubes") << "Трубы электросварные по ГОСТ 10704-91" << 803 << "10x1.0" << "1420x20.0"
-                                      << "ImKrug" << "d, см";
+            << "Двутавровые балки М для путей подвесного транспорта по ГОСТ 19425-74*" << 5 << "18М"
+            << "45М"
+            << "ImDvutavr"
+            << "b, см";
+        QTest::newRow("welded tubes") << "Трубы электросварные по ГОСТ 10704-91" << 803 << "10x1.0"
+                                      << "1420x20.0"
+                                      << "ImKrug"
+                                      << "d, см";
     }
 
     void clickingAStandardShowsItsRows()

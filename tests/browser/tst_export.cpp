@@ -107,8 +107,7 @@ QList<QStringList> parseTabSeparated(const QString &text)
 }
 
 // Runs `act` on the modal window of type T as soon as it is up (from inside its loop).
-template <typename T, typename Act>
-void whenModal(Act act, bool *ran)
+template <typename T, typename Act> void whenModal(Act act, bool *ran)
 {
     *ran = false;
     auto *poll = new QTimer;
@@ -193,10 +192,7 @@ private:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     }
 
-    void setLocale(const QString &name)
-    {
-        QLocale::setDefault(name == "C" ? QLocale::c() : russian());
-    }
+    void setLocale(const QString &name) { QLocale::setDefault(name == "C" ? QLocale::c() : russian()); }
 
     // Saves the table through the context menu and the dialog, choosing `path`; returns
     // the name the dialog suggested.
@@ -257,10 +253,12 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<QString>("secondRow"); // the row of 20К2, as copied
-        QTest::newRow("ru_RU") << "ru_RU" << ","
+        QTest::newRow("ru_RU") << "ru_RU"
+                               << ","
                                << "20,00\t20К2\t46,87\t19,80\t0,7000\t1,150\t1,300\t59,70\t4421,6\t446,62\t"
                                   "247,41\t8,606\t1534,5\t153,45\t115,00\t5,070\t28,96";
-        QTest::newRow("C") << "C" << "."
+        QTest::newRow("C") << "C"
+                           << "."
                            << "20.00\t20К2\t46.87\t19.80\t0.7000\t1.150\t1.300\t59.70\t4421.6\t446.62\t"
                               "247.41\t8.606\t1534.5\t153.45\t115.00\t5.070\t28.96";
     }
@@ -303,8 +301,8 @@ private slots:
         QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
         const QList<QStringList> row = parseTabSeparated(QGuiApplication::clipboard()->text());
         QCOMPARE(row.size(), 2);
-        QCOMPARE(row[0], (QStringList{"Марка", "P, кг/м", "d, см", "s, см", "A, см2", "Ix, см4", "Wx, см3",
-                                      "Sx, см3", "ix, см", "Iy, см4", "Wy, см3", "Sy, см3", "iy, см", "It, см4"}));
+        QCOMPARE(row[0], (QStringList{"Марка", "P, кг/м", "d, см", "s, см", "A, см2", "Ix, см4", "Wx, см3", "Sx, см3",
+                                      "ix, см", "Iy, см4", "Wy, см3", "Sy, см3", "iy, см", "It, см4"}));
         QCOMPARE(row, expectedTable(0, 0, ","));
         QCOMPARE(row[1][0], QStringLiteral("25x2.5")); // a designation keeps its dot
     }
@@ -316,8 +314,8 @@ private slots:
         QStringList texts;
         for (const QAction *action : menu->actions())
             texts << (action->isSeparator() ? "|" : action->text());
-        QCOMPARE(texts, (QStringList{"Копировать строку", "Копировать таблицу", "Копировать с точкой",
-                                     "Сохранить таблицу…"}));
+        QCOMPARE(texts,
+                 (QStringList{"Копировать строку", "Копировать таблицу", "Копировать с точкой", "Сохранить таблицу…"}));
         QCOMPARE(entry(menu, "Копировать строку")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         QCOMPARE(entry(menu, "Копировать таблицу")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
         QTest::keyClick(menu, Qt::Key_Escape);
@@ -387,12 +385,22 @@ private slots:
         QTest::addColumn<QString>("suggested");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("decimal");
-        QTest::newRow("ru_RU") << "ru_RU" << columnBeams << columnBeams + ".csv" << ";" << ",";
-        QTest::newRow("C") << "C" << columnBeams << columnBeams + ".csv" << "," << ".";
-        QTest::newRow("a name made safe")
-            << "ru_RU" << "Трубчатые балки круглой формы сечения по EN 10219 <РАУТАРУУККИ>"
-            << "Трубчатые балки круглой формы сечения по EN 10219 _РАУТАРУУККИ_.csv" << ";" << ",";
-        QTest::newRow("no filter: every row") << "C" << "" << "Каталог профилей.csv" << "," << ".";
+        QTest::newRow("ru_RU") << "ru_RU" << columnBeams << columnBeams + ".csv"
+                               << ";"
+                               << ",";
+        QTest::newRow("C") << "C" << columnBeams << columnBeams + ".csv"
+                           << ","
+                           << ".";
+        QTest::newRow("a name made safe") << "ru_RU"
+                                          << "Трубчатые балки круглой формы сечения по EN 10219 <РАУТАРУУККИ>"
+                                          << "Трубчатые балки круглой формы сечения по EN 10219 _РАУТАРУУККИ_.csv"
+                                          << ";"
+                                          << ",";
+        QTest::newRow("no filter: every row") << "C"
+                                              << ""
+                                              << "Каталог профилей.csv"
+                                              << ","
+                                              << ".";
     }
 
     void csvRoundTrip()
@@ -434,8 +442,10 @@ private slots:
     {
         QTest::addColumn<QString>("within"); // the chosen file's folder, under a temporary one
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a file as the folder") << "file" << "Not a directory";
-        QTest::newRow("a read-only folder") << "read-only" << "Permission denied";
+        QTest::newRow("a file as the folder") << "file"
+                                              << "Not a directory";
+        QTest::newRow("a read-only folder") << "read-only"
+                                            << "Permission denied";
     }
 
     void failedSaveLeavesNoFile()
@@ -474,7 +484,8 @@ private slots:
         QCOMPARE(QDir(root.filePath("read-only")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
         QCOMPARE(QFileInfo(root.filePath("file")).size(), 0);
-        QFile::setPermissions(root.filePath("read-only"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(root.filePath("read-only"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void captionToolTips()
@@ -517,11 +528,10 @@ private slots:
                            "Размеров: 121 (в перечне разделов — 119)."};
         QTest::newRow("an empty standard")
             << "Швеллеры тонкостенные с узкими полками по ТУ 14-2-204-76"
-            << QStringList{"Швеллеры тонкостенные с узкими полками по ТУ 14-2-204-76",
-                           "ТУ 14-2-204-76, 1976; сведений нет.",
-                           "Профилей нет: размеры этой таблицы недоступны, поэтому список пуст (в перечне разделов — 9).",
-                           "Источник размеров: таблица размеров не найдена.",
-                           "Принято: размеры не найдены, профилей нет."};
+            << QStringList{
+                   "Швеллеры тонкостенные с узкими полками по ТУ 14-2-204-76", "ТУ 14-2-204-76, 1976; сведений нет.",
+                   "Профилей нет: размеры этой таблицы недоступны, поэтому список пуст (в перечне разделов — 9).",
+                   "Источник размеров: таблица размеров не найдена.", "Принято: размеры не найдены, профилей нет."};
     }
 
     void leafToolTips()
@@ -538,8 +548,9 @@ private slots:
         // The count is the rows a click shows.
         clickNode(standard);
         const QString count = QString::number(grid()->model()->rowCount());
-        QVERIFY2(paragraphs[2].startsWith(grid()->model()->rowCount() == 0 ? "Профилей нет" : "Размеров: " + count + " "),
-                 qPrintable(paragraphs[2]));
+        QVERIFY2(
+            paragraphs[2].startsWith(grid()->model()->rowCount() == 0 ? "Профилей нет" : "Размеров: " + count + " "),
+            qPrintable(paragraphs[2]));
     }
 
     // The biggest seamless tube's moments do not fit their columns.

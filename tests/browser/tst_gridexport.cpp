@@ -62,14 +62,12 @@ private slots:
 
     void tabSeparated()
     {
-        QCOMPARE(gridexport::toTabSeparated(beams(), ","),
-                 QStringLiteral("b, см\tМарка\tP, кг/м\tA, см2\n"
-                                "19,50\t20К1\t41,50\t52,82\n"
-                                "20,00\t20К2\t46,90\t59,70\n"));
-        QCOMPARE(gridexport::toTabSeparated(beams(), "."),
-                 QStringLiteral("b, см\tМарка\tP, кг/м\tA, см2\n"
-                                "19.50\t20К1\t41.50\t52.82\n"
-                                "20.00\t20К2\t46.90\t59.70\n"));
+        QCOMPARE(gridexport::toTabSeparated(beams(), ","), QStringLiteral("b, см\tМарка\tP, кг/м\tA, см2\n"
+                                                                          "19,50\t20К1\t41,50\t52,82\n"
+                                                                          "20,00\t20К2\t46,90\t59,70\n"));
+        QCOMPARE(gridexport::toTabSeparated(beams(), "."), QStringLiteral("b, см\tМарка\tP, кг/м\tA, см2\n"
+                                                                          "19.50\t20К1\t41.50\t52.82\n"
+                                                                          "20.00\t20К2\t46.90\t59.70\n"));
     }
 
     void tabSeparatedKeepsItsColumns()
@@ -104,10 +102,14 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("decimal");
-        QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia) << ";" << ",";
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << ";" << ",";
-        QTest::newRow("C") << QLocale::c() << "," << ".";
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "," << ".";
+        QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia) << ";"
+                               << ",";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << ";"
+                               << ",";
+        QTest::newRow("C") << QLocale::c() << ","
+                           << ".";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << ","
+                               << ".";
     }
 
     void csvDialect()
@@ -124,29 +126,37 @@ private slots:
     {
         // Comma dialect: the captions hold the separator, so they are quoted.
         QCOMPARE(gridexport::toCsv(beams(), {u',', "."}),
-                 QByteArray("\xEF\xBB\xBF") + QStringLiteral("\"b, см\",Марка,\"P, кг/м\",\"A, см2\"\r\n"
-                                                              "19.50,20К1,41.50,52.82\r\n"
-                                                              "20.00,20К2,46.90,59.70\r\n")
-                                                  .toUtf8());
+                 QByteArray("\xEF\xBB\xBF")
+                     + QStringLiteral("\"b, см\",Марка,\"P, кг/м\",\"A, см2\"\r\n"
+                                      "19.50,20К1,41.50,52.82\r\n"
+                                      "20.00,20К2,46.90,59.70\r\n")
+                           .toUtf8());
         // Semicolon dialect: decimal commas need no quotes.
-        QCOMPARE(gridexport::toCsv(beams(), {u';', ","}),
-                 QByteArray("\xEF\xBB\xBF") + QStringLiteral("b, см;Марка;P, кг/м;A, см2\r\n"
-                                                              "19,50;20К1;41,50;52,82\r\n"
-                                                              "20,00;20К2;46,90;59,70\r\n")
-                                                  .toUtf8());
+        QCOMPARE(gridexport::toCsv(beams(), {u';', ","}), QByteArray("\xEF\xBB\xBF")
+                                                              + QStringLiteral("b, см;Марка;P, кг/м;A, см2\r\n"
+                                                                               "19,50;20К1;41,50;52,82\r\n"
+                                                                               "20,00;20К2;46,90;59,70\r\n")
+                                                                    .toUtf8());
     }
 
     void csvQuoting_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("field");
-        QTest::newRow("plain") << "20К1" << "20К1";
-        QTest::newRow("other dialect's separator") << "a,b" << "a,b";
-        QTest::newRow("separator") << "a;b" << "\"a;b\"";
-        QTest::newRow("quote") << "18\"" << "\"18\"\"\"";
-        QTest::newRow("line feed") << "a\nb" << "\"a\nb\"";
-        QTest::newRow("carriage return") << "a\rb" << "\"a\rb\"";
-        QTest::newRow("inner spaces kept") << "a  b" << "a  b";
+        QTest::newRow("plain") << "20К1"
+                               << "20К1";
+        QTest::newRow("other dialect's separator") << "a,b"
+                                                   << "a,b";
+        QTest::newRow("separator") << "a;b"
+                                   << "\"a;b\"";
+        QTest::newRow("quote") << "18\""
+                               << "\"18\"\"\"";
+        QTest::newRow("line feed") << "a\nb"
+                                   << "\"a\nb\"";
+        QTest::newRow("carriage return") << "a\rb"
+                                         << "\"a\rb\"";
+        QTest::newRow("inner spaces kept") << "a  b"
+                                           << "a  b";
     }
 
     void csvQuoting()
@@ -189,11 +199,16 @@ private slots:
         QTest::addColumn<QString>("path"); // under a folder holding "file" and "folder/"
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("needsNonRoot");
-        QTest::newRow("a folder at the path") << "folder" << "directory" << false;
-        QTest::newRow("a file as the folder") << "file/table.csv" << "Not a directory" << false;
-        QTest::newRow("a missing folder") << "missing/table.csv" << "No such file or directory" << false;
-        QTest::newRow("a read-only folder") << "read-only/table.csv" << "Permission denied" << true;
-        QTest::newRow("a file in a read-only folder") << "read-only/kept" << "Permission denied" << true;
+        QTest::newRow("a folder at the path") << "folder"
+                                              << "directory" << false;
+        QTest::newRow("a file as the folder") << "file/table.csv"
+                                              << "Not a directory" << false;
+        QTest::newRow("a missing folder") << "missing/table.csv"
+                                          << "No such file or directory" << false;
+        QTest::newRow("a read-only folder") << "read-only/table.csv"
+                                            << "Permission denied" << true;
+        QTest::newRow("a file in a read-only folder") << "read-only/kept"
+                                                      << "Permission denied" << true;
     }
 
     void writeFileFailsWithTheReason()
@@ -217,7 +232,8 @@ private slots:
         auto listing = [&root] {
             QStringList entries;
             for (const char *folder : {".", "folder", "read-only"})
-                for (const QFileInfo &entry : QDir(root.filePath(folder)).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                for (const QFileInfo &entry :
+                     QDir(root.filePath(folder)).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
                     entries << QStringLiteral("%1/%2 %3").arg(folder, entry.fileName()).arg(entry.size());
             return entries;
         };
@@ -229,27 +245,39 @@ private slots:
         QFile kept(root.filePath("read-only/kept"));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("kept"));
-        QFile::setPermissions(root.filePath("read-only"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(root.filePath("read-only"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void csvFileName_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "Двутавры колонные по ГОСТ 26020-83" << "Двутавры колонные по ГОСТ 26020-83.csv";
+        QTest::newRow("plain") << "Двутавры колонные по ГОСТ 26020-83"
+                               << "Двутавры колонные по ГОСТ 26020-83.csv";
         QTest::newRow("star") << "Двутавровые балки М для путей подвесного транспорта по ГОСТ 19425-74*"
                               << "Двутавровые балки М для путей подвесного транспорта по ГОСТ 19425-74_.csv";
         QTest::newRow("angle brackets") << "Трубчатые балки круглой формы сечения по EN 10219 <РАУТАРУУККИ>"
                                         << "Трубчатые балки круглой формы сечения по EN 10219 _РАУТАРУУККИ_.csv";
-        QTest::newRow("every refused character") << "a\\b/c:d*e?f\"g<h>i|j" << "a_b_c_d_e_f_g_h_i_j.csv";
-        QTest::newRow("control characters") << QString("a\x01" "b\tc") << "a_b_c.csv";
-        QTest::newRow("spaces") << "  a   b  " << "a b.csv";
-        QTest::newRow("dots and spaces at the ends") << ". a. ." << "a.csv";
-        QTest::newRow("parent directory") << ".." << "Каталог.csv";
-        QTest::newRow("device name") << "con" << "con_.csv";
-        QTest::newRow("device name with a suffix") << "LPT1.txt" << "LPT1.txt_.csv";
-        QTest::newRow("not a device name") << "CONSOLE" << "CONSOLE.csv";
-        QTest::newRow("empty") << "" << "Каталог.csv";
+        QTest::newRow("every refused character") << "a\\b/c:d*e?f\"g<h>i|j"
+                                                 << "a_b_c_d_e_f_g_h_i_j.csv";
+        QTest::newRow("control characters") << QString("a\x01"
+                                                       "b\tc")
+                                            << "a_b_c.csv";
+        QTest::newRow("spaces") << "  a   b  "
+                                << "a b.csv";
+        QTest::newRow("dots and spaces at the ends") << ". a. ."
+                                                     << "a.csv";
+        QTest::newRow("parent directory") << ".."
+                                          << "Каталог.csv";
+        QTest::newRow("device name") << "con"
+                                     << "con_.csv";
+        QTest::newRow("device name with a suffix") << "LPT1.txt"
+                                                   << "LPT1.txt_.csv";
+        QTest::newRow("not a device name") << "CONSOLE"
+                                           << "CONSOLE.csv";
+        QTest::newRow("empty") << ""
+                               << "Каталог.csv";
         QTest::newRow("long") << QString(200, u'ж') << QString(120, u'ж') + ".csv";
     }
 

@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(cell(0, "Marka"), QStringLiteral("1-1"));
         QCOMPARE(visiblePictures(), QStringList());
         for (const GridColumnSpec &spec : gridColumnLayout())
-            QVERIFY(form_->columnByField(QString::fromUtf8(spec.field.data(), qsizetype(spec.field.size())))->isVisible());
+            QVERIFY(
+                form_->columnByField(QString::fromUtf8(spec.field.data(), qsizetype(spec.field.size())))->isVisible());
         QCOMPARE(caption("B"), QStringLiteral("b, см"));
         QVERIFY(data().fileName().ends_with("/Balkosbor.xml"));
     }
@@ -141,8 +142,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        for (const char *name : {"ImDvutavr", "ImTavr", "ImShveller", "ImNUgolok", "ImRUgolok", "ImRect",
-                                 "ImKvadrat", "ImKrug", "ImC"})
+        for (const char *name :
+             {"ImDvutavr", "ImTavr", "ImShveller", "ImNUgolok", "ImRUgolok", "ImRect", "ImKvadrat", "ImKrug", "ImC"})
             QTest::newRow(name) << name << QSize(171, 205);
         QTest::newRow("ImZ") << "ImZ" << QSize(170, 205);
     }
@@ -166,23 +167,40 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("alignment");
         const int centre = Qt::AlignHCenter;
-        QTest::newRow("0") << "Marka" << "Марка" << 80 << int(Qt::AlignLeft);
-        QTest::newRow("1") << "P" << "P, кг/м" << 50 << centre;
-        QTest::newRow("2") << "H" << "h, см" << 50 << centre;
-        QTest::newRow("3") << "B" << "b, см" << 50 << centre;
-        QTest::newRow("4") << "Ts" << "s, см" << 50 << centre;
-        QTest::newRow("5") << "Tf" << "t, см" << 50 << centre;
-        QTest::newRow("6") << "R" << "r, см" << 50 << centre;
-        QTest::newRow("7") << "A" << "A, см2" << 50 << centre;
-        QTest::newRow("8") << "Ix" << "Ix, см4" << 58 << centre;
-        QTest::newRow("9") << "Wx" << "Wx, см3" << 50 << centre;
-        QTest::newRow("10") << "Sx" << "Sx, см3" << 53 << centre;
-        QTest::newRow("11") << "I0x" << "ix, см" << 50 << centre;
-        QTest::newRow("12") << "Iy" << "Iy, см4" << 58 << centre;
-        QTest::newRow("13") << "Wy" << "Wy, см3" << 50 << centre;
-        QTest::newRow("14") << "Sy" << "Sy, см3" << 53 << centre;
-        QTest::newRow("15") << "I0y" << "iy, см" << 50 << centre;
-        QTest::newRow("16") << "It" << "It, см4" << 58 << centre;
+        QTest::newRow("0") << "Marka"
+                           << "Марка" << 80 << int(Qt::AlignLeft);
+        QTest::newRow("1") << "P"
+                           << "P, кг/м" << 50 << centre;
+        QTest::newRow("2") << "H"
+                           << "h, см" << 50 << centre;
+        QTest::newRow("3") << "B"
+                           << "b, см" << 50 << centre;
+        QTest::newRow("4") << "Ts"
+                           << "s, см" << 50 << centre;
+        QTest::newRow("5") << "Tf"
+                           << "t, см" << 50 << centre;
+        QTest::newRow("6") << "R"
+                           << "r, см" << 50 << centre;
+        QTest::newRow("7") << "A"
+                           << "A, см2" << 50 << centre;
+        QTest::newRow("8") << "Ix"
+                           << "Ix, см4" << 58 << centre;
+        QTest::newRow("9") << "Wx"
+                           << "Wx, см3" << 50 << centre;
+        QTest::newRow("10") << "Sx"
+                            << "Sx, см3" << 53 << centre;
+        QTest::newRow("11") << "I0x"
+                            << "ix, см" << 50 << centre;
+        QTest::newRow("12") << "Iy"
+                            << "Iy, см4" << 58 << centre;
+        QTest::newRow("13") << "Wy"
+                            << "Wy, см3" << 50 << centre;
+        QTest::newRow("14") << "Sy"
+                            << "Sy, см3" << 53 << centre;
+        QTest::newRow("15") << "I0y"
+                            << "iy, см" << 50 << centre;
+        QTest::newRow("16") << "It"
+                            << "It, см4" << 58 << centre;
     }
 
     void gridColumns()
@@ -267,7 +285,8 @@ private slots:
             QCOMPARE(index.row(), 2);
         // Without the focus the highlight takes the colours of plain cells.
         const QPalette palette = grid()->palette();
-        QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight), palette.color(QPalette::Inactive, QPalette::Base));
+        QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight),
+                 palette.color(QPalette::Inactive, QPalette::Base));
     }
 
     void tabMovesBetweenColumns()
@@ -412,7 +431,8 @@ private slots:
             // The whole text first, then what is known of the standard.
             QVERIFY(QTextDocumentFragment::fromHtml(leaf->toolTip(0)).toPlainText().startsWith(leaf->text(0) + '\n'));
             QCOMPARE(leaf->childCount(), 0);
-            QVERIFY(!(leaf->flags() & Qt::ItemIsEditable) || tree()->editTriggers() == QAbstractItemView::NoEditTriggers);
+            QVERIFY(!(leaf->flags() & Qt::ItemIsEditable)
+                    || tree()->editTriggers() == QAbstractItemView::NoEditTriggers);
         }
     }
 
@@ -449,14 +469,13 @@ private slots:
             tee{"ImTavr", true, true, true, "b, см"}, round{"ImKrug", false, false, false, "d, см"},
             square{"ImKvadrat", false, false, true, "b, см"}, rect{"ImRect", true, false, true, "b, см"},
             c{"ImC", true, false, true, "b, см"}, z{"ImZ", true, false, true, "b, см"};
-        const View views[] = {equal,  unequal, channel, channel, channel, channel, channel, iBeam,
-                              iBeam,  iBeam,   iBeam,   iBeam,   iBeam,   iBeam,   iBeam,   iBeam,
-                              iBeam,  tee,     tee,     tee,     round,   round,   round,   square,
-                              square, square,  rect,    rect,    rect,    c,       z,       z};
+        const View views[] = {equal, unequal, channel, channel, channel, channel, channel, iBeam, iBeam, iBeam, iBeam,
+                              iBeam, iBeam,   iBeam,   iBeam,   iBeam,   iBeam,   tee,     tee,   tee,   round, round,
+                              round, square,  square,  square,  rect,    rect,    rect,    c,     z,     z};
         static_assert(std::size(views) == 32);
         for (std::size_t i = 0; i < texts.size(); ++i)
-            QTest::newRow(texts[i].c_str()) << u(texts[i]) << views[i].picture << views[i].h << views[i].t
-                                            << views[i].r << views[i].width;
+            QTest::newRow(texts[i].c_str())
+                << u(texts[i]) << views[i].picture << views[i].h << views[i].t << views[i].r << views[i].width;
     }
 
     void familyViews()
@@ -498,16 +517,14 @@ private slots:
                            "Гнутые замкнутые сварные профили квадратного сечения по ТУ 36-2287-80"}
             << rowsPerStandard << "ImKvadrat" << false << false << true << "b, см";
         QTest::newRow("category after I-beams")
-            << QStringList{"Двутавры колонные по ГОСТ 26020-83", "Тавры"} << 0 << "" << true << true << true
-            << "b, см";
+            << QStringList{"Двутавры колонные по ГОСТ 26020-83", "Тавры"} << 0 << "" << true << true << true << "b, см";
         QTest::newRow("category after round tubes keeps their columns")
             << QStringList{"Трубы электросварные по ГОСТ 10704-91", "Уголки"} << 0 << "" << false << false << false
             << "d, см";
         QTest::newRow("I-beams after round tubes")
             << QStringList{"Трубы электросварные по ГОСТ 10704-91", "Двутавры колонные по ГОСТ 26020-83"}
             << rowsPerStandard << "ImDvutavr" << true << true << true << "b, см";
-        QTest::newRow("a category first")
-            << QStringList{"Швеллеры"} << 0 << "" << true << true << true << "b, см";
+        QTest::newRow("a category first") << QStringList{"Швеллеры"} << 0 << "" << true << true << true << "b, см";
     }
 
     void viewAfterView()

@@ -40,10 +40,7 @@ private:
         return selected.size() == 1 ? selected.front()->text(0) : QString();
     }
 
-    QString currentMarka() const
-    {
-        return QString::fromStdString(catalogue::cp1251ToUtf8(data().fieldText("Marka")));
-    }
+    QString currentMarka() const { return QString::fromStdString(catalogue::cp1251ToUtf8(data().fieldText("Marka"))); }
 
     // Ctrl+F, then the text typed key by key.
     void type(const QString &text)
@@ -73,7 +70,7 @@ private slots:
         QCOMPARE(field()->placeholderText(), QStringLiteral("Поиск: 20Б1, 100x8, 8732"));
         QVERIFY(field()->text().isEmpty());
         QVERIFY(!listShown());
-        QVERIFY(!field()->menuButton()->isVisible()); // no other windows yet
+        QVERIFY(!field()->menuButton()->isVisible());    // no other windows yet
         QCOMPARE(QApplication::focusWidget(), button()); // the start-up focus stays
     }
 
@@ -99,7 +96,7 @@ private slots:
         QTest::keyClick(tree(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), field());
         QCOMPARE(field()->selectedText(), QStringLiteral("20Б1")); // typing replaces it
-        QCOMPARE(data().current(), std::size_t(0)); // Ctrl+F moved nothing
+        QCOMPARE(data().current(), std::size_t(0));                // Ctrl+F moved nothing
     }
 
     void typingListsRankedMatches_data()
@@ -115,7 +112,8 @@ private slots:
                                   << QStringList{"Тpубы стальные бесшовные горячедеформированные по ГОСТ 8732-78"};
         QTest::newRow("tees") << "тавр"
                               << QStringList{"Тавры с параллельными гранями полок по ТУ 14-2-685-86",
-                                             "Тавры широкополочные по ТУ 14-2-685-86", "Тавры колонные по ТУ 14-2-685-86"};
+                                             "Тавры широкополочные по ТУ 14-2-685-86",
+                                             "Тавры колонные по ТУ 14-2-685-86"};
     }
 
     void typingListsRankedMatches()
@@ -222,7 +220,7 @@ private slots:
         QVERIFY(field()->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), field());
         QCOMPARE(data().recordCount(), data().totalCount()); // nothing was chosen
-        QTest::keyClick(field(), Qt::Key_Return); // nothing to search: nothing happens
+        QTest::keyClick(field(), Qt::Key_Return);            // nothing to search: nothing happens
         QVERIFY(!listShown());
     }
 
@@ -265,9 +263,10 @@ private slots:
         QCOMPARE(asked.size(), 1);
         const auto row = asked.front().front().value<std::size_t>();
         const auto store = data().store();
-        QCOMPARE(QString::fromStdString(catalogue::cp1251ToUtf8(store->text(row, std::size_t(store->fieldIndex("Marka"))))),
-                 QStringLiteral("40К1"));
-        QVERIFY(listShown()); // more may follow
+        QCOMPARE(
+            QString::fromStdString(catalogue::cp1251ToUtf8(store->text(row, std::size_t(store->fieldIndex("Marka"))))),
+            QStringLiteral("40К1"));
+        QVERIFY(listShown());                                // more may follow
         QCOMPARE(data().recordCount(), data().totalCount()); // nothing chosen
         type("8732");
         QTest::keyClick(field(), Qt::Key_Return, Qt::ControlModifier);

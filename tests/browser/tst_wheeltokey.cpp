@@ -25,9 +25,10 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             const auto *key = static_cast<QKeyEvent *>(event);
-            seen << QStringLiteral("%1 %2")
-                        .arg(event->type() == QEvent::KeyPress ? "press" : "release",
-                             key->key() == Qt::Key_Up ? "Up" : key->key() == Qt::Key_Down ? "Down" : "other");
+            seen << QStringLiteral("%1 %2").arg(event->type() == QEvent::KeyPress ? "press" : "release",
+                                                key->key() == Qt::Key_Up     ? "Up"
+                                                : key->key() == Qt::Key_Down ? "Down"
+                                                                             : "other");
             return true;
         }
         case QEvent::Wheel:

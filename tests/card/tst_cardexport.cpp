@@ -80,7 +80,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString missing = dir.filePath("missing/beam");
-        QVERIFY(!card::saveDrawing(card::ProfileDrawing(beam.kind, beam.dimensions), "20Б1", missing + ".png").isEmpty());
+        QVERIFY(
+            !card::saveDrawing(card::ProfileDrawing(beam.kind, beam.dimensions), "20Б1", missing + ".png").isEmpty());
         QVERIFY(!card::saveSheetPdf(beam, missing + ".pdf").isEmpty());
         card::ProfileData unknown = beam;
         unknown.dimensionsKnown = false;

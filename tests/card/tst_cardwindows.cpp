@@ -100,10 +100,7 @@ class CardWindowsTest : public QObject {
     QTableView *grid() const { return form_->findChild<QTableView *>("DBGrid1"); }
     QRect cell(int row) const { return grid()->visualRect(grid()->model()->index(row, 0)); }
     QString shownTitle() const { return windows_.card->findChild<QLabel *>("title")->text(); }
-    QString markaOf(int visibleRow) const
-    {
-        return grid()->model()->index(visibleRow, 0).data().toString().trimmed();
-    }
+    QString markaOf(int visibleRow) const { return grid()->model()->index(visibleRow, 0).data().toString().trimmed(); }
     DrawingView *drawingOf(QWidget *window) const { return window->findChild<DrawingView *>("drawing"); }
 
 private slots:
@@ -165,7 +162,8 @@ private slots:
 
     void gridMenuOpensTheCardOfTheRowClicked()
     {
-        QTest::mouseClick(grid()->window()->windowHandle(), Qt::RightButton, {}, inWindow(grid()->viewport(), cell(4).center()));
+        QTest::mouseClick(grid()->window()->windowHandle(), Qt::RightButton, {},
+                          inWindow(grid()->viewport(), cell(4).center()));
         QMenu *menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr);
         QAction *entry = nullptr;
@@ -220,18 +218,48 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reason"); // empty: the engine's own words
-        QTest::addColumn<QString>("marked");  // the field the reason is given for, when another
+        QTest::addColumn<QString>("marked"); // the field the reason is given for, when another
         using sections::Kind;
-        QTest::newRow("letters") << Kind::IBeamParallel << "h" << "abc" << "не число" << "";
-        QTest::newRow("nothing") << Kind::IBeamParallel << "b" << "" << "не задано" << "";
-        QTest::newRow("overflow") << Kind::IBeamParallel << "s" << "1e400" << "не число" << "";
-        QTest::newRow("nan") << Kind::IBeamParallel << "s" << "nan" << "не число" << "";
-        QTest::newRow("negative") << Kind::EqualAngle << "t" << "-5" << "" << "";
-        QTest::newRow("zero") << Kind::EqualAngle << "b" << "0" << "" << "";
-        QTest::newRow("flange thicker than half the height") << Kind::IBeamParallel << "t" << "120" << "" << "";
-        QTest::newRow("radius that does not fit") << Kind::ZSection << "R" << "90" << "" << "b";
-        QTest::newRow("lip too long") << Kind::CSection << "c" << "150" << "" << "";
-        QTest::newRow("wall thicker than the tube") << Kind::WeldedRoundTube << "s" << "60" << "" << "";
+        QTest::newRow("letters") << Kind::IBeamParallel << "h"
+                                 << "abc"
+                                 << "не число"
+                                 << "";
+        QTest::newRow("nothing") << Kind::IBeamParallel << "b"
+                                 << ""
+                                 << "не задано"
+                                 << "";
+        QTest::newRow("overflow") << Kind::IBeamParallel << "s"
+                                  << "1e400"
+                                  << "не число"
+                                  << "";
+        QTest::newRow("nan") << Kind::IBeamParallel << "s"
+                             << "nan"
+                             << "не число"
+                             << "";
+        QTest::newRow("negative") << Kind::EqualAngle << "t"
+                                  << "-5"
+                                  << ""
+                                  << "";
+        QTest::newRow("zero") << Kind::EqualAngle << "b"
+                              << "0"
+                              << ""
+                              << "";
+        QTest::newRow("flange thicker than half the height") << Kind::IBeamParallel << "t"
+                                                             << "120"
+                                                             << ""
+                                                             << "";
+        QTest::newRow("radius that does not fit") << Kind::ZSection << "R"
+                                                  << "90"
+                                                  << ""
+                                                  << "b";
+        QTest::newRow("lip too long") << Kind::CSection << "c"
+                                      << "150"
+                                      << ""
+                                      << "";
+        QTest::newRow("wall thicker than the tube") << Kind::WeldedRoundTube << "s"
+                                                    << "60"
+                                                    << ""
+                                                    << "";
     }
 
     void calculatorMarksWhatGivesNoSection()

@@ -59,7 +59,8 @@ private slots:
             const card::PropertyRow *row = find(groups, QString::fromUtf8(info.key.data(), info.key.size()));
             QVERIFY(row != nullptr);
             const auto field = std::find(sections::valueFields.begin(), sections::valueFields.end(), info.key);
-            QCOMPARE(row->value, QString::fromStdString(texts[std::size_t(field - sections::valueFields.begin())]).trimmed());
+            QCOMPARE(row->value,
+                     QString::fromStdString(texts[std::size_t(field - sections::valueFields.begin())]).trimmed());
         }
         const sections::ExtendedValues extended = sections::extendedValues(kind, dimensions);
         for (const sections::QuantityInfo &info : sections::extendedQuantities) {
@@ -97,7 +98,9 @@ private slots:
     {
         const card::ProfileData huge{sections::Kind::IBeamParallel,
                                      {{"h", 10000}, {"b", 10000}, {"s", 4000}, {"t", 4000}, {"r", 0}},
-                                     {}, {}, {}};
+                                     {},
+                                     {},
+                                     {}};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, sections::computeRow(huge.kind, huge.dimensions));
         const auto groups = card::propertyGroups(huge);
         QVERIFY(find(groups, "Ix") != nullptr);
@@ -106,7 +109,8 @@ private slots:
 
     void impossibleDimensionsThrow()
     {
-        const card::ProfileData bad{sections::Kind::EqualAngle, {{"b", 100}, {"t", 0}, {"R", 12}, {"r", 4}}, {}, {}, {}};
+        const card::ProfileData bad{
+            sections::Kind::EqualAngle, {{"b", 100}, {"t", 0}, {"R", 12}, {"r", 4}}, {}, {}, {}};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, card::propertyGroups(bad));
     }
 

@@ -75,9 +75,9 @@ private slots:
             drawing.paint(painter, target);
         }
         const QRect ink = inked(image);
-        QVERIFY2(target.adjusted(-2, -2, 2, 2).contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4")
-                                                                              .arg(ink.x()).arg(ink.y())
-                                                                              .arg(ink.width()).arg(ink.height())));
+        QVERIFY2(
+            target.adjusted(-2, -2, 2, 2).contains(ink),
+            qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
         const QRect outline = extentOf(image, fill);
         QVERIFY(std::max(outline.width(), outline.height()) > 150);
     }
@@ -86,7 +86,7 @@ private slots:
     void drawingsShareACommonScale()
     {
         const auto examples = everyFamily();
-        const card::ProfileDrawing beam(examples[6].kind, examples[6].dimensions); // 200 x 100
+        const card::ProfileDrawing beam(examples[6].kind, examples[6].dimensions);  // 200 x 100
         const card::ProfileDrawing angle(examples[0].kind, examples[0].dimensions); // 100 x 100
         QCOMPARE(beam.outlineBounds().size(), QSizeF(100, 200));
         QCOMPARE(angle.outlineBounds().size(), QSizeF(100, 100));

@@ -18,16 +18,17 @@ struct Pair {
 
 // The characters the catalogue uses, and a few neighbours in the table's irregular part.
 const Pair kPairs[] = {
-    {"Тpубы", "\xD2\x70\xF3\xE1\xFB"},       // Latin p between Cyrillic letters
+    {"Тpубы", "\xD2\x70\xF3\xE1\xFB"}, // Latin p between Cyrillic letters
     {"Трубы", "\xD2\xF0\xF3\xE1\xFB"},
-    {"45БТ’1", "45\xC1\xD2\x92" "1"},         // right single quotation mark
+    {"45БТ’1", "45\xC1\xD2\x92"
+               "1"}, // right single quotation mark
     {"<РАУТАРУУККИ>", "<\xD0\xC0\xD3\xD2\xC0\xD0\xD3\xD3\xCA\xCA\xC8>"},
     {"ГОСТ 19425-74*", "\xC3\xCE\xD1\xD2 19425-74*"},
     {"«»", "\xAB\xBB"},
     {"АЯаяЁё", "\xC0\xDF\xE0\xFF\xA8\xB8"},
     {"№€‚ЂЏџ", "\xB9\x88\x82\x80\x8F\x9F"},
     {"ҐґІіЇїЄє", "\xA5\xB4\xB2\xB3\xAF\xBF\xAA\xBA"},
-    {"\xC2\xA0\xC2\xAD", "\xA0\xAD"},        // no-break space, soft hyphen
+    {"\xC2\xA0\xC2\xAD", "\xA0\xAD"}, // no-break space, soft hyphen
     {"20x20x3 C_62", "20x20x3 C_62"},
 };
 
@@ -69,13 +70,13 @@ TEST(Cp1251, WhatCannotConvertBecomesAQuestionMark)
         std::size_t firstBad;
     };
     const Case cases[] = {
-        {"a中b", "a?b", 1},                   // not in the code page
-        {"x\xF0\x9F\x99\x82", "x?", 1},       // outside the basic plane
-        {"\xC3", "?", 0},                     // truncated sequence
-        {"\xC0\xAF", "??", 0},                // overlong encoding of '/'
-        {"\xED\xA0\x80", "???", 0},           // a surrogate
-        {"ok\xFF", "ok?", 2},                 // not a lead byte
-        {"\xD0\x90\x80", "\xC0?", 2},         // a stray continuation byte
+        {"a中b", "a?b", 1},             // not in the code page
+        {"x\xF0\x9F\x99\x82", "x?", 1}, // outside the basic plane
+        {"\xC3", "?", 0},               // truncated sequence
+        {"\xC0\xAF", "??", 0},          // overlong encoding of '/'
+        {"\xED\xA0\x80", "???", 0},     // a surrogate
+        {"ok\xFF", "ok?", 2},           // not a lead byte
+        {"\xD0\x90\x80", "\xC0?", 2},   // a stray continuation byte
     };
     for (const Case &c : cases) {
         EXPECT_EQ(utf8ToCp1251(c.utf8), c.cp1251) << c.utf8;

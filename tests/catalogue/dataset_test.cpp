@@ -15,7 +15,7 @@ using catalogue::utf8ToCp1251;
 
 const char *const kAngles = "Уголки равнополочные по ГОСТ 8509-93";
 const char *const kMBeams = "Двутавровые балки М для путей подвесного транспорта по ГОСТ 19425-74*";
-const char *const kSeamless = "Тpубы стальные бесшовные горячедеформированные по ГОСТ 8732-78"; // Latin p
+const char *const kSeamless = "Тpубы стальные бесшовные горячедеформированные по ГОСТ 8732-78";  // Latin p
 const char *const kLookAlike = "Трубы стальные бесшовные горячедеформированные по ГОСТ 8732-78"; // Cyrillic р
 
 class CountingListener : public CatalogueDataSet::Listener {
@@ -31,16 +31,16 @@ protected:
     void SetUp() override
     {
         block = builder.catalogue({
-            {kAngles, "20x20x3"},                                                        // 1
-            {kAngles, "20x20x4"},                                                        // 2
-            {"Уголки неравнополчные по ГОСТ 8510-86", "25x16x3"},                        // 3
-            {kMBeams, "18М"},                                                            // 4
+            {kAngles, "20x20x3"},                                                          // 1
+            {kAngles, "20x20x4"},                                                          // 2
+            {"Уголки неравнополчные по ГОСТ 8510-86", "25x16x3"},                          // 3
+            {kMBeams, "18М"},                                                              // 4
             {"Двутавровые балки М для путей подвесного транспорта по ГОСТ 19425-74", "X"}, // 5
-            {kSeamless, "25x2.5"},                                                       // 6
-            {kLookAlike, "25x2.8"},                                                      // 7
-            {kMBeams, "24М"},                                                            // 8
-            {"*", "star"},                                                               // 9
-            {kAngles, "it's"},                                                           // 10
+            {kSeamless, "25x2.5"},                                                         // 6
+            {kLookAlike, "25x2.8"},                                                        // 7
+            {kMBeams, "24М"},                                                              // 8
+            {"*", "star"},                                                                 // 9
+            {kAngles, "it's"},                                                             // 10
         });
         data.open(block);
         data.setListener(&listener);

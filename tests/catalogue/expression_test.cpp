@@ -23,10 +23,44 @@ protected:
     {
         // ix and Ix differ in the last row only where the symbols are mixed up.
         block = builder.catalogue({
-            {"I", "20Б1", {{"P", "21.30"}, {"H", "20.00"}, {"B", "10.00"}, {"Wx", "184.4"}, {"I0x", "8.260"}, {"Ix", "1844.0"}, {"A", " 27.16"}, {"Sy", "100.0"}}},
-            {"I", "20Ш1", {{"P", "30.60"}, {"H", "19.30"}, {"B", "15.00"}, {"Wx", "275.5"}, {"I0x", "8.262"}, {"Ix", "2659.0"}, {"A", " 38.95"}, {"Sy", "50.63"}}},
-            {"L", "50x50x5", {{"P", "3.770"}, {"H", "5.000"}, {"B", "5.000"}, {"Wx", "3.130"}, {"I0x", "1.530"}, {"Ix", "11.20"}, {"A", " 4.800"}}},
-            {"T", "10БТ1", {{"P", "11.18"}, {"H", "10.00"}, {"B", "10.00"}, {"Wx", "15.11"}, {"I0x", "2.867"}, {"Ix", "117.05"}, {"A", " 14.24"}}},
+            {"I",
+             "20Б1",
+             {{"P", "21.30"},
+              {"H", "20.00"},
+              {"B", "10.00"},
+              {"Wx", "184.4"},
+              {"I0x", "8.260"},
+              {"Ix", "1844.0"},
+              {"A", " 27.16"},
+              {"Sy", "100.0"}}},
+            {"I",
+             "20Ш1",
+             {{"P", "30.60"},
+              {"H", "19.30"},
+              {"B", "15.00"},
+              {"Wx", "275.5"},
+              {"I0x", "8.262"},
+              {"Ix", "2659.0"},
+              {"A", " 38.95"},
+              {"Sy", "50.63"}}},
+            {"L",
+             "50x50x5",
+             {{"P", "3.770"},
+              {"H", "5.000"},
+              {"B", "5.000"},
+              {"Wx", "3.130"},
+              {"I0x", "1.530"},
+              {"Ix", "11.20"},
+              {"A", " 4.800"}}},
+            {"T",
+             "10БТ1",
+             {{"P", "11.18"},
+              {"H", "10.00"},
+              {"B", "10.00"},
+              {"Wx", "15.11"},
+              {"I0x", "2.867"},
+              {"Ix", "117.05"},
+              {"A", " 14.24"}}},
             {"X", "odd", {{"P", "500"}, {"H", "abc"}, {"B", "1,5"}, {"Wx", "-"}, {"I0x", ""}, {"Ix", "1e3"}}},
         });
         data.open(block);
@@ -203,12 +237,9 @@ TEST_F(ExpressionTest, ValidateRefusesBoundsNoOneCanMeet)
         const char *message;
     };
     const Case cases[] = {
-        {field("Type"), {1.0, {}}, "holds texts"},
-        {99, {1.0, {}}, "no field number 99"},
-        {field("Wx"), {nan, {}}, "not a finite number"},
-        {field("Wx"), {{}, inf}, "not a finite number"},
-        {field("Wx"), {{}, -0.5}, "negative"},
-        {field("P"), {2.0, 1.0}, "above its maximum"},
+        {field("Type"), {1.0, {}}, "holds texts"},       {99, {1.0, {}}, "no field number 99"},
+        {field("Wx"), {nan, {}}, "not a finite number"}, {field("Wx"), {{}, inf}, "not a finite number"},
+        {field("Wx"), {{}, -0.5}, "negative"},           {field("P"), {2.0, 1.0}, "above its maximum"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
@@ -235,9 +266,9 @@ TEST(ExpressionFields, SymbolsFirstThenRecordNamesInAnyCase)
         const char *field; // nullptr: none
     };
     const Case cases[] = {
-        {"P", "P"},   {"h", "H"},     {"b", "B"},     {"d", "B"},     {"s", "Ts"},   {"t", "Tf"},  {"r", "R"},
-        {"A", "A"},   {"Ix", "Ix"},   {"Wx", "Wx"},   {"Sx", "Sx"},   {"ix", "I0x"}, {"Iy", "Iy"}, {"Wy", "Wy"},
-        {"Sy", "Sy"}, {"iy", "I0y"},  {"It", "It"},   {"iX", "Ix"},   {"IY", "Iy"},  {"it", "It"}, {"ts", "Ts"},
+        {"P", "P"},   {"h", "H"},     {"b", "B"},     {"d", "B"},     {"s", "Ts"},    {"t", "Tf"},    {"r", "R"},
+        {"A", "A"},   {"Ix", "Ix"},   {"Wx", "Wx"},   {"Sx", "Sx"},   {"ix", "I0x"},  {"Iy", "Iy"},   {"Wy", "Wy"},
+        {"Sy", "Sy"}, {"iy", "I0y"},  {"It", "It"},   {"iX", "Ix"},   {"IY", "Iy"},   {"it", "It"},   {"ts", "Ts"},
         {"TF", "Tf"}, {"hef", "Hef"}, {"num", "Num"}, {"S", nullptr}, {"T", nullptr}, {"D", nullptr}, {"", nullptr},
     };
     for (const Case &c : cases) {

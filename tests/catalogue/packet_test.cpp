@@ -47,7 +47,10 @@ FieldDescriptor textField(std::string name, std::uint16_t size, std::vector<Prop
     return {std::move(name), size, TypeCode::Text, 0, std::move(properties)};
 }
 
-FieldDescriptor numberField(std::string name) { return {std::move(name), 8, TypeCode::Double, 0, {}}; }
+FieldDescriptor numberField(std::string name)
+{
+    return {std::move(name), 8, TypeCode::Double, 0, {}};
+}
 
 class PacketTest : public ::testing::Test {
 protected:
@@ -85,8 +88,8 @@ TEST_F(PacketTest, CatalogueHeaderMatchesTheStoredLayout)
     EXPECT_EQ(get32(block, 8), 1u);   // version
     EXPECT_EQ(get32(block, 12), 24u); // header size
     EXPECT_EQ(get32(block, 16) & 0xFFFF, 22u);
-    EXPECT_EQ(get32(block, 18), 3u);  // rows
-    EXPECT_EQ(get32(block, 22), 3u);  // attribute word
+    EXPECT_EQ(get32(block, 18), 3u); // rows
+    EXPECT_EQ(get32(block, 22), 3u); // attribute word
     // 22 descriptors with their WIDTH properties and the LCID list end at packet offset 538.
     EXPECT_EQ(get32(block, 26) & 0xFFFF, 538u);
     // The first row: status byte and 6 field status bytes, all zero, then Num 1.0.
@@ -125,14 +128,13 @@ TEST(Packet, OtherLayoutsRoundTrip)
 
 TEST(Packet, WriterRefusesRowsThatDoNotFitTheirFields)
 {
-    const std::vector<FieldDescriptor> fields = {numberField("N"),
-                                                 textField("T", 1, {{"WIDTH", TypeCode::Int16, 4}})};
+    const std::vector<FieldDescriptor> fields = {numberField("N"), textField("T", 1, {{"WIDTH", TypeCode::Int16, 4}})};
     const std::string tooLong(300, 'x');
     const std::vector<std::vector<std::vector<Value>>> bad = {
-        {{1.0}},                                                    // a value missing
-        {{std::string_view("1"), std::string_view("a")}},           // text for a number
-        {{1.0, 2.0}},                                               // number for a text
-        {{1.0, std::string_view("abcde")}},                         // longer than WIDTH
+        {{1.0}},                                          // a value missing
+        {{std::string_view("1"), std::string_view("a")}}, // text for a number
+        {{1.0, 2.0}},                                     // number for a text
+        {{1.0, std::string_view("abcde")}},               // longer than WIDTH
     };
     for (const auto &rows : bad)
         EXPECT_THROW(writePacket(fields, {}, rows), CatalogueError);
@@ -176,8 +178,7 @@ TEST_F(DamagedBlock, EachDamageIsReportedWithItsOffset)
     const std::vector<Damage> cases = {
         {"empty block", [] { return Block{}; }, "fewer than its length word", 0},
         {"length word only", [] { return Block(3); }, "fewer than its length word", 0},
-        {"length past the end", with([L](Block &b) { put32(b, 0, static_cast<std::uint32_t>(L + 1)); }),
-         "exceeds", 0},
+        {"length past the end", with([L](Block &b) { put32(b, 0, static_cast<std::uint32_t>(L + 1)); }), "exceeds", 0},
         {"bytes after the packet", with([](Block &b) { b.push_back(std::byte{0}); }), "follow the end of the packet",
          4 + L},
         {"packet shorter than its header", [] { return truncatedPacket(Block(40), 20); }, "fewer than its header", 4},
@@ -191,17 +192,16 @@ TEST_F(DamagedBlock, EachDamageIsReportedWithItsOffset)
         {"text field of size 3", with([](Block &b) { put16(b, 45, 3); }), "size 3, not 1, 2 or 4", 45},
         {"first-row offset off by one", with([](Block &b) { put16(b, 26, 539); }), "first row at packet offset 539",
          26},
-        {"row count beyond the bytes", with([](Block &b) { put32(b, 18, 0xFFFFFFFF); }), "row count 4294967295",
-         18},
+        {"row count beyond the bytes", with([](Block &b) { put32(b, 18, 0xFFFFFFFF); }), "row count 4294967295", 18},
         {"one row more than stored", with([](Block &b) { put32(b, 18, 4); }), "row 4", 4 + L},
-        {"one row less than stored", with([](Block &b) { put32(b, 18, 2); }), "left over after the last row",
-         SIZE_MAX},
+        {"one row less than stored", with([](Block &b) { put32(b, 18, 2); }), "left over after the last row", SIZE_MAX},
         {"row status not zero", with([](Block &b) { b[4 + 538] = std::byte{2}; }), "row 1: the row status", 4 + 538},
         {"field status not zero", with([](Block &b) { b[4 + 538 + 6] = std::byte{0x40}; }), "a field status",
          4 + 538 + 6},
         {"text longer than its WIDTH", with([](Block &b) { b[4 + 538 + 7 + 8] = std::byte{251}; }),
          "row 1, field 'Type': the text length 251 exceeds the field's WIDTH 250", 4 + 538 + 15},
-        {"text longer than the bytes left", [open, openTextAt] {
+        {"text longer than the bytes left",
+         [open, openTextAt] {
              Block b = open;
              b[openTextAt] = std::byte{200};
              return b;

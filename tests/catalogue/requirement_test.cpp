@@ -104,14 +104,19 @@ TEST_F(RequirementTest, LightestFirstAsAPlainScanFindsThem)
         {"the lightest ГОСТ 26020 Б-beam with Wx ≥ 500", {{{wx, {500.0, {}}}}, sections({kBeamsB})}, 0, "35Б1"},
         {"Wx ≥ 850 and h ≤ 40 cm anywhere", {{{wx, {850.0, {}}}, {h, {{}, 40.0}}}, std::nullopt}, 0, nullptr},
         {"square tubes with A ≥ 12 and i ≥ 3",
-         {{{a, {12.0, {}}}, {ix, {3.0, {}}}, {iy, {3.0, {}}}}, sections({kSquare[0], kSquare[1], kSquare[2]})}, 0, nullptr},
+         {{{a, {12.0, {}}}, {ix, {3.0, {}}}, {iy, {3.0, {}}}}, sections({kSquare[0], kSquare[1], kSquare[2]})},
+         0,
+         nullptr},
         {"everything under 1 kg/m", {{{p, {{}, 1.0}}}, std::nullopt}, 0, nullptr},
         {"a band on one quantity", {{{wx, {100.0, 120.0}}}, std::nullopt}, 0, nullptr},
         {"no bound: the section by mass", {{}, sections({kBeamsB})}, 37, "10Б1"},
         {"no section chosen", {{{wx, {1.0, {}}}}, std::vector<std::string>{}}, 0, nullptr},
         {"a text no section has", {{}, sections({"Уголки"})}, 0, nullptr},
         {"a stored zero is a quantity the profile lacks", {{{sy, {{}, 1000.0}}}, sections({kTees})}, 0, nullptr},
-        {"seamless tubes store no r", {{{r, {{}, 100.0}}}, sections({"Тpубы стальные бесшовные горячедеформированные по ГОСТ 8732-78"})}, 0, nullptr},
+        {"seamless tubes store no r",
+         {{{r, {{}, 100.0}}}, sections({"Тpубы стальные бесшовные горячедеформированные по ГОСТ 8732-78"})},
+         0,
+         nullptr},
         {"an exact value", {{{h, {20.0, 20.0}}}, sections({kBeamsB})}, 0, nullptr},
     };
     for (const Case &c : cases) {
@@ -127,8 +132,9 @@ TEST_F(RequirementTest, LightestFirstAsAPlainScanFindsThem)
         }
         std::size_t scope = 0;
         for (std::uint32_t row = 0; row < store().rowCount(); ++row)
-            scope += !c.requirement.sections ||
-                     std::count(c.requirement.sections->begin(), c.requirement.sections->end(), std::string(store().text(row, field("Type"))));
+            scope += !c.requirement.sections
+                     || std::count(c.requirement.sections->begin(), c.requirement.sections->end(),
+                                   std::string(store().text(row, field("Type"))));
         EXPECT_EQ(query->scopeSize(c.requirement), scope);
     }
 }
@@ -207,8 +213,8 @@ TEST_F(RequirementTest, NoMatchNamesTheBoundThatExcludesMostAndTheNearestProfile
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->closest);
 
-    EXPECT_FALSE(query->explain(Requirement{{{wx, {500.0, {}}}}, std::nullopt})); // something found
-    EXPECT_FALSE(query->explain(Requirement{{}, std::vector<std::string>{}}));     // no bound
+    EXPECT_FALSE(query->explain(Requirement{{{wx, {500.0, {}}}}, std::nullopt}));             // something found
+    EXPECT_FALSE(query->explain(Requirement{{}, std::vector<std::string>{}}));                // no bound
     EXPECT_FALSE(query->explain(Requirement{{{wx, {1.0, {}}}}, std::vector<std::string>{}})); // no scope
 }
 
@@ -216,9 +222,9 @@ TEST(LoadFormulas, GiveBoundsInTheGridsUnits)
 {
     EXPECT_NEAR(catalogue::requiredModulus(100.0, 240.0, 1.0), 416.6667, 1e-4); // cm³
     EXPECT_NEAR(catalogue::requiredModulus(100.0, 240.0, 0.9), 462.9630, 1e-4);
-    EXPECT_NEAR(catalogue::requiredArea(240.0, 240.0, 1.0), 10.0, 1e-12);      // cm²
+    EXPECT_NEAR(catalogue::requiredArea(240.0, 240.0, 1.0), 10.0, 1e-12); // cm²
     EXPECT_NEAR(catalogue::requiredArea(500.0, 350.0, 1.1), 12.98701, 1e-5);
-    EXPECT_NEAR(catalogue::requiredRadius(6.0, 150.0), 4.0, 1e-12);             // cm
+    EXPECT_NEAR(catalogue::requiredRadius(6.0, 150.0), 4.0, 1e-12); // cm
     EXPECT_NEAR(catalogue::requiredRadius(3.0, 120.0), 2.5, 1e-12);
 
     const double bad[] = {0.0, -1.0, std::nan(""), HUGE_VAL};

@@ -23,10 +23,10 @@ TEST(StoredNumberTest, ReadsDecimalsWithADotAndNothingElse)
     };
     const double no = std::nan("");
     const Case cases[] = {
-        {"12.5", 12.5},     {" 12.5", 12.5}, {"12.5  ", 12.5}, {"0.0000", 0.0}, {"17532", 17532.0},
-        {"-3.25", -3.25},   {".5", 0.5},     {"", no},         {"   ", no},     {"12,5", no},
-        {"1e3", no},        {"+4", no},      {"inf", no},      {"nan", no},    {"20Б1", no},
-        {"12.5x", no},      {"1 2", no},     {"-", no},        {".", no},
+        {"12.5", 12.5},   {" 12.5", 12.5}, {"12.5  ", 12.5}, {"0.0000", 0.0}, {"17532", 17532.0},
+        {"-3.25", -3.25}, {".5", 0.5},     {"", no},         {"   ", no},     {"12,5", no},
+        {"1e3", no},      {"+4", no},      {"inf", no},      {"nan", no},     {"20Б1", no},
+        {"12.5x", no},    {"1 2", no},     {"-", no},        {".", no},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -40,10 +40,7 @@ TEST(StoredNumberTest, ReadsDecimalsWithADotAndNothingElse)
 
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        block = builder.catalogue({{"A", "1"}, {"B", "2"}, {"A", "3"}, {"C", "4"}});
-    }
+    void SetUp() override { block = builder.catalogue({{"A", "1"}, {"B", "2"}, {"A", "3"}, {"C", "4"}}); }
     testing_catalogue::Builder builder;
     std::vector<std::byte> block;
 };
@@ -106,11 +103,8 @@ TEST(StoreOpenTest, FindsEveryValueWhateverTheFieldsEncoding)
 {
     using catalogue::TypeCode;
     const std::vector<catalogue::FieldDescriptor> fields = {
-        {"N", 8, TypeCode::Double, 0, {}},
-        {"One", 1, TypeCode::Text, 0, {}},
-        {"Two", 2, TypeCode::Text, 0, {}},
-        {"Four", 4, TypeCode::Text, 0, {}},
-        {"Last", 8, TypeCode::Double, 0, {}},
+        {"N", 8, TypeCode::Double, 0, {}},  {"One", 1, TypeCode::Text, 0, {}},    {"Two", 2, TypeCode::Text, 0, {}},
+        {"Four", 4, TypeCode::Text, 0, {}}, {"Last", 8, TypeCode::Double, 0, {}},
     };
     const std::string longText(300, 'x'); // needs a prefix wider than one byte
     std::vector<std::vector<catalogue::Value>> rows;

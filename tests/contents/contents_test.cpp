@@ -72,13 +72,17 @@ enum class Follows { Fully, AllButCount, NoRows, FirstOnly };
 Follows follows(int section)
 {
     switch (section) {
-    case 1: return Follows::AllButCount;
+    case 1:
+        return Follows::AllButCount;
     case 5:
-    case 13: return Follows::NoRows;
+    case 13:
+        return Follows::NoRows;
     case 25:
     case 27:
-    case 30: return Follows::FirstOnly;
-    default: return Follows::Fully;
+    case 30:
+        return Follows::FirstOnly;
+    default:
+        return Follows::Fully;
     }
 }
 
@@ -103,7 +107,8 @@ TEST(DeliveredBlock, EveryValueIsANonEmptyNumberTextWithinItsWidth)
         for (std::size_t f = 1; f < p.fields.size(); ++f) {
             const std::string_view v = std::get<std::string_view>(p.at(r, f));
             const auto &spec = catalogue::profileFields[f];
-            SCOPED_TRACE("row " + std::to_string(r + 1) + " field " + std::string(spec.name) + " \"" + std::string(v) + "\"");
+            SCOPED_TRACE("row " + std::to_string(r + 1) + " field " + std::string(spec.name) + " \"" + std::string(v)
+                         + "\"");
             ASSERT_FALSE(v.empty());
             ASSERT_LE(v.size(), spec.width);
             if (f <= 2)
@@ -120,8 +125,8 @@ TEST(DeliveredBlock, EveryValueIsANonEmptyNumberTextWithinItsWidth)
             const auto digits = [](std::string_view s) {
                 return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
             };
-            ASSERT_TRUE(!whole.empty() && digits(whole) && digits(decimals) &&
-                        (dot == std::string_view::npos || !decimals.empty()));
+            ASSERT_TRUE(!whole.empty() && digits(whole) && digits(decimals)
+                        && (dot == std::string_view::npos || !decimals.empty()));
         }
     }
 }
@@ -135,11 +140,17 @@ TEST(DeliveredBlock, SectionTextsAreByteExactInWindows1251)
 
     // Written out byte by byte, independently of the conversion table.
     const std::map<int, std::pair<std::size_t, std::string>> details = {
-        {32, {0, "\xD2\x70\xF3\xE1\xFB "}},                                // Latin p in Тpубы
+        {32, {0, "\xD2\x70\xF3\xE1\xFB "}}, // Latin p in Тpубы
         {14, {std::string::npos, "19425-74*"}},
         {21, {std::string::npos, "8282-83* \xE8 \xD2\xD3 67-559-83"}},
-        {22, {std::string::npos, "13229-78* \xE8\xE7 \xF1\xF2\xE0\xEB\xE5\xE9 \xD1" "235-\xD1" "245"}},
-        {23, {std::string::npos, "13229-78* \xE8\xE7 \xF1\xF2\xE0\xEB\xE5\xE9 \xD1" "255-\xD1" "375"}},
+        {22,
+         {std::string::npos, "13229-78* \xE8\xE7 \xF1\xF2\xE0\xEB\xE5\xE9 \xD1"
+                             "235-\xD1"
+                             "245"}},
+        {23,
+         {std::string::npos, "13229-78* \xE8\xE7 \xF1\xF2\xE0\xEB\xE5\xE9 \xD1"
+                             "255-\xD1"
+                             "375"}},
         {25, {std::string::npos, "EN 10219 <\xD0\xC0\xD3\xD2\xC0\xD0\xD3\xD3\xCA\xCA\xC8>"}},
         {27, {std::string::npos, "EN 10219 <\xD0\xC0\xD3\xD2\xC0\xD0\xD3\xD3\xCA\xCA\xC8>"}},
         {30, {std::string::npos, "EN 10219 <\xD0\xC0\xD3\xD2\xC0\xD0\xD3\xD3\xCA\xCA\xC8>"}},
@@ -249,30 +260,132 @@ TEST(Contents, PublishedCompleteRowsAreReproducedInEveryField)
         std::map<std::string, std::string> values;
     };
     const std::vector<Row> rows = {
-        {1, "20x20x3", {{"P", "0.8871"}, {"H", "2.000"}, {"B", "2.000"}, {"Ts", "0.3000"}, {"Tf", "0.3000"},
-                        {"R", "0.3500"}, {"A", " 1.130"}, {"Ix", "0.3983"}, {"Wx", "0.2848"}, {"Sx", "0.2935"},
-                        {"I0x", "0.5937"}, {"Iy", "0.3983"}, {"Wy", "0.2848"}, {"Sy", "0.2935"}, {"I0y", "0.5937"},
-                        {"It", "0.0333"}, {"Hef", "1.350"}, {"Bef", "1.350"}, {"Sb", "0.2708"}}},
-        {8, "10", {{"P", "9.449"}, {"H", "10.00"}, {"B", "5.500"}, {"Ts", "0.4500"}, {"Tf", "0.7200"},
-                   {"R", "0.7000"}, {"A", " 12.04"}, {"Ix", "198.14"}, {"Wx", "39.63"}, {"Sx", "23.00"},
-                   {"I0x", "4.057"}, {"Iy", "17.87"}, {"Wy", "6.499"}, {"Sy", "5.445"}, {"I0y", "1.219"},
-                   {"It", "2.117"}, {"Hef", "7.160"}, {"Bef", "1.825"}, {"Sb", "18.37"}}},
-        {21, "C_62x66x17.5x3", {{"P", "4.868"}, {"H", "6.200"}, {"B", "6.600"}, {"Ts", "0.3000"}, {"Tf", "0.3000"},
-                                {"R", "0.4500"}, {"A", " 6.201"}, {"Ix", "39.89"}, {"Wx", "12.87"}, {"Sx", "7.920"},
-                                {"I0x", "2.536"}, {"Iy", "35.25"}, {"Wy", "9.491"}, {"Sy", "7.095"}, {"I0y", "2.384"},
-                                {"It", "0.2187"}, {"Hef", "4.700"}, {"Bef", "5.850"}, {"Sb", "6.744"}}},
-        {22, "40x32x2", {{"P", "1.516"}, {"H", "4.000"}, {"B", "3.200"}, {"Ts", "0.2000"}, {"Tf", "0.2000"},
-                         {"R", "0.3000"}, {"A", " 1.931"}, {"Ix", "5.135"}, {"Wx", "2.568"}, {"Sx", "1.540"},
-                         {"I0x", "1.631"}, {"Iy", "3.975"}, {"Wy", "1.282"}, {"Sy", "0.0000"}, {"I0y", "1.435"},
-                         {"It", "0.0267"}, {"Hef", "3.000"}, {"Bef", "2.700"}, {"Sb", "1.216"}}},
-        {24, "10x1.0", {{"P", "0.2220"}, {"H", "1.000"}, {"B", "1.000"}, {"Ts", "0.1000"}, {"Tf", "0.1000"},
-                        {"R", "0.4500"}, {"A", " 0.2827"}, {"Ix", "0.0290"}, {"Wx", "0.0580"}, {"Sx", "0.0407"},
-                        {"I0x", "0.3202"}, {"Iy", "0.0290"}, {"Wy", "0.0580"}, {"Sy", "0.0407"}, {"I0y", "0.3202"},
-                        {"It", "0.0580"}, {"Hef", "0.4500"}, {"Bef", "0.4500"}, {"Sb", "0.0000"}}},
-        {32, "25x2.5", {{"P", "1.39"}, {"H", "2.50"}, {"B", "2.50"}, {"Ts", "0.2500"}, {"Tf", "0.2500"},
-                        {"R", "0.0000"}, {"A", "1.77"}, {"Ix", "1.13"}, {"Wx", "0.91"}, {"Sx", "0.635"},
-                        {"I0x", "0.800"}, {"Iy", "1.13"}, {"Wy", "0.91"}, {"Sy", "0.635"}, {"I0y", "0.800"},
-                        {"It", "2.26"}, {"Hef", "0.0000"}, {"Bef", "0.0000"}, {"Sb", "0.0000"}}},
+        {1,
+         "20x20x3",
+         {{"P", "0.8871"},
+          {"H", "2.000"},
+          {"B", "2.000"},
+          {"Ts", "0.3000"},
+          {"Tf", "0.3000"},
+          {"R", "0.3500"},
+          {"A", " 1.130"},
+          {"Ix", "0.3983"},
+          {"Wx", "0.2848"},
+          {"Sx", "0.2935"},
+          {"I0x", "0.5937"},
+          {"Iy", "0.3983"},
+          {"Wy", "0.2848"},
+          {"Sy", "0.2935"},
+          {"I0y", "0.5937"},
+          {"It", "0.0333"},
+          {"Hef", "1.350"},
+          {"Bef", "1.350"},
+          {"Sb", "0.2708"}}},
+        {8,
+         "10",
+         {{"P", "9.449"},
+          {"H", "10.00"},
+          {"B", "5.500"},
+          {"Ts", "0.4500"},
+          {"Tf", "0.7200"},
+          {"R", "0.7000"},
+          {"A", " 12.04"},
+          {"Ix", "198.14"},
+          {"Wx", "39.63"},
+          {"Sx", "23.00"},
+          {"I0x", "4.057"},
+          {"Iy", "17.87"},
+          {"Wy", "6.499"},
+          {"Sy", "5.445"},
+          {"I0y", "1.219"},
+          {"It", "2.117"},
+          {"Hef", "7.160"},
+          {"Bef", "1.825"},
+          {"Sb", "18.37"}}},
+        {21,
+         "C_62x66x17.5x3",
+         {{"P", "4.868"},
+          {"H", "6.200"},
+          {"B", "6.600"},
+          {"Ts", "0.3000"},
+          {"Tf", "0.3000"},
+          {"R", "0.4500"},
+          {"A", " 6.201"},
+          {"Ix", "39.89"},
+          {"Wx", "12.87"},
+          {"Sx", "7.920"},
+          {"I0x", "2.536"},
+          {"Iy", "35.25"},
+          {"Wy", "9.491"},
+          {"Sy", "7.095"},
+          {"I0y", "2.384"},
+          {"It", "0.2187"},
+          {"Hef", "4.700"},
+          {"Bef", "5.850"},
+          {"Sb", "6.744"}}},
+        {22,
+         "40x32x2",
+         {{"P", "1.516"},
+          {"H", "4.000"},
+          {"B", "3.200"},
+          {"Ts", "0.2000"},
+          {"Tf", "0.2000"},
+          {"R", "0.3000"},
+          {"A", " 1.931"},
+          {"Ix", "5.135"},
+          {"Wx", "2.568"},
+          {"Sx", "1.540"},
+          {"I0x", "1.631"},
+          {"Iy", "3.975"},
+          {"Wy", "1.282"},
+          {"Sy", "0.0000"},
+          {"I0y", "1.435"},
+          {"It", "0.0267"},
+          {"Hef", "3.000"},
+          {"Bef", "2.700"},
+          {"Sb", "1.216"}}},
+        {24,
+         "10x1.0",
+         {{"P", "0.2220"},
+          {"H", "1.000"},
+          {"B", "1.000"},
+          {"Ts", "0.1000"},
+          {"Tf", "0.1000"},
+          {"R", "0.4500"},
+          {"A", " 0.2827"},
+          {"Ix", "0.0290"},
+          {"Wx", "0.0580"},
+          {"Sx", "0.0407"},
+          {"I0x", "0.3202"},
+          {"Iy", "0.0290"},
+          {"Wy", "0.0580"},
+          {"Sy", "0.0407"},
+          {"I0y", "0.3202"},
+          {"It", "0.0580"},
+          {"Hef", "0.4500"},
+          {"Bef", "0.4500"},
+          {"Sb", "0.0000"}}},
+        {32,
+         "25x2.5",
+         {{"P", "1.39"},
+          {"H", "2.50"},
+          {"B", "2.50"},
+          {"Ts", "0.2500"},
+          {"Tf", "0.2500"},
+          {"R", "0.0000"},
+          {"A", "1.77"},
+          {"Ix", "1.13"},
+          {"Wx", "0.91"},
+          {"Sx", "0.635"},
+          {"I0x", "0.800"},
+          {"Iy", "1.13"},
+          {"Wy", "0.91"},
+          {"Sy", "0.635"},
+          {"I0y", "0.800"},
+          {"It", "2.26"},
+          {"Hef", "0.0000"},
+          {"Bef", "0.0000"},
+          {"Sb", "0.0000"}}},
     };
     const auto byType = rowsByType();
     for (const Row &want : rows) {
@@ -293,7 +406,8 @@ TEST(Contents, PublishedCompleteRowsAreReproducedInEveryField)
 
         // ...and as the program holds it.
         const auto &stored = byType.at(computed[0]);
-        const auto row = std::find_if(stored.begin(), stored.end(), [&](std::size_t r) { return text(r, "Marka") == want.marka; });
+        const auto row =
+            std::find_if(stored.begin(), stored.end(), [&](std::size_t r) { return text(r, "Marka") == want.marka; });
         ASSERT_NE(row, stored.end());
         for (const auto &[name, value] : want.values)
             EXPECT_EQ(text(*row, name), value) << "stored " << name;
@@ -316,7 +430,10 @@ Interval interval(std::string_view v)
     return {x - half, x + half};
 }
 
-bool overlap(Interval a, Interval b) { return a.low <= b.high && b.low <= a.high; }
+bool overlap(Interval a, Interval b)
+{
+    return a.low <= b.high && b.low <= a.high;
+}
 
 // The stored fields agree with one another: a field written under another field's name, or
 // a value out of place, breaks one of these relations.
@@ -361,8 +478,8 @@ TEST(SectionTable, IsTheBlocksSectionsInStoredOrder)
         EXPECT_EQ(rows == byType.end() ? 0 : rows->second.size(), static_cast<std::size_t>(s.sizes));
         EXPECT_EQ(catalogue::sectionByType(s.type), &s);
         EXPECT_EQ(catalogue::sectionByNumber(s.number), &s);
-        EXPECT_FALSE(s.shortName.empty() || s.standard.empty() || s.edition.empty() || s.status.empty() ||
-                     s.source.empty());
+        EXPECT_FALSE(s.shortName.empty() || s.standard.empty() || s.edition.empty() || s.status.empty()
+                     || s.source.empty());
     }
     std::size_t stored = 0;
     for (const auto &[type, rows] : byType) {
@@ -377,8 +494,8 @@ TEST(SectionTable, IsTheBlocksSectionsInStoredOrder)
 TEST(FieldWidths, TheEnginesCopyIsTheRecordsTable)
 {
     for (const catalogue::RecordField &field : catalogue::profileFields) {
-        const bool value = std::find(sections::valueFields.begin(), sections::valueFields.end(), field.name) !=
-                           sections::valueFields.end();
+        const bool value = std::find(sections::valueFields.begin(), sections::valueFields.end(), field.name)
+                           != sections::valueFields.end();
         EXPECT_EQ(sections::fieldWidth(field.name), value ? field.width : 0u) << field.name;
     }
 }

@@ -73,8 +73,8 @@ TEST(ExtendedValues, PlasticModulusIsTwiceTheHalfSectionMomentOfDoublySymmetricS
     std::size_t checked = 0, rounded = 0;
     for (const auto &section : sources()) {
         const Kind k = section.kind;
-        if (k != Kind::IBeamSloped && k != Kind::IBeamParallel && k != Kind::WeldedRoundTube &&
-            k != Kind::SeamlessRoundTube && k != Kind::HollowSection)
+        if (k != Kind::IBeamSloped && k != Kind::IBeamParallel && k != Kind::WeldedRoundTube
+            && k != Kind::SeamlessRoundTube && k != Kind::HollowSection)
             continue;
         for (const auto &row : section.rows) {
             SCOPED_TRACE(section.text + " " + row.designation);
@@ -85,7 +85,8 @@ TEST(ExtendedValues, PlasticModulusIsTwiceTheHalfSectionMomentOfDoublySymmetricS
                 EXPECT_NEAR(wpl, 2 * std::stod(sx), 2 * halfUnit(sx) + 1e-9) << "Sx " << sx;
             } else {
                 const double h = row.dimensions.at("h"), b = row.dimensions.at("b"), t = row.dimensions.at("s");
-                const double exact = roundedHalfMoment(b, h, ro) - roundedHalfMoment(b - 2 * t, h - 2 * t, std::max(0.0, ro - t));
+                const double exact =
+                    roundedHalfMoment(b, h, ro) - roundedHalfMoment(b - 2 * t, h - 2 * t, std::max(0.0, ro - t));
                 EXPECT_NEAR(wpl, 2 * exact / 1e3, 1e-9 * wpl);
                 EXPECT_LT(wpl, 2 * std::stod(sx));
                 ++rounded;

@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 class SourceDir {
 public:
     explicit SourceDir(const std::map<std::string, std::string> &files)
-        : dir_(fs::path(::testing::TempDir()) /
-               ("contents-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(counter_++)))
+        : dir_(fs::path(::testing::TempDir())
+               / ("contents-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
+                  + std::to_string(counter_++)))
     {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -72,7 +72,8 @@ TEST(Generator, BadSourcesAreReportedWithFileAndLine)
         std::string message;
     };
     const auto with = [](std::map<std::string, std::string> changes) {
-        std::map<std::string, std::string> files = {{"sections.csv", kList}, {"angles.csv", kAngles}, {"tubes.csv", kTubes}};
+        std::map<std::string, std::string> files = {
+            {"sections.csv", kList}, {"angles.csv", kAngles}, {"tubes.csv", kTubes}};
         for (auto &[name, text] : changes)
             files[name] = text;
         return files;
@@ -81,13 +82,14 @@ TEST(Generator, BadSourcesAreReportedWithFileAndLine)
     const std::vector<Case> cases = {
         {"no list", {}, "sections.csv: cannot be opened"},
         {"missing table", with({{"tubes.csv", ""}}), "tubes.csv:1: the table has no header"},
-        {"table not found",
-         with({{"sections.csv", "no,section_text,kind,file\n1,Трубы,round_tube_welded,none.csv\n"}}),
+        {"table not found", with({{"sections.csv", "no,section_text,kind,file\n1,Трубы,round_tube_welded,none.csv\n"}}),
          "none.csv: cannot be opened"},
-        {"a field too many", with({{"angles.csv", header + "20x20x3,20,3,3,5,1.2,\n"}}), "angles.csv:2: the line has 7 fields"},
+        {"a field too many", with({{"angles.csv", header + "20x20x3,20,3,3,5,1.2,\n"}}),
+         "angles.csv:2: the line has 7 fields"},
         {"text for a number", with({{"angles.csv", header + "20x20x3,20,3x,3.5,1.2,\n"}}),
          "angles.csv:2: column t holds \"3x\", which is not a number"},
-        {"empty dimension", with({{"angles.csv", header + "20x20x3,20,,3.5,1.2,\n"}}), "angles.csv:2: column t is empty"},
+        {"empty dimension", with({{"angles.csv", header + "20x20x3,20,,3.5,1.2,\n"}}),
+         "angles.csv:2: column t is empty"},
         {"negative dimension", with({{"angles.csv", header + "20x20x3,20,-3,3.5,1.2,\n"}}),
          "angles.csv:2: column t holds the negative dimension -3"},
         {"unclosed quote", with({{"angles.csv", header + "20x20x3,20,3,3.5,1.2,\"open\n"}}),
@@ -108,10 +110,11 @@ TEST(Generator, BadSourcesAreReportedWithFileAndLine)
          with({{"sections.csv", "no,section_text,kind,file\n2,Трубы,round_tube_welded,tubes.csv\n"}}),
          "sections.csv:2: section 1 expected, found \"2\""},
         {"repeated section text",
-         with({{"sections.csv",
-                "no,section_text,kind,file\n1,Трубы,round_tube_welded,tubes.csv\n2,Трубы,round_tube_welded,tubes.csv\n"}}),
+         with({{"sections.csv", "no,section_text,kind,file\n1,Трубы,round_tube_welded,tubes.csv\n2,Трубы,round_tube_"
+                                "welded,tubes.csv\n"}}),
          "sections.csv:3: the section text occurs twice"},
-        {"impossible geometry", with({{"angles.csv", header + "20x20x30,20,30,3.5,1.2,\n"}}), "angles.csv:2: 20x20x30: "},
+        {"impossible geometry", with({{"angles.csv", header + "20x20x30,20,30,3.5,1.2,\n"}}),
+         "angles.csv:2: 20x20x30: "},
         {"designation longer than its field",
          with({{"angles.csv", header + std::string(101, 'x') + ",20,3,3.5,1.2,\n"}}),
          "angles.csv:2: " + std::string(101, 'x') + ": the value of Marka"},
@@ -143,7 +146,9 @@ const std::string kCategories = "category,icon\nУголки,7\nТрубы,4\n";
 
 TEST(Generator, SectionTableHoldsFactsAndTreeOrder)
 {
-    const SourceDir dir({{"sections.csv", kFactsList}, {"categories.csv", kCategories}, {"angles.csv", kAngles},
+    const SourceDir dir({{"sections.csv", kFactsList},
+                         {"categories.csv", kCategories},
+                         {"angles.csv", kAngles},
                          {"tubes.csv", kTubes}});
     const auto sections = contents::readContents(dir.path());
     EXPECT_EQ(sections[1].facts.category, "Трубы");

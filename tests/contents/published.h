@@ -18,6 +18,7 @@ struct PublishedSection {
 
 inline const std::vector<PublishedSection> &publishedSections()
 {
+    // clang-format off
     static const std::vector<PublishedSection> sections = {
     {1, "Уголки равнополочные по ГОСТ 8509-93", 119, true, {"20x20x3", "20x20x4", "25x25x3"}, {"250x250x30", "250x250x35"}},
     {2, "Уголки неравнополчные по ГОСТ 8510-86", 62, true, {"25x16x3", "30x20x3", "30x20x4"}, {"200x125x14", "200x125x16"}},
@@ -52,5 +53,6 @@ inline const std::vector<PublishedSection> &publishedSections()
     {31, "Гнутые замкнутые сварные профили прямоугольного сечения по ГОСТ 30245-2003", 424, true, {"50x25x2", "50x25x2.5", "50x25x3"}, {"400x200x11.5", "400x200x12"}},
     {32, "Тpубы стальные бесшовные горячедеформированные по ГОСТ 8732-78", 1276, true, {"25x2.5", "25x2.8", "25x3"}, {"550x70", "550x75"}},
     };
+    // clang-format on
     return sections;
 }

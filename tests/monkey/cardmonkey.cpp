@@ -36,8 +36,7 @@ QString badValue(const QWidget *window)
 
 CardMonkey::CardMonkey(TForm1 &mainWindow, std::function<std::size_t(std::size_t)> pick)
     : mainWindow_(mainWindow), pick_(std::move(pick)), windows_(connectCardWindows(mainWindow))
-{
-}
+{}
 
 void CardMonkey::randomEvent(const std::function<void(const QString &)> &note)
 {
@@ -80,14 +79,14 @@ void CardMonkey::typeIntoCalculator(const std::function<void(const QString &)> &
     const auto specs = sections::kindDimensions(calculator->kind());
     const std::string_view name = specs[pick_(specs.size())].name;
     QLineEdit *field = calculator->field(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    static const char *const pieces[] = {"0", "1", "2", "5", "9", "10", "25", "100", "250", "999999", ".", ",",
-                                         "-", "e", "e9", "1e400", "nan", "inf", " ", "abc", "\u00bd", "0.001"};
+    static const char *const pieces[] = {"0", "1", "2", "5",  "9",     "10",  "25",  "100", "250", "999999", ".",
+                                         ",", "-", "e", "e9", "1e400", "nan", "inf", " ",   "abc", "\u00bd", "0.001"};
     QString typed;
     for (std::size_t i = pick_(4); i > 0; --i)
         typed += QString::fromUtf8(pieces[pick_(std::size(pieces))]);
     const bool replace = pick_(2) == 0;
-    note(QStringLiteral("calculator %1 %2 \"%3\"").arg(QString::fromUtf8(name.data(), qsizetype(name.size())),
-                                                        replace ? "replaced by" : "appended", typed));
+    note(QStringLiteral("calculator %1 %2 \"%3\"")
+             .arg(QString::fromUtf8(name.data(), qsizetype(name.size())), replace ? "replaced by" : "appended", typed));
     if (replace) {
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
@@ -115,7 +114,8 @@ QString CardMonkey::violation() const
         if (calculator->problems().isEmpty())
             return QStringLiteral("the calculator shows no section and says nothing");
     }
-    for (const QWidget *window : {static_cast<const QWidget *>(calculator), static_cast<const QWidget *>(windows_.card)})
+    for (const QWidget *window :
+         {static_cast<const QWidget *>(calculator), static_cast<const QWidget *>(windows_.card)})
         if (QString bad = badValue(window); !bad.isEmpty())
             return bad;
     return {};

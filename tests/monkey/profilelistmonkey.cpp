@@ -24,7 +24,8 @@ QString shown(const QAbstractItemModel &model, int row, int column)
 
 bool notANumberShown(const QString &text)
 {
-    return text.contains(QLatin1String("nan"), Qt::CaseInsensitive) || text.contains(QLatin1String("inf"), Qt::CaseInsensitive);
+    return text.contains(QLatin1String("nan"), Qt::CaseInsensitive)
+           || text.contains(QLatin1String("inf"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -32,7 +33,8 @@ bool notANumberShown(const QString &text)
 ProfileListMonkey::ProfileListMonkey(TForm1 &form, ProfileListWindow &list, std::mt19937_64 &random)
     : form_(form), list_(list), random_(random)
 {
-    for (QAbstractItemModel *model : std::initializer_list<QAbstractItemModel *>{list.positions(), list.comparison(), list.totals()})
+    for (QAbstractItemModel *model :
+         std::initializer_list<QAbstractItemModel *>{list.positions(), list.comparison(), list.totals()})
         testers_.push_back(
             std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning));
 }
@@ -103,15 +105,37 @@ QString ProfileListMonkey::reorder()
     if (pick(2) == 0)
         rows << int(pick(std::size_t(lines)));
     list_.positions()->movePositions(rows, to);
-    return QStringLiteral("list: rows %1 dropped before %2").arg(QString::number(rows.front()) + (rows.size() > 1 ? "," + QString::number(rows.back()) : QString())).arg(to);
+    return QStringLiteral("list: rows %1 dropped before %2")
+        .arg(QString::number(rows.front()) + (rows.size() > 1 ? "," + QString::number(rows.back()) : QString()))
+        .arg(to);
 }
 
 QString ProfileListMonkey::edit()
 {
-    static const char *const typed[] = {"6", "5,85", "12.5", "0.001", "100000", "1", "3", "",
-                                        " ", "abc", "-1", "0", "1e9", "nan", "inf", "1,2,3",
-                                        "99999999999999999999", "0.0004", "+5", "7 шт", "∞", "2.5"};
-    static const double numbers[] = {6.0, 0.5, 2.0, std::nan(""), INFINITY, -INFINITY, -3.0, 0.0, 1e300, 1e-300, 1e6, 1e6 + 1};
+    static const char *const typed[] = {"6",
+                                        "5,85",
+                                        "12.5",
+                                        "0.001",
+                                        "100000",
+                                        "1",
+                                        "3",
+                                        "",
+                                        " ",
+                                        "abc",
+                                        "-1",
+                                        "0",
+                                        "1e9",
+                                        "nan",
+                                        "inf",
+                                        "1,2,3",
+                                        "99999999999999999999",
+                                        "0.0004",
+                                        "+5",
+                                        "7 шт",
+                                        "∞",
+                                        "2.5"};
+    static const double numbers[] = {6.0,  0.5, 2.0,   std::nan(""), INFINITY, -INFINITY,
+                                     -3.0, 0.0, 1e300, 1e-300,       1e6,      1e6 + 1};
     const int lines = list_.positions()->rowCount();
     if (lines == 0)
         return QStringLiteral("list: nothing to edit");
@@ -158,7 +182,9 @@ QString ProfileListMonkey::violation()
         if (!std::isfinite(position.placed.length) || position.placed.length < profilelist::smallestLength
             || position.placed.length > profilelist::largestLength || position.placed.count < 1
             || position.placed.count > profilelist::largestCount)
-            return QStringLiteral("list: a position holds length %1, count %2").arg(position.placed.length).arg(position.placed.count);
+            return QStringLiteral("list: a position holds length %1, count %2")
+                .arg(position.placed.length)
+                .arg(position.placed.count);
     }
     const profilelist::TakeOffTotal &overall = list_.totals()->totals().overall;
     if (std::abs(overall.massKg - mass) > 1e-9 * std::max(1.0, mass) || overall.massComplete != complete
@@ -186,17 +212,26 @@ QString ProfileListMonkey::violation()
     for (int row = 0; row < list_.totals()->rowCount(); ++row)
         for (int column = 0; column < TotalsModel::ColumnCount; ++column)
             if (notANumberShown(shown(*list_.totals(), row, column)))
-                return QStringLiteral("list: totals cell (%1, %2) shows %3").arg(row).arg(column).arg(shown(*list_.totals(), row, column));
+                return QStringLiteral("list: totals cell (%1, %2) shows %3")
+                    .arg(row)
+                    .arg(column)
+                    .arg(shown(*list_.totals(), row, column));
     if (++sinceFullCheck_ < 10)
         return {};
     sinceFullCheck_ = 0;
     for (int row = 0; row < lines; ++row)
         for (int column = 0; column < PositionsModel::ColumnCount; ++column)
             if (notANumberShown(shown(positions, row, column)))
-                return QStringLiteral("list: take-off cell (%1, %2) shows %3").arg(row).arg(column).arg(shown(positions, row, column));
+                return QStringLiteral("list: take-off cell (%1, %2) shows %3")
+                    .arg(row)
+                    .arg(column)
+                    .arg(shown(positions, row, column));
     for (int row = 0; row < comparison.rowCount(); ++row)
         for (int column = 0; column < lines; ++column)
             if (notANumberShown(shown(comparison, row, column)))
-                return QStringLiteral("list: comparison cell (%1, %2) shows %3").arg(row).arg(column).arg(shown(comparison, row, column));
+                return QStringLiteral("list: comparison cell (%1, %2) shows %3")
+                    .arg(row)
+                    .arg(column)
+                    .arg(shown(comparison, row, column));
     return {};
 }

@@ -26,8 +26,7 @@ public:
 
     SearchMonkey(TForm1 &form, std::mt19937_64 &random, std::function<void(const QString &)> note)
         : form_(form), random_(random), note_(std::move(note))
-    {
-    }
+    {}
 
     Outcome act();
 

@@ -24,12 +24,17 @@ namespace {
 
 // What the monkey types: numbers of every size, commas, garbage, blanks (ASCII: QTest types
 // nothing else).
-const char *const texts[] = {"500", "12,5", "40", "0", "1", "0.5", "100000", "-3", "abc", "1e3", "",
-                             " 25 ", "1.2.3", "7,", ",5", "99999999999999999999", "--1", "3.0", "250", "1,25"};
-const char *const fields[] = {"P", "H", "B", "Ts", "Tf", "R", "A", "Ix", "Wx", "Sx", "I0x", "Iy", "Wy", "Sy", "I0y", "It"};
+const char *const texts[] = {"500", "12,5", "40",  "0",    "1",     "0.5", "100000", "-3",
+                             "abc", "1e3",  "",    " 25 ", "1.2.3", "7,",  ",5",     "99999999999999999999",
+                             "--1", "3.0",  "250", "1,25"};
+const char *const fields[] = {"P",  "H",  "B",   "Ts", "Tf", "R",  "A",   "Ix",
+                              "Wx", "Sx", "I0x", "Iy", "Wy", "Sy", "I0y", "It"};
 const char *const loads[] = {"momentEdit", "forceEdit", "ryEdit", "gammaEdit", "lengthEdit", "lambdaEdit"};
 
-QPoint inWindow(QWidget *widget, QPoint pos) { return widget->mapTo(widget->window(), pos); }
+QPoint inWindow(QWidget *widget, QPoint pos)
+{
+    return widget->mapTo(widget->window(), pos);
+}
 
 void click(QWidget *widget, QPoint pos)
 {
@@ -48,8 +53,7 @@ double stored(const catalogue::Catalogue &store, std::size_t row, std::size_t fi
 
 SelectionMonkey::SelectionMonkey(TForm1 &main, std::mt19937_64 &random, Note note)
     : main_(main), random_(random), note_(std::move(note))
-{
-}
+{}
 
 std::optional<std::size_t> SelectionMonkey::episode()
 {
@@ -69,10 +73,11 @@ std::optional<std::size_t> SelectionMonkey::episode()
     if (!window->isVisible()) {
         QWidget *focus = QApplication::focusWidget();
         QWidget *active = QApplication::activeWindow();
-        failure_ = QStringLiteral("Ctrl+Shift+F did not open the selection window (focus on %1 %2, active %3, popup %4)")
-                       .arg(focus ? focus->metaObject()->className() : "none", focus ? focus->objectName() : "",
-                            active ? active->metaObject()->className() : "none")
-                       .arg(QApplication::activePopupWidget() != nullptr);
+        failure_ =
+            QStringLiteral("Ctrl+Shift+F did not open the selection window (focus on %1 %2, active %3, popup %4)")
+                .arg(focus ? focus->metaObject()->className() : "none", focus ? focus->objectName() : "",
+                     active ? active->metaObject()->className() : "none")
+                .arg(QApplication::activePopupWidget() != nullptr);
         return std::nullopt;
     }
     if (random_() % 2 == 0) {
@@ -109,7 +114,8 @@ std::optional<std::size_t> SelectionMonkey::episode()
         }
         const auto &data = main_.catalogueDataSet();
         if (data.current() == catalogue::CatalogueDataSet::npos || data.storedRow(data.current()) != storedRow)
-            failure_ = QStringLiteral("the chosen result, stored row %1, is not current in the main window").arg(storedRow);
+            failure_ =
+                QStringLiteral("the chosen result, stored row %1, is not current in the main window").arg(storedRow);
         shown = storedRow;
         ++chosen;
     }
@@ -137,7 +143,8 @@ void SelectionMonkey::act()
         option.rect = tree->visualItemRect(item);
         option.features |= QStyleOptionViewItem::HasCheckIndicator;
         note_(QStringLiteral("scope: tick of \"%1\" clicked").arg(item->text(0)));
-        click(tree->viewport(), tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree).center());
+        click(tree->viewport(),
+              tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree).center());
     } else if (kind < 80) {
         QLineEdit *box = kind < 70 ? window->boundBox(fields[pick(std::size(fields))], pick(2) == 0)
                                    : window->findChild<QLineEdit *>(loads[pick(std::size(loads))]);
@@ -177,7 +184,9 @@ void SelectionMonkey::check()
     emptyResults += model->rowCount() == 0;
     for (int row = 0; row < model->rowCount(); ++row) {
         const std::size_t s = model->storedRow(row);
-        if (r.sections && std::find(r.sections->begin(), r.sections->end(), std::string(store.text(s, type))) == r.sections->end()) {
+        if (r.sections
+            && std::find(r.sections->begin(), r.sections->end(), std::string(store.text(s, type)))
+                   == r.sections->end()) {
             failure_ = QStringLiteral("result %1 (stored row %2) is of a standard not ticked").arg(row).arg(s);
             return;
         }
@@ -192,7 +201,8 @@ void SelectionMonkey::check()
                 return;
             }
         }
-        if (model->sortColumn() < 0 && row > 0 && stored(store, model->storedRow(row - 1), mass) > stored(store, s, mass)) {
+        if (model->sortColumn() < 0 && row > 0
+            && stored(store, model->storedRow(row - 1), mass) > stored(store, s, mass)) {
             failure_ = QStringLiteral("results %1 and %2 are out of mass order").arg(row - 1).arg(row);
             return;
         }

@@ -66,10 +66,9 @@ struct Column {
     const char *caption;
 };
 constexpr Column gridColumns[] = {
-    {"Marka", "Марка"},   {"P", "P, кг/м"},   {"H", "h, см"},    {"B", "b, см"},    {"Ts", "s, см"},
-    {"Tf", "t, см"},      {"R", "r, см"},     {"A", "A, см2"},   {"Ix", "Ix, см4"}, {"Wx", "Wx, см3"},
-    {"Sx", "Sx, см3"},    {"I0x", "ix, см"},  {"Iy", "Iy, см4"}, {"Wy", "Wy, см3"}, {"Sy", "Sy, см3"},
-    {"I0y", "iy, см"},    {"It", "It, см4"},
+    {"Marka", "Марка"}, {"P", "P, кг/м"},  {"H", "h, см"},    {"B", "b, см"},    {"Ts", "s, см"},   {"Tf", "t, см"},
+    {"R", "r, см"},     {"A", "A, см2"},   {"Ix", "Ix, см4"}, {"Wx", "Wx, см3"}, {"Sx", "Sx, см3"}, {"I0x", "ix, см"},
+    {"Iy", "Iy, см4"},  {"Wy", "Wy, см3"}, {"Sy", "Sy, см3"}, {"I0y", "iy, см"}, {"It", "It, см4"},
 };
 constexpr std::size_t columnCount = std::size(gridColumns);
 
@@ -178,8 +177,7 @@ class Monkey : public QObject, private WindowDriver {
 public:
     Monkey(QString home, unsigned long long seed, long events)
         : home_(std::move(home)), seed_(seed), target_(events), random_(seed)
-    {
-    }
+    {}
 
 private:
     QString home_;
@@ -208,9 +206,8 @@ private:
     QList<QUrl> opened_;
     QStringList homeBefore_;
     QStringList besideProgramBefore_;
-    QString chosenFile_;      // the one file the walk may write, chosen in the save dialog
-    long savedRows_ = -1;     // the rows the grid showed when it was last saved; -1: none due
-
+    QString chosenFile_;  // the one file the walk may write, chosen in the save dialog
+    long savedRows_ = -1; // the rows the grid showed when it was last saved; -1: none due
 
     // What the walk reached, so a monkey that does nothing cannot pass.
     struct {
@@ -329,7 +326,8 @@ private:
                 return bad;
             for (int row : {dataRow - 1, dataRow, dataRow + 1})
                 if (row >= 0 && row < rows
-                    && model->headerData(row, Qt::Vertical, CatalogueModel::CurrentRowRole).toBool() != (row == dataRow))
+                    && model->headerData(row, Qt::Vertical, CatalogueModel::CurrentRowRole).toBool()
+                           != (row == dataRow))
                     return QStringLiteral("the indicator is wrong on row %1; current row %2").arg(row).arg(dataRow);
         }
 
@@ -390,8 +388,7 @@ private:
 
     // Sets a marker on the clipboard, then checks after `copy` that the clipboard holds the
     // caption line and the rows asked for, or, with nothing to copy, still the marker.
-    template <typename Copy>
-    void checkCopy(bool everyRow, Copy copy)
+    template <typename Copy> void checkCopy(bool everyRow, Copy copy)
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("monkey"));
         const long rows = long(expectedRows_.size());
@@ -506,8 +503,7 @@ private:
     // Runs `open`, which brings up the save dialog, and answers the dialog from inside its
     // loop as a user does: Escape, or the chosen file's name typed and Return; a question
     // whether to replace the file gets Yes or No. A failed save's message box is a fault.
-    template <typename Open>
-    void answerSaveDialog(Open open)
+    template <typename Open> void answerSaveDialog(Open open)
     {
         bool typed = false;
         bool answering = false; // the dialog is being answered: its events run meanwhile
@@ -571,7 +567,8 @@ private:
         if (spot < 40 && !nodes.isEmpty()) {
             QTreeWidgetItem *node = nodes[qsizetype(pick(std::size_t(nodes.size())))];
             const QRect rect = tree()->visualItemRect(node).intersected(viewport->rect());
-            at = chance(50) ? rect.center() : QPoint(between(rect.left(), rect.right()), between(rect.top(), rect.bottom()));
+            at = chance(50) ? rect.center()
+                            : QPoint(between(rect.left(), rect.right()), between(rect.top(), rect.bottom()));
             where = "on " + describe(node);
         } else if (spot < 60 && !nodes.isEmpty()) {
             QList<QTreeWidgetItem *> categories;
@@ -582,7 +579,8 @@ private:
                 return treeClick();
             QTreeWidgetItem *category = categories[qsizetype(pick(std::size_t(categories.size())))];
             const QRect rect = tree()->visualItemRect(category);
-            at = QPoint(rect.left() - tree()->indentation() / 2, std::clamp(rect.center().y(), 0, viewport->height() - 1));
+            at = QPoint(rect.left() - tree()->indentation() / 2,
+                        std::clamp(rect.center().y(), 0, viewport->height() - 1));
             where = "on the expand button of " + describe(category);
         } else if (spot < 90) {
             at = QPoint(between(0, viewport->width() - 1), between(0, viewport->height() - 1));
@@ -597,12 +595,15 @@ private:
         const Qt::MouseButton button = kind < 75 || kind >= 88 ? Qt::LeftButton : Qt::RightButton;
         const bool twice = kind >= 88;
         note(QStringLiteral("%1 at (%2, %3) of the tree's %4 %5")
-                 .arg(twice ? "double click" : button == Qt::LeftButton ? "left click" : "right click")
+                 .arg(twice                      ? "double click"
+                      : button == Qt::LeftButton ? "left click"
+                                                 : "right click")
                  .arg(at.x())
                  .arg(at.y())
                  .arg(target == viewport ? "client area," : "widget,", where));
         // The click report belongs to the client area alone.
-        const bool inClientArea = target->rect().contains(at) && (target == viewport || target->childAt(at) == viewport);
+        const bool inClientArea =
+            target->rect().contains(at) && (target == viewport || target->childAt(at) == viewport);
         const bool blocked = modal();
         answerPopupSoon();
         if (twice)
@@ -623,10 +624,17 @@ private:
             const char *name;
         };
         static const Key keys[] = {
-            {Qt::Key_Up, {}, "Up"},           {Qt::Key_Down, {}, "Down"},         {Qt::Key_Left, {}, "Left"},
-            {Qt::Key_Right, {}, "Right"},     {Qt::Key_Tab, {}, "Tab"},           {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-            {Qt::Key_Home, {}, "Home"},       {Qt::Key_End, {}, "End"},           {Qt::Key_PageUp, {}, "PgUp"},
-            {Qt::Key_PageDown, {}, "PgDn"},   {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+            {Qt::Key_Up, {}, "Up"},
+            {Qt::Key_Down, {}, "Down"},
+            {Qt::Key_Left, {}, "Left"},
+            {Qt::Key_Right, {}, "Right"},
+            {Qt::Key_Tab, {}, "Tab"},
+            {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+            {Qt::Key_Home, {}, "Home"},
+            {Qt::Key_End, {}, "End"},
+            {Qt::Key_PageUp, {}, "PgUp"},
+            {Qt::Key_PageDown, {}, "PgDn"},
+            {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
             {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+C"},
         };
         const Key &k = keys[pick(std::size(keys))];
@@ -695,7 +703,9 @@ private:
         const bool twice = kind < 15;
         const bool right = kind >= 60;
         note(QStringLiteral("%1 in the grid at (%2, %3)")
-                 .arg(twice ? "double click" : right ? "right click" : "click")
+                 .arg(twice   ? "double click"
+                      : right ? "right click"
+                              : "click")
                  .arg(at.x())
                  .arg(at.y()));
         answerPopupSoon();
@@ -726,21 +736,37 @@ private:
             for (int i = 0; i < 20 && QApplication::activeWindow() != about_; ++i)
                 QCoreApplication::processEvents();
             check();
-            for (int i = between(0, 4); i > 0 && failure_.isEmpty() && events_ + 1 < target_; --i) { // the close is one more
+            for (int i = between(0, 4); i > 0 && failure_.isEmpty() && events_ + 1 < target_;
+                 --i) { // the close is one more
                 ++events_;
                 switch (pick(3)) {
-                case 0: key(); break;
-                case 1: wheel(about_); break;
-                default: treeClick(); break; // the main window is blocked
+                case 0:
+                    key();
+                    break;
+                case 1:
+                    wheel(about_);
+                    break;
+                default:
+                    treeClick();
+                    break; // the main window is blocked
                 }
                 QCoreApplication::processEvents();
                 check();
             }
             ++events_;
             switch (pick(3)) {
-            case 0: note("About closed by Escape"); QTest::keyClick(about_, Qt::Key_Escape); break;
-            case 1: note("About closed by close()"); about_->close(); break;
-            default: note("About rejected"); about_->reject(); break;
+            case 0:
+                note("About closed by Escape");
+                QTest::keyClick(about_, Qt::Key_Escape);
+                break;
+            case 1:
+                note("About closed by close()");
+                about_->close();
+                break;
+            default:
+                note("About rejected");
+                about_->reject();
+                break;
             }
         });
         // Whatever happens, the modal loop ends.
@@ -793,7 +819,8 @@ private:
         if (outcome.storedRow) {
             const std::size_t current = data().current();
             if (current == catalogue::CatalogueDataSet::npos || data().storedRow(current) != *outcome.storedRow)
-                return fail(QStringLiteral("the search chose stored row %1, the current row is another").arg(*outcome.storedRow));
+                return fail(QStringLiteral("the search chose stored row %1, the current row is another")
+                                .arg(*outcome.storedRow));
         } else if (data().current() != (expectedRows_.empty() ? catalogue::CatalogueDataSet::npos : 0)) {
             return fail("the search chose a standard, the current row is not its first");
         }

@@ -39,8 +39,9 @@ TEST(Facts, NamesMassAndProperties)
 
 TEST(Facts, ExtraPropertiesAndSurface)
 {
-    const ProfileFacts facts(store(), {{{"Imin, см4", Better::Higher}, [](std::size_t row) { return row == 2 ? std::nan("") : 12345.678; }}},
-                             [](std::size_t row) { return 0.5 + double(row); });
+    const ProfileFacts facts(
+        store(), {{{"Imin, см4", Better::Higher}, [](std::size_t row) { return row == 2 ? std::nan("") : 12345.678; }}},
+        [](std::size_t row) { return 0.5 + double(row); });
     ASSERT_EQ(facts.properties().size(), 20u);
     EXPECT_EQ(facts.properties()[19].caption, "Imin, см4");
     EXPECT_EQ(facts.text(0, 19), "12346");
@@ -60,11 +61,11 @@ TEST(Facts, FindAndResolve)
     EXPECT_FALSE(facts.hasSection("Трубы"));
 
     const Resolved resolved = resolve(facts, {
-        {"Двутавры с уклоном полок по ГОСТ 8239-89", "24", 6.0, 2, 2},
-        {"Двутавры с уклоном полок по ГОСТ 8239-89", "22", 6.0, 2, 3},
-        {"Трубы", "57x3", 1.0, 1, 4},
-        {"Трубы электросварные по ГОСТ 10704-91", "57x3", 1.5, 3, 5},
-    });
+                                                 {"Двутавры с уклоном полок по ГОСТ 8239-89", "24", 6.0, 2, 2},
+                                                 {"Двутавры с уклоном полок по ГОСТ 8239-89", "22", 6.0, 2, 3},
+                                                 {"Трубы", "57x3", 1.0, 1, 4},
+                                                 {"Трубы электросварные по ГОСТ 10704-91", "57x3", 1.5, 3, 5},
+                                             });
     ASSERT_EQ(resolved.positions.size(), 2u);
     EXPECT_EQ(resolved.positions[0].storedRow, 1u);
     EXPECT_EQ(resolved.positions[1].storedRow, 2u);

@@ -9,8 +9,8 @@
 namespace listfixture {
 
 struct Row {
-    std::string type;  // UTF-8
-    std::string marka; // UTF-8
+    std::string type;                          // UTF-8
+    std::string marka;                         // UTF-8
     std::map<std::string, std::string> values; // field → stored text; the rest "0.0000"
 };
 

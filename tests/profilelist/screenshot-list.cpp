@@ -24,8 +24,7 @@ namespace {
 QString outputDirectory;
 bool saved = false;
 
-template <typename T>
-T *window()
+template <typename T> T *window()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (auto *found = qobject_cast<T *>(widget))

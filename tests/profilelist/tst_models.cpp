@@ -42,8 +42,8 @@ private slots:
         positions_ = std::make_unique<PositionsModel>(std::make_shared<const profilelist::ProfileFacts>(store));
         comparison_ = std::make_unique<ComparisonModel>(positions_.get());
         totals_ = std::make_unique<TotalsModel>(positions_.get());
-        for (QAbstractItemModel *model : {(QAbstractItemModel *)positions_.get(), (QAbstractItemModel *)comparison_.get(),
-                                          (QAbstractItemModel *)totals_.get()})
+        for (QAbstractItemModel *model : {(QAbstractItemModel *)positions_.get(),
+                                          (QAbstractItemModel *)comparison_.get(), (QAbstractItemModel *)totals_.get()})
             testers_.push_back(std::make_unique<QAbstractItemModelTester>(
                 model, QAbstractItemModelTester::FailureReportingMode::QtTest));
     }
@@ -97,21 +97,27 @@ private slots:
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QString>("shown");   // empty: refused
+        QTest::addColumn<QString>("shown"); // empty: refused
         QTest::addColumn<QString>("message");
         const int length = PositionsModel::Length, count = PositionsModel::Count;
-        QTest::newRow("length typed") << length << QVariant("5,85") << "5.85" << "";
-        QTest::newRow("length number") << length << QVariant(2.5) << "2.5" << "";
-        QTest::newRow("length to the mm") << length << QVariant("1.23456") << "1.235" << "";
+        QTest::newRow("length typed") << length << QVariant("5,85") << "5.85"
+                                      << "";
+        QTest::newRow("length number") << length << QVariant(2.5) << "2.5"
+                                       << "";
+        QTest::newRow("length to the mm") << length << QVariant("1.23456") << "1.235"
+                                          << "";
         QTest::newRow("length text") << length << QVariant("шесть") << ""
                                      << "Позиция 1: длина — число метров, например 6 или 5,85.";
-        QTest::newRow("length zero") << length << QVariant("0") << "" << "Позиция 1: длина должна быть не меньше 0,001 м.";
+        QTest::newRow("length zero") << length << QVariant("0") << ""
+                                     << "Позиция 1: длина должна быть не меньше 0,001 м.";
         QTest::newRow("length NaN") << length << QVariant(std::nan("")) << ""
                                     << "Позиция 1: длина — число метров от 0,001 до 100000.";
         QTest::newRow("length inf") << length << QVariant(INFINITY) << ""
                                     << "Позиция 1: длина — число метров от 0,001 до 100000.";
-        QTest::newRow("count typed") << count << QVariant("12") << "12" << "";
-        QTest::newRow("count number") << count << QVariant(7) << "7" << "";
+        QTest::newRow("count typed") << count << QVariant("12") << "12"
+                                     << "";
+        QTest::newRow("count number") << count << QVariant(7) << "7"
+                                      << "";
         QTest::newRow("count fraction") << count << QVariant("2.5") << ""
                                         << "Позиция 1: количество — целое число от 1 до 1000000.";
         QTest::newRow("count number fraction") << count << QVariant(2.5) << ""
@@ -202,7 +208,8 @@ private slots:
         QCOMPARE(cell(*comparison_, ix, 1), "3460.0  +88.0 %");
         QCOMPARE(cell(*comparison_, ix, 2), "18.61  −99.0 %");
         QVERIFY(std::isnan(comparison_->index(ix, 0).data(ComparisonModel::PercentRole).toDouble()));
-        QCOMPARE(comparison_->index(ix, 1).data(ComparisonModel::PercentRole).toDouble(), (3460.0 - 1840.0) / 1840.0 * 100);
+        QCOMPARE(comparison_->index(ix, 1).data(ComparisonModel::PercentRole).toDouble(),
+                 (3460.0 - 1840.0) / 1840.0 * 100);
 
         QSignalSpy based(comparison_.get(), &ComparisonModel::baseChanged);
         comparison_->setBaseColumn(1);

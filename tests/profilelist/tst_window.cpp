@@ -132,7 +132,8 @@ private slots:
         const auto *menu = form_->searchField()->findChild<QMenu *>();
         QVERIFY(menu != nullptr);
         const QList<QAction *> entries = menu->actions();
-        QVERIFY(std::any_of(entries.begin(), entries.end(), [](QAction *a) { return a->text() == "Список профилей…"; }));
+        QVERIFY(
+            std::any_of(entries.begin(), entries.end(), [](QAction *a) { return a->text() == "Список профилей…"; }));
         QVERIFY(form_->searchField()->menuButton()->isVisible());
     }
 
@@ -147,7 +148,8 @@ private slots:
         view->setFocus();
         view->selectionModel()->select(view->model()->index(1, 0),
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        view->selectionModel()->select(view->model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        view->selectionModel()->select(view->model()->index(3, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::keyClick(view, Qt::Key_Delete);
         QCOMPARE(storedRows(), (QList<qulonglong>{0, 2}));
 
@@ -251,7 +253,9 @@ private slots:
         QTest::addColumn<QString>("message");
         const QByteArray head = "Стандарт;Профиль;Длина (м);Количество\n";
         QTest::newRow("empty") << QByteArray() << "Файл пуст.";
-        QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10)
+        QTest::newRow("binary") << QByteArray("\x7f"
+                                              "ELF\x02\x01\x01\0\0\0",
+                                              10)
                                 << "Файл не похож на список профилей: в нём двоичные данные.";
         QTest::newRow("Windows-1251") << QByteArray("\xd1\xf2\xe0\xed\xe4\xe0\xf0\xf2;\xcf\xf0\xee\xf4\xe8\xeb\xfc\n")
                                       << "Файл не в кодировке UTF-8 (строка 1): сохраните список в UTF-8.";
@@ -268,7 +272,8 @@ private slots:
         insert(1);
         write("bad.csv", bytes);
         QVERIFY(!list_->openList(path("bad.csv")));
-        QCOMPARE(warnings_, QStringList{"Список «" + QDir::toNativeSeparators(path("bad.csv")) + "» не открыт. " + message});
+        QCOMPARE(warnings_,
+                 QStringList{"Список «" + QDir::toNativeSeparators(path("bad.csv")) + "» не открыт. " + message});
         QCOMPARE(storedRows(), QList<qulonglong>{1});
         QVERIFY(questions_.isEmpty());
     }
@@ -316,7 +321,8 @@ private slots:
         const QMimeData *copied = QApplication::clipboard()->mimeData();
         QVERIFY(copied->hasHtml());
         const QStringList lines = copied->text().split('\n');
-        QCOMPARE(lines[0], "№\tСортамент\tПрофиль\tP, кг/м\tДлина, м\tКол-во, шт\tМасса, кг\tМасса, т\tПоверхность, м²");
+        QCOMPARE(lines[0],
+                 "№\tСортамент\tПрофиль\tP, кг/м\tДлина, м\tКол-во, шт\tМасса, кг\tМасса, т\tПоверхность, м²");
         // The surface comes from the delivered catalogue's geometry of these sizes.
         const auto &facts = list_->positions()->facts();
         const QString surface0 = QString::number(facts.surfacePerMetre(0), 'f', 2);

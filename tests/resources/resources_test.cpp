@@ -104,8 +104,7 @@ private slots:
         QPainter painter(&image);
         svg.render(&painter);
         painter.end();
-        for (const QPoint corner : {QPoint(0, 0), QPoint(size.width() - 1, 0),
-                                    QPoint(0, size.height() - 1),
+        for (const QPoint corner : {QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(0, size.height() - 1),
                                     QPoint(size.width() - 1, size.height() - 1)})
             QCOMPARE(qAlpha(image.pixel(corner)), 0);
         QImage empty(size, image.format());

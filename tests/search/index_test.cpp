@@ -45,7 +45,7 @@ protected:
             return "[" + catalogue::cp1251ToUtf8(index_->standards().at(m.index)) + "]";
         const auto field = [](const char *name) { return std::size_t(store_->fieldIndex(name)); };
         return catalogue::cp1251ToUtf8(store_->text(m.index, field("Marka"))) + " — "
-            + catalogue::cp1251ToUtf8(store_->text(m.index, field("Type")));
+               + catalogue::cp1251ToUtf8(store_->text(m.index, field("Type")));
     }
 
     static std::vector<std::string> find(const std::string &query, std::size_t limit = 15)
@@ -123,7 +123,9 @@ TEST_F(DeliveredSearchTest, FindsAProfileHoweverItIsTyped)
         {"35дб1*", {"35ДБ1* — Двутавры дополнительной серии по ГОСТ 26020-83"}},
         // Standard words narrow.
         {"СТО 20Б1", {"20Б1" + bSto}},
-        {"\xff" "20Б1", {"20Б1" + b26020, "20Б1" + bSto}},
+        {"\xff"
+         "20Б1",
+         {"20Б1" + b26020, "20Б1" + bSto}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.query);
@@ -194,8 +196,8 @@ TEST_F(DeliveredSearchTest, RanksExactThenStandardsThenPrefixThenTheRest)
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(describe(found[0]), "20" + sloped8240); // the channels are stored first
     EXPECT_EQ(describe(found[1]), "20" + sloped8239);
-    EXPECT_TRUE(std::is_sorted(found.begin(), found.end(),
-                               [](const Match &a, const Match &b) { return a.tier < b.tier; }));
+    EXPECT_TRUE(
+        std::is_sorted(found.begin(), found.end(), [](const Match &a, const Match &b) { return a.tier < b.tier; }));
     EXPECT_TRUE(std::none_of(found.begin(), found.end(), [](const Match &m) { return m.byTwin; }));
     for (std::size_t i = 1; i < found.size(); ++i)
         if (found[i].tier == found[i - 1].tier && found[i].kind == Match::Kind::Profile) {
@@ -224,7 +226,8 @@ TEST_F(DeliveredSearchTest, TheTextAsTypedComesBeforeItsLayoutTwin)
     EXPECT_EQ(describe(*twin), "20" + sloped8240);
     EXPECT_TRUE(std::all_of(twin, found.end(), [](const Match &m) { return m.byTwin; }));
     // Standards are read from the text as typed too: "20Б" begins no word of "... 20-93".
-    EXPECT_TRUE(std::none_of(found.begin(), found.end(), [](const Match &m) { return m.kind == Match::Kind::Standard; }));
+    EXPECT_TRUE(
+        std::none_of(found.begin(), found.end(), [](const Match &m) { return m.kind == Match::Kind::Standard; }));
 }
 
 TEST_F(DeliveredSearchTest, KeepsToTheLimit)
@@ -244,10 +247,9 @@ TEST_F(DeliveredSearchTest, FindsNothingInNothingAndInGarbage)
     }();
     const std::string longWord(100000, '8');
     const std::string binary("\x00\x01\xff\xfe\x80 \x7f", 7);
-    for (const std::string &query : {std::string(), std::string("   "), std::string("\t\n\r"),
-                                     std::string("qwerty!!!"), std::string("zzzz"), std::string("x"),
-                                     std::string("*"), std::string("..."), std::string("Wx>=500"), longText,
-                                     longWord, binary}) {
+    for (const std::string &query :
+         {std::string(), std::string("   "), std::string("\t\n\r"), std::string("qwerty!!!"), std::string("zzzz"),
+          std::string("x"), std::string("*"), std::string("..."), std::string("Wx>=500"), longText, longWord, binary}) {
         SCOPED_TRACE(query.substr(0, 20));
         EXPECT_EQ(find(query), std::vector<std::string>{});
     }

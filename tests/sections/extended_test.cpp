@@ -23,10 +23,14 @@ constexpr double pi = std::numbers::pi;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-double cube(double v) { return v * v * v; }
+double cube(double v)
+{
+    return v * v * v;
+}
 
 // Half a unit in the last written decimal of a published value.
-double halfUnit(const std::string &text) {
+double halfUnit(const std::string &text)
+{
     const auto dot = text.find('.');
     const int decimals = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
     return 0.5 * std::pow(10.0, -decimals);
@@ -35,7 +39,8 @@ double halfUnit(const std::string &text) {
 // Published values, each compared to the precision it is printed with. The first six rows
 // are the reference sample; x0 and y0 of the two unequal angles and x0 of channels 10 and
 // 24 are the values of the same tables.
-TEST(ExtendedValues, AgreeWithPublishedTables) {
+TEST(ExtendedValues, AgreeWithPublishedTables)
+{
     const Dimensions angle100x10{{"b", 100}, {"t", 10}, {"R", 12}, {"r", 4}};
     const Dimensions angle50x5{{"b", 50}, {"t", 5}, {"R", 5.5}, {"r", 1.8}};
     const Dimensions angle125x80x10{{"h", 125}, {"b", 80}, {"t", 10}, {"R", 11}, {"r", 3.7}};
@@ -77,8 +82,11 @@ TEST(ExtendedValues, AgreeWithPublishedTables) {
         {"ГОСТ 8240 20У", Kind::ChannelSloped, sloped(200, 76, 5.2, 9, 9.5, 4), "x0", "2.07"},
         {"ГОСТ 8240 10У", Kind::ChannelSloped, sloped(100, 46, 4.5, 7.6, 7, 3), "x0", "1.44"},
         {"ГОСТ 8240 24У", Kind::ChannelSloped, sloped(240, 90, 5.6, 10, 10.5, 4), "x0", "2.42"},
-        {"ГОСТ 8240 20П", Kind::ChannelParallel,
-         {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 5.5}}, "x0", "2.30"},
+        {"ГОСТ 8240 20П",
+         Kind::ChannelParallel,
+         {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 5.5}},
+         "x0",
+         "2.30"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.key);
@@ -91,7 +99,8 @@ TEST(ExtendedValues, AgreeWithPublishedTables) {
 // Open sections against the closed thin-walled formulas, on the same mid-line dimensions:
 // a channel (Timoshenko), a lipped C (the cold-formed steel design manual's Cw and m), a Z, an I-beam;
 // tees and angles, whose walls meet at one point, by Σ t³l³/36 over the legs.
-TEST(ExtendedValues, WarpingAndShearCentreAgreeWithThinWalledFormulas) {
+TEST(ExtendedValues, WarpingAndShearCentreAgreeWithThinWalledFormulas)
+{
     // Channel, flanges b' = b - s/2 of tf, web h' = h - t of tw.
     const auto channelIw = [](double b, double h, double tf, double tw) {
         return tf * cube(b) * h * h / 12.0 * (3.0 * b * tf + 2.0 * h * tw) / (6.0 * b * tf + h * tw);
@@ -101,13 +110,14 @@ TEST(ExtendedValues, WarpingAndShearCentreAgreeWithThinWalledFormulas) {
     };
     // Lipped C, web a, flange b, lip c on the mid-line, wall t.
     const auto lippedIw = [](double a, double b, double c, double t) {
-        return a * a * b * b * t / 12.0 *
-               (2 * cube(a) * b + 3 * a * a * b * b + 48 * std::pow(c, 4) + 112 * b * cube(c) + 8 * a * cube(c) +
-                48 * a * b * c * c + 12 * a * a * c * c + 12 * a * a * b * c + 6 * cube(a) * c) /
-               (6 * a * a * b + cube(a + 2 * c) - 24 * a * c * c);
+        return a * a * b * b * t / 12.0
+               * (2 * cube(a) * b + 3 * a * a * b * b + 48 * std::pow(c, 4) + 112 * b * cube(c) + 8 * a * cube(c)
+                  + 48 * a * b * c * c + 12 * a * a * c * c + 12 * a * a * b * c + 6 * cube(a) * c)
+               / (6 * a * a * b + cube(a + 2 * c) - 24 * a * c * c);
     };
     const auto lippedShear = [](double a, double b, double c, double t) {
-        const double ix = t * cube(a) / 12 + b * t * a * a / 2 + t * cube(c) / 6 + 2 * c * t * std::pow(a / 2 - c / 2, 2);
+        const double ix =
+            t * cube(a) / 12 + b * t * a * a / 2 + t * cube(c) / 6 + 2 * c * t * std::pow(a / 2 - c / 2, 2);
         return b * t / (12 * ix) * (6 * c * a * a + 3 * b * a * a - 8 * cube(c));
     };
 
@@ -115,26 +125,59 @@ TEST(ExtendedValues, WarpingAndShearCentreAgreeWithThinWalledFormulas) {
         const char *name;
         Kind kind;
         Dimensions dimensions;
-        double iw;         // mm⁶
+        double iw;        // mm⁶
         double behindWeb; // mm from the web's back to the shear centre, away from the flanges
         double xs, ys;    // cm from the centroid; NaN: not checked here
     } cases[] = {
-        {"channel 20У", Kind::ChannelSloped,
+        {"channel 20У",
+         Kind::ChannelSloped,
          {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 4}, {"slope_percent", 10}},
-         channelIw(73.4, 191, 9, 5.2), channelShear(73.4, 191, 9, 5.2) - 2.6, nan, 0},
-        {"bent channel 160x60x5", Kind::BentChannel, {{"h", 160}, {"b", 60}, {"s", 5}, {"R", 7}},
-         channelIw(57.5, 155, 5, 5), channelShear(57.5, 155, 5, 5) - 2.5, nan, 0},
-        {"C 100x50x10x2", Kind::CSection, {{"h", 100}, {"b", 50}, {"c", 10}, {"s", 2}, {"R", 3}},
-         lippedIw(98, 48, 9, 2), lippedShear(98, 48, 9, 2) - 1, nan, 0},
-        {"Z 200x60x5", Kind::ZSection, {{"h", 200}, {"b", 60}, {"s", 5}, {"R", 7.5}},
-         5 * cube(57.5) * 195 * 195 * (57.5 + 2 * 195) / (12 * (2 * 57.5 + 195)), nan, 0, 0},
-        {"I-beam 20", Kind::IBeamSloped,
+         channelIw(73.4, 191, 9, 5.2),
+         channelShear(73.4, 191, 9, 5.2) - 2.6,
+         nan,
+         0},
+        {"bent channel 160x60x5",
+         Kind::BentChannel,
+         {{"h", 160}, {"b", 60}, {"s", 5}, {"R", 7}},
+         channelIw(57.5, 155, 5, 5),
+         channelShear(57.5, 155, 5, 5) - 2.5,
+         nan,
+         0},
+        {"C 100x50x10x2",
+         Kind::CSection,
+         {{"h", 100}, {"b", 50}, {"c", 10}, {"s", 2}, {"R", 3}},
+         lippedIw(98, 48, 9, 2),
+         lippedShear(98, 48, 9, 2) - 1,
+         nan,
+         0},
+        {"Z 200x60x5",
+         Kind::ZSection,
+         {{"h", 200}, {"b", 60}, {"s", 5}, {"R", 7.5}},
+         5 * cube(57.5) * 195 * 195 * (57.5 + 2 * 195) / (12 * (2 * 57.5 + 195)),
+         nan,
+         0,
+         0},
+        {"I-beam 20",
+         Kind::IBeamSloped,
          {{"h", 200}, {"b", 100}, {"s", 5.2}, {"t", 8.4}, {"R", 9.5}, {"r", 4}, {"slope_percent", 12}},
-         8.4 * cube(100) * 191.6 * 191.6 / 24, nan, 0, 0},
-        {"tee 10БТ1", Kind::Tee, {{"h", 100}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}},
-         cube(8.5 * 100) / 144 + cube(5.6 * 95.75) / 36, nan, 0, nan},
-        {"angle 63x40x5", Kind::UnequalAngle, {{"h", 63}, {"b", 40}, {"t", 5}, {"R", 7}, {"r", 2.3}},
-         (cube(5 * 60.5) + cube(5 * 37.5)) / 36, nan, nan, nan},
+         8.4 * cube(100) * 191.6 * 191.6 / 24,
+         nan,
+         0,
+         0},
+        {"tee 10БТ1",
+         Kind::Tee,
+         {{"h", 100}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}},
+         cube(8.5 * 100) / 144 + cube(5.6 * 95.75) / 36,
+         nan,
+         0,
+         nan},
+        {"angle 63x40x5",
+         Kind::UnequalAngle,
+         {{"h", 63}, {"b", 40}, {"t", 5}, {"R", 7}, {"r", 2.3}},
+         (cube(5 * 60.5) + cube(5 * 37.5)) / 36,
+         nan,
+         nan,
+         nan},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,13 +199,14 @@ TEST(ExtendedValues, WarpingAndShearCentreAgreeWithThinWalledFormulas) {
     const sections::ExtendedValues tee =
         sections::extendedValues(Kind::Tee, {{"h", 100}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}});
     EXPECT_NEAR(*tee.y0 + *tee.ys, (100 - 8.5 / 2) / 10, 1e-12);
-    const sections::ExtendedValues angle = sections::extendedValues(
-        Kind::UnequalAngle, {{"h", 63}, {"b", 40}, {"t", 5}, {"R", 7}, {"r", 2.3}});
+    const sections::ExtendedValues angle =
+        sections::extendedValues(Kind::UnequalAngle, {{"h", 63}, {"b", 40}, {"t", 5}, {"R", 7}, {"r", 2.3}});
     EXPECT_NEAR(*angle.x0 + *angle.xs, 0.25, 1e-12);
     EXPECT_NEAR(*angle.y0 + *angle.ys, 0.25, 1e-12);
 }
 
-TEST(ExtendedValues, ClosedSectionsHaveNoWarpingOrShearCentre) {
+TEST(ExtendedValues, ClosedSectionsHaveNoWarpingOrShearCentre)
+{
     for (const auto &[kind, d] : std::vector<std::pair<Kind, Dimensions>>{
              {Kind::WeldedRoundTube, {{"D", 219}, {"s", 5.5}}},
              {Kind::SeamlessRoundTube, {{"D", 25}, {"s", 2.5}}},
@@ -173,7 +217,8 @@ TEST(ExtendedValues, ClosedSectionsHaveNoWarpingOrShearCentre) {
 }
 
 // Plastic moduli and surfaces of sections whose closed forms are plain.
-TEST(ExtendedValues, PlasticModuliAndSurfaceAgreeWithClosedForms) {
+TEST(ExtendedValues, PlasticModuliAndSurfaceAgreeWithClosedForms)
+{
     const double ro = 12; // hollow 200x100x6, outer radius 2t
     const struct {
         const char *name;
@@ -181,18 +226,37 @@ TEST(ExtendedValues, PlasticModuliAndSurfaceAgreeWithClosedForms) {
         Dimensions dimensions;
         double wplX, wplY, surface; // mm³, mm³, mm per mm
     } cases[] = {
-        {"sharp I-beam", Kind::IBeamParallel, {{"h", 200}, {"b", 100}, {"s", 6}, {"t", 10}, {"r", 0}},
-         100 * 10 * 190 + 6 * 180 * 180 / 4.0, 2 * 10 * 100 * 100 / 4.0 + 180 * 6 * 6 / 4.0, 4 * 100 + 2 * 200 - 2 * 6},
+        {"sharp I-beam",
+         Kind::IBeamParallel,
+         {{"h", 200}, {"b", 100}, {"s", 6}, {"t", 10}, {"r", 0}},
+         100 * 10 * 190 + 6 * 180 * 180 / 4.0,
+         2 * 10 * 100 * 100 / 4.0 + 180 * 6 * 6 / 4.0,
+         4 * 100 + 2 * 200 - 2 * 6},
         // Flange 1000 mm² over a stem of 540: the equal-area axis is 7.7 mm below the top.
-        {"sharp tee", Kind::Tee, {{"h", 100}, {"b", 100}, {"s", 6}, {"t", 10}, {"r", 0}},
-         100 * 7.7 * 7.7 / 2 + 100 * 2.3 * 2.3 / 2 + 540 * (2.3 + 45), (10 * 100 * 100 + 90 * 6 * 6) / 4.0,
+        {"sharp tee",
+         Kind::Tee,
+         {{"h", 100}, {"b", 100}, {"s", 6}, {"t", 10}, {"r", 0}},
+         100 * 7.7 * 7.7 / 2 + 100 * 2.3 * 2.3 / 2 + 540 * (2.3 + 45),
+         (10 * 100 * 100 + 90 * 6 * 6) / 4.0,
          2 * 100 + 2 * 100},
-        {"tube", Kind::WeldedRoundTube, {{"D", 219}, {"s", 5.5}}, (cube(219) - cube(208)) / 6,
-         (cube(219) - cube(208)) / 6, pi * 219},
-        {"sharp hollow", Kind::HollowSection, {{"h", 200}, {"b", 100}, {"s", 6}, {"R_outer", 0}},
-         (100 * 200 * 200 - 88 * 188 * 188) / 4.0, (200 * 100 * 100 - 188 * 88 * 88) / 4.0, 600},
-        {"rounded hollow: only the outside", Kind::HollowSection,
-         {{"h", 200}, {"b", 100}, {"s", 6}, {"R_outer", ro}}, nan, nan, 600 - (8 - 2 * pi) * ro},
+        {"tube",
+         Kind::WeldedRoundTube,
+         {{"D", 219}, {"s", 5.5}},
+         (cube(219) - cube(208)) / 6,
+         (cube(219) - cube(208)) / 6,
+         pi * 219},
+        {"sharp hollow",
+         Kind::HollowSection,
+         {{"h", 200}, {"b", 100}, {"s", 6}, {"R_outer", 0}},
+         (100 * 200 * 200 - 88 * 188 * 188) / 4.0,
+         (200 * 100 * 100 - 188 * 88 * 88) / 4.0,
+         600},
+        {"rounded hollow: only the outside",
+         Kind::HollowSection,
+         {{"h", 200}, {"b", 100}, {"s", 6}, {"R_outer", ro}},
+         nan,
+         nan,
+         600 - (8 - 2 * pi) * ro},
         {"sharp square angle", Kind::EqualAngle, {{"b", 100}, {"t", 10}, {"R", 0}, {"r", 0}}, nan, nan, 400},
     };
     for (const auto &c : cases) {
@@ -211,7 +275,8 @@ TEST(ExtendedValues, PlasticModuliAndSurfaceAgreeWithClosedForms) {
 // A sharp equal angle of leg L and thickness t has the area 2Lt - t²; its equal-area axis
 // parallel to a leg lies in that leg, at (2Lt - t²)/(2L) from the outer face, not at the
 // centroid.
-TEST(ExtendedValues, PlasticModulusOfASharpAngleUsesTheEqualAreaAxis) {
+TEST(ExtendedValues, PlasticModulusOfASharpAngleUsesTheEqualAreaAxis)
+{
     const double L = 100, t = 10;
     const double area = 2 * L * t - t * t;
     const double c = area / 2 / L; // 9.5: within the horizontal leg
@@ -225,7 +290,8 @@ TEST(ExtendedValues, PlasticModulusOfASharpAngleUsesTheEqualAreaAxis) {
 }
 
 // Principal axes exist where the product of inertia does: angles and Z sections.
-TEST(ExtendedValues, PrincipalAxesWhereTheProductOfInertiaIsNotZero) {
+TEST(ExtendedValues, PrincipalAxesWhereTheProductOfInertiaIsNotZero)
+{
     const struct {
         const char *name;
         Kind kind;
@@ -245,7 +311,8 @@ TEST(ExtendedValues, PrincipalAxesWhereTheProductOfInertiaIsNotZero) {
         const sections::ExtendedValues v = sections::extendedValues(c.kind, c.dimensions);
         const sections::SectionValues s = sections::sectionValues(c.kind, c.dimensions);
         ASSERT_EQ(v.Imax.has_value(), c.principal);
-        EXPECT_EQ(v.Imin.has_value() && v.imax.has_value() && v.imin.has_value() && v.tanAlpha.has_value(), c.principal);
+        EXPECT_EQ(v.Imin.has_value() && v.imax.has_value() && v.imin.has_value() && v.tanAlpha.has_value(),
+                  c.principal);
         if (!c.principal)
             continue;
         EXPECT_NEAR(*v.Imax + *v.Imin, s.Ix + s.Iy, 1e-9 * (s.Ix + s.Iy));
@@ -259,7 +326,8 @@ TEST(ExtendedValues, PrincipalAxesWhereTheProductOfInertiaIsNotZero) {
 }
 
 // Moduli to each face where the centroid is off the middle; the stored one is the smaller.
-TEST(ExtendedValues, ModuliToEachFaceWhereTheyDiffer) {
+TEST(ExtendedValues, ModuliToEachFaceWhereTheyDiffer)
+{
     const Dimensions tee{{"h", 100}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}};
     const sections::ExtendedValues t = sections::extendedValues(Kind::Tee, tee);
     const sections::SectionValues ts = sections::sectionValues(Kind::Tee, tee);
@@ -285,7 +353,8 @@ TEST(ExtendedValues, ModuliToEachFaceWhereTheyDiffer) {
 
 // The C section as drawn: one outline, the lip bends turned the right way; the same area
 // as the outline the catalogue values come from, its own moment about y.
-TEST(DrawingShape, DrawsTheCSectionAsOneOutlineWithMirroredLipBends) {
+TEST(DrawingShape, DrawsTheCSectionAsOneOutlineWithMirroredLipBends)
+{
     const Dimensions d{{"h", 100}, {"b", 50}, {"c", 10}, {"s", 2}, {"R", 3}};
     const sections::Shape drawn = sections::drawingShape(Kind::CSection, d);
     ASSERT_EQ(drawn.outlines.size(), 1u);
@@ -307,24 +376,27 @@ TEST(DrawingShape, DrawsTheCSectionAsOneOutlineWithMirroredLipBends) {
     for (std::size_t i = 0; i < zDrawn.outlines.size(); ++i) {
         ASSERT_EQ(zDrawn.outlines[i].size(), zOutline.outlines[i].size());
         for (std::size_t j = 0; j < zDrawn.outlines[i].size(); ++j)
-            EXPECT_TRUE(zDrawn.outlines[i][j].from == zOutline.outlines[i][j].from &&
-                        zDrawn.outlines[i][j].to == zOutline.outlines[i][j].to);
+            EXPECT_TRUE(zDrawn.outlines[i][j].from == zOutline.outlines[i][j].from
+                        && zDrawn.outlines[i][j].to == zOutline.outlines[i][j].to);
     }
 }
 
 // Every drawn dimension has one mark whose extent is its value; a radius mark lies on an
 // arc of the drawing about its centre.
-TEST(DimensionMarks, MeasureEachDrawnDimensionOnTheDrawing) {
+TEST(DimensionMarks, MeasureEachDrawnDimensionOnTheDrawing)
+{
     const struct {
         Kind kind;
         Dimensions dimensions;
     } cases[] = {
         {Kind::EqualAngle, {{"b", 50}, {"t", 5}, {"R", 5.5}, {"r", 1.8}}},
         {Kind::UnequalAngle, {{"h", 63}, {"b", 40}, {"t", 5}, {"R", 7}, {"r", 2.3}}},
-        {Kind::ChannelSloped, {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 4}, {"slope_percent", 10}}},
+        {Kind::ChannelSloped,
+         {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 4}, {"slope_percent", 10}}},
         {Kind::ChannelParallel, {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 5.5}}},
         {Kind::BentChannel, {{"h", 160}, {"b", 60}, {"s", 5}, {"R", 7}}},
-        {Kind::IBeamSloped, {{"h", 200}, {"b", 100}, {"s", 5.2}, {"t", 8.4}, {"R", 9.5}, {"r", 4}, {"slope_percent", 12}}},
+        {Kind::IBeamSloped,
+         {{"h", 200}, {"b", 100}, {"s", 5.2}, {"t", 8.4}, {"R", 9.5}, {"r", 4}, {"slope_percent", 12}}},
         {Kind::IBeamParallel, {{"h", 393}, {"b", 400}, {"s", 11}, {"t", 16.5}, {"r", 22}}},
         {Kind::Tee, {{"h", 100}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}}},
         {Kind::CSection, {{"h", 100}, {"b", 50}, {"c", 10}, {"s", 2}, {"R", 3}}},
@@ -368,7 +440,8 @@ TEST(DimensionMarks, MeasureEachDrawnDimensionOnTheDrawing) {
 }
 
 // Each problem names the dimension and says why; possible shapes have none.
-TEST(ValidateDimensions, NamesTheOffendingDimensionAndWhy) {
+TEST(ValidateDimensions, NamesTheOffendingDimensionAndWhy)
+{
     struct Expected {
         std::string dimension;
         std::string reason;
@@ -381,52 +454,88 @@ TEST(ValidateDimensions, NamesTheOffendingDimensionAndWhy) {
     } cases[] = {
         {"a possible angle", Kind::EqualAngle, {{"b", 50}, {"t", 5}, {"R", 5.5}, {"r", 1.8}}, {}},
         {"sharp corners are possible", Kind::HollowSection, {{"h", 100}, {"b", 60}, {"s", 3}, {"R_outer", 0}}, {}},
-        {"the catalogue's C without a straight lip", Kind::CSection,
-         {{"h", 200}, {"b", 60}, {"c", 15}, {"s", 6}, {"R", 9}}, {}},
-        {"a missing and a zero dimension", Kind::Tee, {{"h", 100}, {"b", 0}, {"s", 5.6}, {"t", 8.5}},
+        {"the catalogue's C without a straight lip",
+         Kind::CSection,
+         {{"h", 200}, {"b", 60}, {"c", 15}, {"s", 6}, {"R", 9}},
+         {}},
+        {"a missing and a zero dimension",
+         Kind::Tee,
+         {{"h", 100}, {"b", 0}, {"s", 5.6}, {"t", 8.5}},
          {{"b", "должно быть больше нуля"}, {"r", "не задано"}}},
-        {"negative, not a number, infinite", Kind::UnequalAngle,
+        {"negative, not a number, infinite",
+         Kind::UnequalAngle,
          {{"h", -63}, {"b", nan}, {"t", inf}, {"R", -1}, {"r", 0}},
-         {{"h", "должно быть больше нуля"}, {"b", "не число"}, {"t", "не число"}, {"R", "не может быть отрицательным"}}},
-        {"below and above the range", Kind::WeldedRoundTube, {{"D", 20000}, {"s", 0.05}},
+         {{"h", "должно быть больше нуля"},
+          {"b", "не число"},
+          {"t", "не число"},
+          {"R", "не может быть отрицательным"}}},
+        {"below and above the range",
+         Kind::WeldedRoundTube,
+         {{"D", 20000}, {"s", 0.05}},
          {{"D", "больше 10 000 мм"}, {"s", "меньше 0,1 мм"}}},
-        {"a slope beyond 100 %", Kind::IBeamSloped,
+        {"a slope beyond 100 %",
+         Kind::IBeamSloped,
          {{"h", 200}, {"b", 100}, {"s", 5.2}, {"t", 8.4}, {"R", 9.5}, {"r", 4}, {"slope_percent", 150}},
          {{"slope_percent", "больше 100 %"}}},
-        {"flanges thicker than half the height", Kind::IBeamParallel,
-         {{"h", 100}, {"b", 55}, {"s", 4.1}, {"t", 50}, {"r", 7}}, {{"t", "полка толще половины высоты"}}},
-        {"web thicker than the flange is wide", Kind::ChannelSloped,
+        {"flanges thicker than half the height",
+         Kind::IBeamParallel,
+         {{"h", 100}, {"b", 55}, {"s", 4.1}, {"t", 50}, {"r", 7}},
+         {{"t", "полка толще половины высоты"}}},
+        {"web thicker than the flange is wide",
+         Kind::ChannelSloped,
          {{"h", 50}, {"b", 32}, {"s", 40}, {"t", 7}, {"R", 6}, {"r", 2.5}, {"slope_percent", 10}},
          {{"s", "стенка толще ширины полки"}}},
-        {"radii wider than the flange", Kind::ChannelParallel,
+        {"radii wider than the flange",
+         Kind::ChannelParallel,
          {{"h", 200}, {"b", 30}, {"s", 5}, {"t", 9}, {"R", 22}, {"r", 5}},
          {{"b", "полка слишком узкая для радиусов закругления"}}},
-        {"sloped flange vanishes at its edge", Kind::IBeamSloped,
+        {"sloped flange vanishes at its edge",
+         Kind::IBeamSloped,
          {{"h", 100}, {"b", 200}, {"s", 4.5}, {"t", 5}, {"R", 1}, {"r", 0}, {"slope_percent", 12}},
          {{"t", "край полки слишком тонкий для уклона и радиуса"}}},
-        {"a parallel channel with a slope", Kind::ChannelParallel,
+        {"a parallel channel with a slope",
+         Kind::ChannelParallel,
          {{"h", 50}, {"b", 32}, {"s", 4.4}, {"t", 7}, {"R", 6}, {"r", 3.5}, {"slope_percent", 10}},
          {{"slope_percent", "у параллельных граней уклон должен быть 0"}}},
-        {"toe radius above the thickness", Kind::EqualAngle, {{"b", 20}, {"t", 3}, {"R", 3.5}, {"r", 4}},
+        {"toe radius above the thickness",
+         Kind::EqualAngle,
+         {{"b", 20}, {"t", 3}, {"R", 3.5}, {"r", 4}},
          {{"r", "радиус закругления полок больше толщины"}}},
-        {"the shorter leg too short", Kind::UnequalAngle, {{"h", 10}, {"b", 40}, {"t", 5}, {"R", 7}, {"r", 2}},
+        {"the shorter leg too short",
+         Kind::UnequalAngle,
+         {{"h", 10}, {"b", 40}, {"t", 5}, {"R", 7}, {"r", 2}},
          {{"h", "полка короче суммы t + R + r"}}},
-        {"bends longer than the web", Kind::BentChannel, {{"h", 25}, {"b", 26}, {"s", 2}, {"R", 12}},
+        {"bends longer than the web",
+         Kind::BentChannel,
+         {{"h", 25}, {"b", 26}, {"s", 2}, {"R", 12}},
          {{"h", "высота меньше 2·(s + R)"}}},
-        {"lip longer than the flange allows", Kind::CSection, {{"h", 60}, {"b", 66}, {"c", 31}, {"s", 3}, {"R", 4.5}},
+        {"lip longer than the flange allows",
+         Kind::CSection,
+         {{"h", 60}, {"b", 66}, {"c", 31}, {"s", 3}, {"R", 4.5}},
          {{"c", "отгибы длиннее половины высоты"}}},
-        {"lip shorter than its bend", Kind::CSection, {{"h", 62}, {"b", 66}, {"c", 5}, {"s", 3}, {"R", 4.5}},
+        {"lip shorter than its bend",
+         Kind::CSection,
+         {{"h", 62}, {"b", 66}, {"c", 5}, {"s", 3}, {"R", 4.5}},
          {{"c", "отгиб короче s + R"}}},
-        {"flange too narrow for two bends", Kind::CSection, {{"h", 62}, {"b", 12}, {"c", 10}, {"s", 3}, {"R", 4.5}},
+        {"flange too narrow for two bends",
+         Kind::CSection,
+         {{"h", 62}, {"b", 12}, {"c", 10}, {"s", 3}, {"R", 4.5}},
          {{"b", "полка короче двух гибов, 2·(s + R)"}}},
-        {"Z flange shorter than its bend", Kind::ZSection, {{"h", 40}, {"b", 4}, {"s", 2}, {"R", 3}},
+        {"Z flange shorter than its bend",
+         Kind::ZSection,
+         {{"h", 40}, {"b", 4}, {"s", 2}, {"R", 3}},
          {{"b", "полка короче s + R"}}},
-        {"root radius off the tee's flange", Kind::Tee, {{"h", 100}, {"b", 30}, {"s", 5.6}, {"t", 8.5}, {"r", 13}},
+        {"root radius off the tee's flange",
+         Kind::Tee,
+         {{"h", 100}, {"b", 30}, {"s", 5.6}, {"t", 8.5}, {"r", 13}},
          {{"r", "радиус не помещается на полке"}}},
-        {"tee stem shorter than its flange and radius", Kind::Tee,
-         {{"h", 15}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}}, {{"h", "стенка короче t + r"}}},
+        {"tee stem shorter than its flange and radius",
+         Kind::Tee,
+         {{"h", 15}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}},
+         {{"h", "стенка короче t + r"}}},
         {"tube wall past the centre", Kind::SeamlessRoundTube, {{"D", 10}, {"s", 5}}, {{"s", "стенка толще радиуса"}}},
-        {"hollow wall and corner past the middle", Kind::HollowSection,
+        {"hollow wall and corner past the middle",
+         Kind::HollowSection,
          {{"h", 100}, {"b", 60}, {"s", 30}, {"R_outer", 31}},
          {{"s", "стенка толще половины стороны"}, {"R_outer", "радиус больше половины стороны"}}},
     };
@@ -452,7 +561,8 @@ TEST(ValidateDimensions, NamesTheOffendingDimensionAndWhy) {
 
 // Shapes at the edge of possible: parts of zero length, a leg exactly t + R + r long,
 // the smallest and largest dimensions. Every value stays finite and not negative.
-TEST(ValidateDimensions, ShapesAtTheLimitsGiveFiniteValues) {
+TEST(ValidateDimensions, ShapesAtTheLimitsGiveFiniteValues)
+{
     const struct {
         const char *name;
         Kind kind;
@@ -463,9 +573,11 @@ TEST(ValidateDimensions, ShapesAtTheLimitsGiveFiniteValues) {
         {"plate-like tee", Kind::Tee, {{"h", 8.5}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 0}}},
         {"C with bends only", Kind::CSection, {{"h", 15}, {"b", 15}, {"c", 7.5}, {"s", 3}, {"R", 4.5}}},
         {"the smallest tube", Kind::WeldedRoundTube, {{"D", 0.3}, {"s", 0.1}}},
-        {"the largest hollow, thinnest wall", Kind::HollowSection,
+        {"the largest hollow, thinnest wall",
+         Kind::HollowSection,
          {{"h", 10000}, {"b", 10000}, {"s", 0.1}, {"R_outer", 5000}}},
-        {"a huge I-beam with a hair-thin web", Kind::IBeamSloped,
+        {"a huge I-beam with a hair-thin web",
+         Kind::IBeamSloped,
          {{"h", 10000}, {"b", 10000}, {"s", 0.1}, {"t", 0.1}, {"R", 0}, {"r", 0}, {"slope_percent", 0}}},
     };
     for (const auto &c : cases) {
@@ -482,7 +594,8 @@ TEST(ValidateDimensions, ShapesAtTheLimitsGiveFiniteValues) {
     }
 }
 
-TEST(Quantities, EveryKeyNamesAValueAndEveryColumnAQuantity) {
+TEST(Quantities, EveryKeyNamesAValueAndEveryColumnAQuantity)
+{
     std::set<std::string_view> keys;
     for (const sections::QuantityInfo &q : sections::extendedQuantities) {
         EXPECT_TRUE(keys.insert(q.key).second) << q.key;

@@ -32,12 +32,15 @@ const struct Sample {
 } samples[] = {
     {"equal angle 50x50x5", Kind::EqualAngle, {{"b", 50}, {"t", 5}, {"R", 5.5}, {"r", 1.8}}},
     {"unequal angle 63x40x5", Kind::UnequalAngle, {{"h", 63}, {"b", 40}, {"t", 5}, {"R", 7}, {"r", 2.3}}},
-    {"sloped channel 20", Kind::ChannelSloped,
+    {"sloped channel 20",
+     Kind::ChannelSloped,
      {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 4}, {"slope_percent", 10}}},
-    {"parallel channel 20П", Kind::ChannelParallel,
+    {"parallel channel 20П",
+     Kind::ChannelParallel,
      {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 5.5}, {"slope_percent", 0}}},
     {"bent channel 160x60x5", Kind::BentChannel, {{"h", 160}, {"b", 60}, {"s", 5}, {"R", 7}}},
-    {"sloped I-beam 20", Kind::IBeamSloped,
+    {"sloped I-beam 20",
+     Kind::IBeamSloped,
      {{"h", 200}, {"b", 100}, {"s", 5.2}, {"t", 8.4}, {"R", 9.5}, {"r", 4}, {"slope_percent", 12}}},
     {"parallel I-beam 40K1", Kind::IBeamParallel, {{"h", 393}, {"b", 400}, {"s", 11}, {"t", 16.5}, {"r", 22}}},
     {"tee 10BT1", Kind::Tee, {{"h", 100}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}}},
@@ -49,16 +52,21 @@ const struct Sample {
     {"rectangular hollow 200x160x8 sharp", Kind::HollowSection, {{"h", 200}, {"b", 160}, {"s", 8}, {"R_outer", 0}}},
 };
 
-double number(const std::string &text) { return std::stod(text); }
+double number(const std::string &text)
+{
+    return std::stod(text);
+}
 
 // Half a unit in the last written decimal of a value text.
-double halfUnit(const std::string &text) {
+double halfUnit(const std::string &text)
+{
     const auto dot = text.find('.');
     const int decimals = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
     return 0.5 * std::pow(10.0, -decimals);
 }
 
-std::string field(const sections::RowTexts &texts, std::string_view name) {
+std::string field(const sections::RowTexts &texts, std::string_view name)
+{
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (sections::valueFields[i] == name)
             return texts[i];
@@ -66,7 +74,8 @@ std::string field(const sections::RowTexts &texts, std::string_view name) {
     return {};
 }
 
-TEST(ProfileShape, IsClosedOutlinesWhoseAreaIsTheRowsArea) {
+TEST(ProfileShape, IsClosedOutlinesWhoseAreaIsTheRowsArea)
+{
     for (const Sample &s : samples) {
         SCOPED_TRACE(s.name);
         const sections::Shape shape = sections::profileShape(s.kind, s.dimensions);
@@ -78,7 +87,8 @@ TEST(ProfileShape, IsClosedOutlinesWhoseAreaIsTheRowsArea) {
 }
 
 // Areas from strips and fillet spandrels against the outline integration.
-TEST(SectionValues, AreaAgreesWithStripsAndSpandrels) {
+TEST(SectionValues, AreaAgreesWithStripsAndSpandrels)
+{
     const auto ring = [](double D, double s) { return pi * (D * D - (D - 2 * s) * (D - 2 * s)) / 4; };
     const auto bends = [](int n, double t, double R) { return n * spandrel * ((R + t) * (R + t) - R * R); };
     const struct {
@@ -87,38 +97,63 @@ TEST(SectionValues, AreaAgreesWithStripsAndSpandrels) {
         Dimensions dimensions;
         double area; // mm²
     } cases[] = {
-        {"parallel I-beam 20B1", Kind::IBeamParallel, {{"h", 200}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}},
+        {"parallel I-beam 20B1",
+         Kind::IBeamParallel,
+         {{"h", 200}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}},
          2 * 100 * 8.5 + (200 - 17) * 5.6 + (4 - pi) * 144},
-        {"parallel I-beam 100B4", Kind::IBeamParallel, {{"h", 1013}, {"b", 320}, {"s", 19.5}, {"t", 32.5}, {"r", 30}},
+        {"parallel I-beam 100B4",
+         Kind::IBeamParallel,
+         {{"h", 1013}, {"b", 320}, {"s", 19.5}, {"t", 32.5}, {"r", 30}},
          2 * 320 * 32.5 + (1013 - 65) * 19.5 + (4 - pi) * 900},
-        {"parallel I-beam, sharp", Kind::IBeamParallel, {{"h", 100}, {"b", 55}, {"s", 4.1}, {"t", 5.7}, {"r", 0}},
+        {"parallel I-beam, sharp",
+         Kind::IBeamParallel,
+         {{"h", 100}, {"b", 55}, {"s", 4.1}, {"t", 5.7}, {"r", 0}},
          2 * 55 * 5.7 + (100 - 11.4) * 4.1},
-        {"parallel channel 20P", Kind::ChannelParallel,
+        {"parallel channel 20P",
+         Kind::ChannelParallel,
          {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 5.5}},
          200 * 5.2 + 2 * (76 - 5.2) * 9 + 2 * spandrel * (9.5 * 9.5 - 5.5 * 5.5)},
         // Sharp sloped flanges are trapezoids whose mean thickness is t at mid-outstand.
-        {"sloped I-beam, sharp", Kind::IBeamSloped,
+        {"sloped I-beam, sharp",
+         Kind::IBeamSloped,
          {{"h", 100}, {"b", 55}, {"s", 4.5}, {"t", 7.2}, {"R", 0}, {"r", 0}, {"slope_percent", 12}},
          100 * 4.5 + 4 * (55 - 4.5) / 2 * 7.2},
-        {"sloped channel, sharp", Kind::ChannelSloped,
+        {"sloped channel, sharp",
+         Kind::ChannelSloped,
          {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 0}, {"r", 0}, {"slope_percent", 10}},
          200 * 5.2 + 2 * (76 - 5.2) * 9},
-        {"equal angle 20x20x3", Kind::EqualAngle, {{"b", 20}, {"t", 3}, {"R", 3.5}, {"r", 1.2}},
+        {"equal angle 20x20x3",
+         Kind::EqualAngle,
+         {{"b", 20}, {"t", 3}, {"R", 3.5}, {"r", 1.2}},
          3 * (40 - 3) + spandrel * (3.5 * 3.5 - 2 * 1.2 * 1.2)},
-        {"unequal angle 63x40x5", Kind::UnequalAngle, {{"h", 63}, {"b", 40}, {"t", 5}, {"R", 7}, {"r", 2.3}},
+        {"unequal angle 63x40x5",
+         Kind::UnequalAngle,
+         {{"h", 63}, {"b", 40}, {"t", 5}, {"R", 7}, {"r", 2.3}},
          5 * (63 + 40 - 5) + spandrel * (49 - 2 * 2.3 * 2.3)},
-        {"tee 10BT1", Kind::Tee, {{"h", 100}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}},
+        {"tee 10BT1",
+         Kind::Tee,
+         {{"h", 100}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}},
          100 * 8.5 + (100 - 8.5) * 5.6 + 2 * spandrel * 144},
-        {"bent channel 160x60x5", Kind::BentChannel, {{"h", 160}, {"b", 60}, {"s", 5}, {"R", 7}},
+        {"bent channel 160x60x5",
+         Kind::BentChannel,
+         {{"h", 160}, {"b", 60}, {"s", 5}, {"R", 7}},
          5 * (160 + 2 * 55) - bends(2, 5, 7)},
         {"Z 40x32x2", Kind::ZSection, {{"h", 40}, {"b", 32}, {"s", 2}, {"R", 3}}, 2 * (40 + 2 * 30) - bends(2, 2, 3)},
-        {"C 62x66x17.5x3", Kind::CSection, {{"h", 62}, {"b", 66}, {"c", 17.5}, {"s", 3}, {"R", 4.5}},
+        {"C 62x66x17.5x3",
+         Kind::CSection,
+         {{"h", 62}, {"b", 66}, {"c", 17.5}, {"s", 3}, {"R", 4.5}},
          3 * (62 + 2 * 63 + 2 * 14.5) - bends(4, 3, 4.5)},
-        {"C with no straight lip", Kind::CSection, {{"h", 200}, {"b", 60}, {"c", 15}, {"s", 6}, {"R", 9}},
+        {"C with no straight lip",
+         Kind::CSection,
+         {{"h", 200}, {"b", 60}, {"c", 15}, {"s", 6}, {"R", 9}},
          6 * (200 + 2 * 54 + 2 * 9) - bends(4, 6, 9)},
-        {"hollow 100x100x4", Kind::HollowSection, {{"h", 100}, {"b", 100}, {"s", 4}, {"R_outer", 8}},
+        {"hollow 100x100x4",
+         Kind::HollowSection,
+         {{"h", 100}, {"b", 100}, {"s", 4}, {"R_outer", 8}},
          100 * 100 - (4 - pi) * 64 - (92 * 92 - (4 - pi) * 16)},
-        {"hollow, outer radius below the wall", Kind::HollowSection, {{"h", 60}, {"b", 40}, {"s", 5}, {"R_outer", 3}},
+        {"hollow, outer radius below the wall",
+         Kind::HollowSection,
+         {{"h", 60}, {"b", 40}, {"s", 5}, {"R_outer", 3}},
          60 * 40 - (4 - pi) * 9 - 50 * 30},
         {"hollow, sharp", Kind::HollowSection, {{"h", 100}, {"b", 60}, {"s", 3}, {"R_outer", 0}}, 6000 - 94 * 54},
         {"welded tube", Kind::WeldedRoundTube, {{"D", 1420}, {"s", 20}}, ring(1420, 20)},
@@ -131,7 +166,8 @@ TEST(SectionValues, AreaAgreesWithStripsAndSpandrels) {
 }
 
 // Sections with sharp corners are rectangles; their second moments have closed forms.
-TEST(SectionValues, SecondMomentsOfSharpSectionsAgreeWithRectangles) {
+TEST(SectionValues, SecondMomentsOfSharpSectionsAgreeWithRectangles)
+{
     const auto cube = [](double v) { return v * v * v; };
     const struct {
         const char *name;
@@ -139,14 +175,22 @@ TEST(SectionValues, SecondMomentsOfSharpSectionsAgreeWithRectangles) {
         Dimensions dimensions;
         double ix, iy; // mm⁴
     } cases[] = {
-        {"I-beam", Kind::IBeamParallel, {{"h", 200}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 0}},
-         (100 * cube(200) - (100 - 5.6) * cube(183)) / 12, (2 * 8.5 * cube(100) + 183 * cube(5.6)) / 12},
-        {"hollow", Kind::HollowSection, {{"h", 100}, {"b", 60}, {"s", 3}, {"R_outer", 0}},
-         (60 * cube(100) - 54 * cube(94)) / 12, (100 * cube(60) - 94 * cube(54)) / 12},
+        {"I-beam",
+         Kind::IBeamParallel,
+         {{"h", 200}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 0}},
+         (100 * cube(200) - (100 - 5.6) * cube(183)) / 12,
+         (2 * 8.5 * cube(100) + 183 * cube(5.6)) / 12},
+        {"hollow",
+         Kind::HollowSection,
+         {{"h", 100}, {"b", 60}, {"s", 3}, {"R_outer", 0}},
+         (60 * cube(100) - 54 * cube(94)) / 12,
+         (100 * cube(60) - 94 * cube(54)) / 12},
         // Flange 100 x 10 on a stem 6 x 90: centroid 119300 / 1540 above the tip.
-        {"tee", Kind::Tee, {{"h", 100}, {"b", 100}, {"s", 6}, {"t", 10}, {"r", 0}},
-         100 * cube(10) / 12 + 1000 * std::pow(95 - 119300.0 / 1540, 2) + 6 * cube(90) / 12 +
-             540 * std::pow(45 - 119300.0 / 1540, 2),
+        {"tee",
+         Kind::Tee,
+         {{"h", 100}, {"b", 100}, {"s", 6}, {"t", 10}, {"r", 0}},
+         100 * cube(10) / 12 + 1000 * std::pow(95 - 119300.0 / 1540, 2) + 6 * cube(90) / 12
+             + 540 * std::pow(45 - 119300.0 / 1540, 2),
          (10 * cube(100) + 90 * cube(6)) / 12},
     };
     for (const auto &c : cases) {
@@ -159,7 +203,8 @@ TEST(SectionValues, SecondMomentsOfSharpSectionsAgreeWithRectangles) {
 
 // The half-section static moment of rolled beams and channels, from flange, web and the
 // spandrels of the fillets (the toe rounding of a channel takes one away).
-TEST(SectionValues, HalfSectionStaticMomentAgreesWithStrips) {
+TEST(SectionValues, HalfSectionStaticMomentAgreesWithStrips)
+{
     const auto flangeAndWeb = [](double h, double b, double s, double t) {
         return b * t * (h - t) / 2 + s * (h / 2 - t) * (h / 2 - t) / 2;
     };
@@ -170,11 +215,15 @@ TEST(SectionValues, HalfSectionStaticMomentAgreesWithStrips) {
         Dimensions dimensions;
         double sx; // mm³
     } cases[] = {
-        {"I-beam 20B1", Kind::IBeamParallel, {{"h", 200}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}},
+        {"I-beam 20B1",
+         Kind::IBeamParallel,
+         {{"h", 200}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}},
          flangeAndWeb(200, 100, 5.6, 8.5) + 2 * fillet(12, 91.5 - 12 * spandrelCentroid)},
-        {"channel 20P", Kind::ChannelParallel, {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 5.5}},
-         flangeAndWeb(200, 76, 5.2, 9) + fillet(9.5, 91 - 9.5 * spandrelCentroid) -
-             fillet(5.5, 91 + 5.5 * spandrelCentroid)},
+        {"channel 20P",
+         Kind::ChannelParallel,
+         {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 5.5}},
+         flangeAndWeb(200, 76, 5.2, 9) + fillet(9.5, 91 - 9.5 * spandrelCentroid)
+             - fillet(5.5, 91 + 5.5 * spandrelCentroid)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +233,8 @@ TEST(SectionValues, HalfSectionStaticMomentAgreesWithStrips) {
 
 // On a section with sharp corners the parts on either side of a centroidal axis have equal
 // first moments: the conventional static moments (one side) must match the other side.
-TEST(SectionValues, StaticMomentsOfSharpSectionsBalanceAboutTheCentroid) {
+TEST(SectionValues, StaticMomentsOfSharpSectionsBalanceAboutTheCentroid)
+{
     const auto centroid = [](Kind kind, const Dimensions &d) {
         return sections::centroidal(sections::areaMoments(sections::profileShape(kind, d))).centroid;
     };
@@ -224,7 +274,8 @@ TEST(SectionValues, StaticMomentsOfSharpSectionsBalanceAboutTheCentroid) {
 
 // Relations between the written texts of a row: they hold whatever the field order or the
 // rounding, so a value written into the wrong field or computed from the wrong area shows.
-TEST(ComputeRow, WrittenValuesAgreeWithEachOther) {
+TEST(ComputeRow, WrittenValuesAgreeWithEachOther)
+{
     for (const Sample &s : samples) {
         SCOPED_TRACE(s.name);
         const sections::RowTexts row = sections::computeRow(s.kind, s.dimensions);
@@ -241,7 +292,8 @@ TEST(ComputeRow, WrittenValuesAgreeWithEachOther) {
     }
 }
 
-TEST(ComputeRow, SymmetricSectionsWriteEqualValuesForBothAxes) {
+TEST(ComputeRow, SymmetricSectionsWriteEqualValuesForBothAxes)
+{
     const struct {
         const char *name;
         Kind kind;
@@ -263,9 +315,11 @@ TEST(ComputeRow, SymmetricSectionsWriteEqualValuesForBothAxes) {
     }
 }
 
-TEST(SectionValues, RoundTubesTwistAsTwiceTheirBendingInertia) {
-    for (const auto &[kind, D, s] : {std::tuple{Kind::WeldedRoundTube, 10.0, 1.0}, std::tuple{Kind::WeldedRoundTube, 1420.0, 20.0},
-                                     std::tuple{Kind::SeamlessRoundTube, 25.0, 2.5}, std::tuple{Kind::SeamlessRoundTube, 550.0, 75.0}}) {
+TEST(SectionValues, RoundTubesTwistAsTwiceTheirBendingInertia)
+{
+    for (const auto &[kind, D, s] :
+         {std::tuple{Kind::WeldedRoundTube, 10.0, 1.0}, std::tuple{Kind::WeldedRoundTube, 1420.0, 20.0},
+          std::tuple{Kind::SeamlessRoundTube, 25.0, 2.5}, std::tuple{Kind::SeamlessRoundTube, 550.0, 75.0}}) {
         const sections::SectionValues v = sections::sectionValues(kind, {{"D", D}, {"s", s}});
         const double I = pi * (std::pow(D, 4) - std::pow(D - 2 * s, 4)) / 64 / 1e4;
         EXPECT_NEAR(v.Ix, I, 1e-12 * I) << D << "x" << s;
@@ -274,10 +328,11 @@ TEST(SectionValues, RoundTubesTwistAsTwiceTheirBendingInertia) {
 }
 
 // Symmetric sections have their centroid on the axes of symmetry and no product of inertia.
-TEST(ProfileShape, SymmetricSectionsAreCentredOnTheOrigin) {
+TEST(ProfileShape, SymmetricSectionsAreCentredOnTheOrigin)
+{
     for (const Sample &s : samples) {
-        if (s.kind != Kind::IBeamSloped && s.kind != Kind::IBeamParallel && s.kind != Kind::ZSection &&
-            s.kind != Kind::HollowSection && s.kind != Kind::WeldedRoundTube && s.kind != Kind::SeamlessRoundTube)
+        if (s.kind != Kind::IBeamSloped && s.kind != Kind::IBeamParallel && s.kind != Kind::ZSection
+            && s.kind != Kind::HollowSection && s.kind != Kind::WeldedRoundTube && s.kind != Kind::SeamlessRoundTube)
             continue;
         SCOPED_TRACE(s.name);
         const auto p = sections::centroidal(sections::areaMoments(sections::profileShape(s.kind, s.dimensions)));
@@ -290,28 +345,54 @@ TEST(ProfileShape, SymmetricSectionsAreCentredOnTheOrigin) {
 }
 
 // With no slope the sloped construction is the usual tangent fillet of parallel flanges.
-TEST(ComputeRow, SlopeZeroGivesTheParallelFlangeRow) {
-    const Dimensions channel = {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 5.5}, {"slope_percent", 0}};
+TEST(ComputeRow, SlopeZeroGivesTheParallelFlangeRow)
+{
+    const Dimensions channel = {{"h", 200}, {"b", 76},  {"s", 5.2},          {"t", 9},
+                                {"R", 9.5}, {"r", 5.5}, {"slope_percent", 0}};
     EXPECT_EQ(sections::computeRow(Kind::ChannelSloped, channel), sections::computeRow(Kind::ChannelParallel, channel));
-    const Dimensions sloped = {{"h", 200}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"R", 12}, {"r", 0}, {"slope_percent", 0}};
+    const Dimensions sloped = {{"h", 200}, {"b", 100}, {"s", 5.6},          {"t", 8.5},
+                               {"R", 12},  {"r", 0},   {"slope_percent", 0}};
     const Dimensions parallel = {{"h", 200}, {"b", 100}, {"s", 5.6}, {"t", 8.5}, {"r", 12}};
     EXPECT_EQ(sections::computeRow(Kind::IBeamSloped, sloped), sections::computeRow(Kind::IBeamParallel, parallel));
 }
 
 // Published properties of a few sizes (the standards' tables, three significant digits).
-TEST(ComputeRow, AgreesWithPublishedTables) {
+TEST(ComputeRow, AgreesWithPublishedTables)
+{
     const struct {
         const char *name;
         Kind kind;
         Dimensions dimensions;
         double A, Ix, Wx, Iy;
     } cases[] = {
-        {"I-beam 20 (sloped flanges)", Kind::IBeamSloped,
-         {{"h", 200}, {"b", 100}, {"s", 5.2}, {"t", 8.4}, {"R", 9.5}, {"r", 4}, {"slope_percent", 12}}, 26.8, 1840, 184, 115},
-        {"channel 20U", Kind::ChannelSloped,
-         {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 4}, {"slope_percent", 10}}, 23.4, 1520, 152, 113},
-        {"equal angle 50x50x5", Kind::EqualAngle, {{"b", 50}, {"t", 5}, {"R", 5.5}, {"r", 1.8}}, 4.80, 11.2, 3.13, 11.2},
-        {"column 40K1", Kind::IBeamParallel, {{"h", 393}, {"b", 400}, {"s", 11}, {"t", 16.5}, {"r", 22}}, 175.8, 52400, 2664, 17610},
+        {"I-beam 20 (sloped flanges)",
+         Kind::IBeamSloped,
+         {{"h", 200}, {"b", 100}, {"s", 5.2}, {"t", 8.4}, {"R", 9.5}, {"r", 4}, {"slope_percent", 12}},
+         26.8,
+         1840,
+         184,
+         115},
+        {"channel 20U",
+         Kind::ChannelSloped,
+         {{"h", 200}, {"b", 76}, {"s", 5.2}, {"t", 9}, {"R", 9.5}, {"r", 4}, {"slope_percent", 10}},
+         23.4,
+         1520,
+         152,
+         113},
+        {"equal angle 50x50x5",
+         Kind::EqualAngle,
+         {{"b", 50}, {"t", 5}, {"R", 5.5}, {"r", 1.8}},
+         4.80,
+         11.2,
+         3.13,
+         11.2},
+        {"column 40K1",
+         Kind::IBeamParallel,
+         {{"h", 393}, {"b", 400}, {"s", 11}, {"t", 16.5}, {"r", 22}},
+         175.8,
+         52400,
+         2664,
+         17610},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,7 +405,8 @@ TEST(ComputeRow, AgreesWithPublishedTables) {
 }
 
 // Farthest distance of the outline from the centroid along each axis, arcs sampled finely.
-sections::Point farthestFibres(const sections::Shape &shape, sections::Point c) {
+sections::Point farthestFibres(const sections::Shape &shape, sections::Point c)
+{
     sections::Point far{0, 0};
     const auto see = [&](sections::Point p) {
         far.x = std::max(far.x, std::abs(p.x - c.x));
@@ -345,7 +427,8 @@ sections::Point farthestFibres(const sections::Shape &shape, sections::Point c) 
 }
 
 // W is I over the distance from the centroid to the farthest fibre of the section.
-TEST(SectionValues, ModuliUseTheFarthestFibre) {
+TEST(SectionValues, ModuliUseTheFarthestFibre)
+{
     for (const Sample &s : samples) {
         if (s.kind == Kind::CSection) // takes the centroid as written, see the complete row
             continue;
@@ -361,14 +444,16 @@ TEST(SectionValues, ModuliUseTheFarthestFibre) {
 
 // The closed-section torsion constant of a cold-formed hollow section (EN 10219-2 table:
 // 100 x 100 x 4, outer corner radius 2t).
-TEST(SectionValues, HollowSectionTorsionAgreesWithThePublishedValue) {
+TEST(SectionValues, HollowSectionTorsionAgreesWithThePublishedValue)
+{
     const sections::SectionValues v =
         sections::sectionValues(Kind::HollowSection, {{"h", 100}, {"b", 100}, {"s", 4}, {"R_outer", 8}});
     EXPECT_NEAR(v.It, 362, 0.5);
     EXPECT_NEAR(v.Ix, 226, 0.5);
 }
 
-TEST(KindName, RoundTripsEveryKind) {
+TEST(KindName, RoundTripsEveryKind)
+{
     for (const Sample &s : samples)
         EXPECT_EQ(sections::kindFromName(sections::kindName(s.kind)), s.kind);
 }
@@ -378,7 +463,8 @@ TEST(KindName, RoundTripsEveryKind) {
 // A kind's dimension list is what its table gives and what it is built from: each sample
 // lists exactly those (a parallel channel's table may add slope_percent 0), and leaving
 // any one out is refused.
-TEST(KindDimensions, AreTheDimensionsEachKindIsBuiltFrom) {
+TEST(KindDimensions, AreTheDimensionsEachKindIsBuiltFrom)
+{
     for (const Sample &s : samples) {
         SCOPED_TRACE(s.name);
         std::vector<std::string> listed, given;

@@ -34,7 +34,8 @@ class ResultsModelTest : public QObject {
     {
         return query_->store().column(field(name))[m.storedRow(row)];
     }
-    Requirement scoped(std::map<std::size_t, catalogue::Bound> bounds, std::initializer_list<const char *> texts = {kBeamsB, kBeamsK, kAngles}) const
+    Requirement scoped(std::map<std::size_t, catalogue::Bound> bounds,
+                       std::initializer_list<const char *> texts = {kBeamsB, kBeamsK, kAngles}) const
     {
         Requirement r{std::move(bounds), std::vector<std::string>{}};
         for (const char *t : texts)
@@ -72,8 +73,8 @@ private slots:
         // The lightest of the list is 35Б1: Wx 581.7 against 500 needed.
         QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("35Б1"));
         const double actual = value(model, 0, "Wx");
-        const QString stored = QString::fromStdString(
-            catalogue::cp1251ToUtf8(query_->store().text(model.storedRow(0), field("Wx"))));
+        const QString stored =
+            QString::fromStdString(catalogue::cp1251ToUtf8(query_->store().text(model.storedRow(0), field("Wx"))));
         QCOMPARE(model.index(0, 5).data().toString(),
                  stored + QStringLiteral(" (") + QString::number(500.0 / actual, 'f', 2) + QStringLiteral(")"));
         QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("ГОСТ 26020-83 Б")); // the short name
@@ -142,9 +143,10 @@ private slots:
         QTest::newRow("a maximum in mm") << scoped({{h, {{}, 5.0}}}, {kBeamsK})
                                          << QStringLiteral("Ни один профиль в выбранных стандартах не имеет h ≤ 50 мм; "
                                                            "наименьший — 20К1, 195 мм.");
-        QTest::newRow("both leave nothing") << scoped({{wx, {50000.0, {}}}, {h, {{}, 1.0}}})
-                                            << QStringLiteral("Ни один профиль в выбранных стандартах не отвечает всем "
-                                                              "границам; больше всего отсекает Wx ≥ 50000 см³ (176 из 176).");
+        QTest::newRow("both leave nothing")
+            << scoped({{wx, {50000.0, {}}}, {h, {{}, 1.0}}})
+            << QStringLiteral("Ни один профиль в выбранных стандартах не отвечает всем "
+                              "границам; больше всего отсекает Wx ≥ 50000 см³ (176 из 176).");
         QTest::newRow("no standard ticked") << scoped({}, {}) << QStringLiteral("Не выбран ни один стандарт.");
         QTest::newRow("only empty standards")
             << scoped({}, {"Швеллеры тонкостенные с узкими полками по ТУ 14-2-204-76"})
@@ -170,7 +172,8 @@ private slots:
         const int rows = model.rowCount();
         QVERIFY_THROWS_EXCEPTION(catalogue::RequirementError,
                                  model.setRequirement(scoped({{field("Wx"), {600.0, 500.0}}})));
-        QVERIFY_THROWS_EXCEPTION(catalogue::RequirementError, model.setRequirement(scoped({{field("Type"), {1.0, {}}}})));
+        QVERIFY_THROWS_EXCEPTION(catalogue::RequirementError,
+                                 model.setRequirement(scoped({{field("Type"), {1.0, {}}}})));
         QCOMPARE(model.rowCount(), rows);
         QCOMPARE(model.requirement().bounds.at(field("Wx")).min, std::optional<double>(500.0));
     }
@@ -180,8 +183,9 @@ private slots:
         ResultsModel model(query_);
         model.setRequirement(scoped({{field("Wx"), {500.0, {}}}}, {kBeamsB}));
         const gridexport::Table t = model.table();
-        QCOMPARE(t.captions, (QStringList{QStringLiteral("Марка"), QStringLiteral("Стандарт"), QStringLiteral("P, кг/м"),
-                                          QStringLiteral("Wx, см³"), QStringLiteral("Wx: использование")}));
+        QCOMPARE(t.captions,
+                 (QStringList{QStringLiteral("Марка"), QStringLiteral("Стандарт"), QStringLiteral("P, кг/м"),
+                              QStringLiteral("Wx, см³"), QStringLiteral("Wx: использование")}));
         QCOMPARE(t.numeric, (QList<bool>{false, false, true, true, true}));
         QCOMPARE(t.rows.size(), model.rowCount());
         QCOMPARE(t.rows.front().front(), QStringLiteral("35Б1"));

@@ -174,10 +174,14 @@ private slots:
         QTest::addColumn<bool>("minBad");
         QTest::addColumn<bool>("maxBad");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a number") << "abc" << "" << true << false << "Wx, от: не число";
-        QTest::newRow("two points") << "1.2.3" << "" << true << false << "Wx, от: не число";
-        QTest::newRow("negative") << "" << "-5" << false << true << "Wx, до: отрицательное значение";
-        QTest::newRow("min above max") << "600" << "500" << true << true << "Wx: нижняя граница больше верхней";
+        QTest::newRow("not a number") << "abc"
+                                      << "" << true << false << "Wx, от: не число";
+        QTest::newRow("two points") << "1.2.3"
+                                    << "" << true << false << "Wx, от: не число";
+        QTest::newRow("negative") << ""
+                                  << "-5" << false << true << "Wx, до: отрицательное значение";
+        QTest::newRow("min above max") << "600"
+                                       << "500" << true << true << "Wx: нижняя граница больше верхней";
     }
 
     void badBoundsAreMarkedAndSaid()
@@ -209,7 +213,8 @@ private slots:
         QCOMPARE(edit("ryEdit")->text(), QStringLiteral("240"));
         QCOMPARE(edit("gammaEdit")->text(), QStringLiteral("1,0"));
         type(edit("momentEdit"), QStringLiteral("100"));
-        QVERIFY2(label("derivedLabel").contains(QStringLiteral("Wx ≥ M / (Ry·γc) = 416.67 см³")), qPrintable(label("derivedLabel")));
+        QVERIFY2(label("derivedLabel").contains(QStringLiteral("Wx ≥ M / (Ry·γc) = 416.67 см³")),
+                 qPrintable(label("derivedLabel")));
         QCOMPARE(window()->findChild<QLabel *>()->parent() != nullptr, true);
         QVERIFY(qAbs(*window()->requirement().bounds.at(field("Wx")).min - 416.6667) < 1e-3);
         for (int row = 0; row < model()->rowCount(); ++row)
@@ -259,7 +264,8 @@ private slots:
         clickCheckBox(beams);
         QCOMPARE(beams->checkState(0), Qt::Unchecked);
         for (int row = 0; row < model()->rowCount(); ++row)
-            QVERIFY2(!model()->index(row, 2).data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Двутавр")), qPrintable(checkedLeaves().join("|")));
+            QVERIFY2(!model()->index(row, 2).data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Двутавр")),
+                     qPrintable(checkedLeaves().join("|")));
 
         for (int i = 0; i < scope()->topLevelItemCount(); ++i) {
             QTreeWidgetItem *category = scope()->topLevelItem(i);
@@ -277,7 +283,9 @@ private slots:
         openWithKeys();
         type(window()->boundBox("Wx", true), QStringLiteral("50000"));
         QCOMPARE(model()->rowCount(), 0);
-        QVERIFY2(label("shortfallLabel").startsWith(QStringLiteral("Ни один профиль в выбранных стандартах не имеет Wx ≥ 50000 см³; наибольший — ")),
+        QVERIFY2(label("shortfallLabel")
+                     .startsWith(QStringLiteral(
+                         "Ни один профиль в выбранных стандартах не имеет Wx ≥ 50000 см³; наибольший — ")),
                  qPrintable(label("shortfallLabel")));
     }
 
@@ -289,7 +297,8 @@ private slots:
         const int wxColumn = 4;
         QCOMPARE(model()->columnField(wxColumn), int(field("Wx")));
         QHeaderView *header = view->horizontalHeader();
-        click(header->viewport(), {header->sectionViewportPosition(wxColumn) + header->sectionSize(wxColumn) / 2, header->height() / 2});
+        click(header->viewport(),
+              {header->sectionViewportPosition(wxColumn) + header->sectionSize(wxColumn) / 2, header->height() / 2});
         QCOMPARE(model()->sortColumn(), wxColumn);
         for (int row = 1; row < model()->rowCount(); ++row)
             QVERIFY(value(row - 1, "Wx") <= value(row, "Wx") || header->sortIndicatorOrder() == Qt::DescendingOrder);
@@ -304,7 +313,8 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         openWithKeys();
         type(window()->boundBox("Wx", true), QStringLiteral("500"));
-        QTest::mouseClick(results()->viewport(), Qt::LeftButton, {}, results()->visualRect(model()->index(0, 1)).center());
+        QTest::mouseClick(results()->viewport(), Qt::LeftButton, {},
+                          results()->visualRect(model()->index(0, 1)).center());
         QTest::keyClick(results(), Qt::Key_C, Qt::ControlModifier);
         const QMimeData *mime = QApplication::clipboard()->mimeData();
         QVERIFY(mime->hasText() && mime->hasHtml());
@@ -331,7 +341,8 @@ private slots:
 
     void opensWithTheBoundsOfARequirementText()
     {
-        const catalogue::Requirement r = catalogue::parseRequirement("Wx>=500 h<=40", main_->catalogueDataSet().fields());
+        const catalogue::Requirement r =
+            catalogue::parseRequirement("Wx>=500 h<=40", main_->catalogueDataSet().fields());
         selectionWindow(*main_)->open(r);
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         QCOMPARE(window()->boundBox("Wx", true)->text(), QStringLiteral("500"));

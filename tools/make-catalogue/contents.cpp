@@ -82,8 +82,8 @@ std::string toCp1251(const std::string &utf8, const std::filesystem::path &file,
     const std::size_t bad = catalogue::firstUnconvertible(utf8);
     if (bad != std::string_view::npos)
         fail(file, line,
-             std::string(what) + " \"" + utf8 + "\" has a character that Windows-1251 lacks, or malformed UTF-8, at byte " +
-                 std::to_string(bad));
+             std::string(what) + " \"" + utf8
+                 + "\" has a character that Windows-1251 lacks, or malformed UTF-8, at byte " + std::to_string(bad));
     return catalogue::utf8ToCp1251(utf8);
 }
 
@@ -157,7 +157,10 @@ SectionFacts readFacts(const CsvRow &header, const CsvRow &in, const std::filesy
     return facts;
 }
 
-bool isTextColumn(const std::string &name) { return name == "designation" || name == "note" || name == "parent"; }
+bool isTextColumn(const std::string &name)
+{
+    return name == "designation" || name == "note" || name == "parent";
+}
 
 std::vector<SourceRow> readTable(const std::filesystem::path &file, std::vector<std::string> &dimensionNames)
 {
@@ -215,8 +218,8 @@ std::vector<CsvRow> readCsv(const std::filesystem::path &file)
         CsvRow row{number, splitLine(line, file, number)};
         if (!rows.empty() && row.fields.size() != rows.front().fields.size())
             fail(file, number,
-                 "the line has " + std::to_string(row.fields.size()) + " fields, the header " +
-                     std::to_string(rows.front().fields.size()));
+                 "the line has " + std::to_string(row.fields.size()) + " fields, the header "
+                     + std::to_string(rows.front().fields.size()));
         rows.push_back(std::move(row));
     }
     if (in.bad())
@@ -308,8 +311,8 @@ std::vector<std::string> computeTexts(const SourceSection &section, const Source
             fail(section.file, row.line, row.designation + ": the value of " + std::string(field.name) + " is empty");
         if (texts[i].size() > field.width)
             fail(section.file, row.line,
-                 row.designation + ": the value of " + std::string(field.name) + ", \"" + texts[i] + "\", is longer than " +
-                     std::to_string(field.width) + " characters");
+                 row.designation + ": the value of " + std::string(field.name) + ", \"" + texts[i]
+                     + "\", is longer than " + std::to_string(field.width) + " characters");
     }
     return texts;
 }

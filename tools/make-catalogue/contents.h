@@ -29,34 +29,34 @@ public:
 struct SourceRow {
     std::string designation; // UTF-8
     sections::Dimensions dimensions;
-    std::size_t line = 0;    // in the section's table
+    std::size_t line = 0; // in the section's table
 };
 
 // What sections.csv says of a section beyond its stored rows; texts UTF-8, empty when the
 // column is absent or the value unknown.
 struct SectionFacts {
-    std::string category;   // column category: the tree category's text
-    int treePosition = 0;   // tree_position: 1, 2, … among the category's leaves; 0 absent
-    std::string family;     // family: the family view's name
-    std::string shortName;  // short_name
-    std::string standard;   // standard: the full designation
-    std::string title;      // title
-    std::string edition;    // edition
-    std::string status;     // status
-    std::string source;     // source: of the dimensions
-    std::string inferred;   // inferred
-    int specSizes = 0;      // spec_sizes: sizes in the reference list of sections
+    std::string category;  // column category: the tree category's text
+    int treePosition = 0;  // tree_position: 1, 2, … among the category's leaves; 0 absent
+    std::string family;    // family: the family view's name
+    std::string shortName; // short_name
+    std::string standard;  // standard: the full designation
+    std::string title;     // title
+    std::string edition;   // edition
+    std::string status;    // status
+    std::string source;    // source: of the dimensions
+    std::string inferred;  // inferred
+    int specSizes = 0;     // spec_sizes: sizes in the reference list of sections
 };
 
 struct SourceSection {
     int number = 0;
-    std::string text;        // UTF-8
+    std::string text; // UTF-8
     std::string kindName;
     sections::Kind kind{};
-    std::filesystem::path file; // empty: no rows
+    std::filesystem::path file;              // empty: no rows
     std::vector<std::string> dimensionNames; // the table's dimension columns, in its order
     std::vector<SourceRow> rows;
-    std::size_t line = 0;    // in sections.csv
+    std::size_t line = 0; // in sections.csv
     SectionFacts facts;
 };
 

@@ -29,7 +29,8 @@ std::vector<std::vector<const SourceSection *>> leavesByCategory(const std::vect
     }
     for (std::size_t c = 0; c < categories.size(); ++c) {
         if (leaves[c].empty())
-            throw ContentsError("categories.csv:" + std::to_string(categories[c].line) + ": the category has no section");
+            throw ContentsError("categories.csv:" + std::to_string(categories[c].line)
+                                + ": the category has no section");
     }
     for (auto &list : leaves) {
         std::sort(list.begin(), list.end(), [](const SourceSection *a, const SourceSection *b) {
@@ -73,13 +74,13 @@ std::string sectionTableSource(const std::vector<SourceSection> &sections,
         const SectionFacts &f = s.facts;
         const auto category = std::find_if(categories.begin(), categories.end(),
                                            [&](const SourceCategory &c) { return c.text == f.category; });
-        out += "    {" + std::to_string(s.number) + ", " + cppLiteral(s.text) + ", " +
-               cppLiteral(catalogue::utf8ToCp1251(s.text)) + ", " + cppLiteral(s.kindName) + ", " + cppLiteral(f.family) +
-               ", " + std::to_string(category - categories.begin()) + ", " + std::to_string(f.treePosition - 1) + ",\n     " +
-               cppLiteral(f.shortName) + ", " + cppLiteral(f.standard) + ",\n     " + cppLiteral(f.title) + ", " +
-               cppLiteral(f.edition) + ",\n     " + cppLiteral(f.status) + ",\n     " + cppLiteral(f.source) +
-               ",\n     " + cppLiteral(f.inferred) + ", " + std::to_string(s.rows.size()) + ", " +
-               std::to_string(f.specSizes) + "},\n";
+        out += "    {" + std::to_string(s.number) + ", " + cppLiteral(s.text) + ", "
+               + cppLiteral(catalogue::utf8ToCp1251(s.text)) + ", " + cppLiteral(s.kindName) + ", "
+               + cppLiteral(f.family) + ", " + std::to_string(category - categories.begin()) + ", "
+               + std::to_string(f.treePosition - 1) + ",\n     " + cppLiteral(f.shortName) + ", "
+               + cppLiteral(f.standard) + ",\n     " + cppLiteral(f.title) + ", " + cppLiteral(f.edition) + ",\n     "
+               + cppLiteral(f.status) + ",\n     " + cppLiteral(f.source) + ",\n     " + cppLiteral(f.inferred) + ", "
+               + std::to_string(s.rows.size()) + ", " + std::to_string(f.specSizes) + "},\n";
     }
     out += "};\n\n";
     for (std::size_t c = 0; c < categories.size(); ++c) {
@@ -90,8 +91,8 @@ std::string sectionTableSource(const std::vector<SourceSection> &sections,
     }
     out += "\nconstexpr SectionCategory categories[] = {\n";
     for (std::size_t c = 0; c < categories.size(); ++c) {
-        out += "    {" + cppLiteral(categories[c].text) + ", " + std::to_string(categories[c].icon) + ", leaves" +
-               std::to_string(c) + "},\n";
+        out += "    {" + cppLiteral(categories[c].text) + ", " + std::to_string(categories[c].icon) + ", leaves"
+               + std::to_string(c) + "},\n";
     }
     out += "};\n\n} // namespace\n\n"
            "std::span<const SectionInfo> sectionTable() { return table; }\n"
@@ -128,8 +129,9 @@ std::string dimensionsSource(const std::vector<SourceSection> &sections)
                 values += number;
             }
             values += "\n";
-            rows += "    {" + std::to_string(s.number) + ", " + cppLiteral(catalogue::utf8ToCp1251(row.designation)) +
-                    ", {values + " + std::to_string(offset) + ", " + std::to_string(s.dimensionNames.size()) + "}},\n";
+            rows += "    {" + std::to_string(s.number) + ", " + cppLiteral(catalogue::utf8ToCp1251(row.designation))
+                    + ", {values + " + std::to_string(offset) + ", " + std::to_string(s.dimensionNames.size())
+                    + "}},\n";
             offset += s.dimensionNames.size();
         }
     }

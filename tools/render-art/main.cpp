@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     if (args.size() == 5 && args[1] == "--one") {
         QImage img = render(args[2], 1.0);
         const int zoom = args[3].toInt();
-        img = img.scaled(img.size() * zoom);   // nearest neighbour: shows the 1x pixels
+        img = img.scaled(img.size() * zoom); // nearest neighbour: shows the 1x pixels
         return img.save(args[4]) ? 0 : 1;
     }
     if (args.size() != 3) {
@@ -41,8 +41,8 @@ int main(int argc, char **argv)
     }
     const QString res = args[1];
     const QString out = args[2];
-    const QStringList pictures = {"ImDvutavr", "ImTavr", "ImShveller", "ImNUgolok", "ImRUgolok",
-                                  "ImRect", "ImKvadrat", "ImKrug", "ImC", "ImZ"};
+    const QStringList pictures = {"ImDvutavr", "ImTavr",    "ImShveller", "ImNUgolok", "ImRUgolok",
+                                  "ImRect",    "ImKvadrat", "ImKrug",     "ImC",       "ImZ"};
     const int gap = 12;
     const int iconsY = gap + 205 + gap + 2 * (410 + gap);
     const int logoY = iconsY + 48 + gap;

@@ -18,7 +18,10 @@
 namespace table {
 namespace {
 
-void applyHelp(Options &options, std::string_view) { options.help = true; }
+void applyHelp(Options &options, std::string_view)
+{
+    options.help = true;
+}
 
 void applySection(Options &options, std::string_view value)
 {
@@ -26,8 +29,8 @@ void applySection(Options &options, std::string_view value)
     int number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || number < 1 || number > count)
-        throw UsageError("--section: \"" + std::string(value) + "\" is not a section number from 1 to " +
-                         std::to_string(count));
+        throw UsageError("--section: \"" + std::string(value) + "\" is not a section number from 1 to "
+                         + std::to_string(count));
     options.section = number;
 }
 
@@ -141,15 +144,16 @@ std::vector<Column> defaultColumns(const catalogue::Catalogue &store)
         throw catalogue::CatalogueError("the catalogue has no field Type");
     std::vector<Column> columns;
     columns.push_back({"section", [type](const catalogue::Catalogue &s, std::size_t row) {
-                           const catalogue::SectionInfo *section = catalogue::sectionByType(s.text(row, std::size_t(type)));
+                           const catalogue::SectionInfo *section =
+                               catalogue::sectionByType(s.text(row, std::size_t(type)));
                            return section ? std::to_string(section->number) : std::string();
                        }});
     columns.push_back(storedColumn(store, "type", "Type"));
     columns.push_back(storedColumn(store, "designation", "Marka"));
     // The grid's columns: header, stored field.
     constexpr std::pair<std::string_view, std::string_view> values[] = {
-        {"P", "P"},   {"h", "H"},   {"b", "B"},   {"s", "Ts"},  {"t", "Tf"}, {"r", "R"},
-        {"A", "A"},   {"Ix", "Ix"}, {"Wx", "Wx"}, {"Sx", "Sx"}, {"ix", "I0x"}, {"Iy", "Iy"},
+        {"P", "P"},   {"h", "H"},   {"b", "B"},    {"s", "Ts"},  {"t", "Tf"},   {"r", "R"},
+        {"A", "A"},   {"Ix", "Ix"}, {"Wx", "Wx"},  {"Sx", "Sx"}, {"ix", "I0x"}, {"Iy", "Iy"},
         {"Wy", "Wy"}, {"Sy", "Sy"}, {"iy", "I0y"}, {"It", "It"},
     };
     for (const auto &[header, field] : values)
@@ -174,8 +178,8 @@ std::vector<Column> extendedColumns()
             cache->values.reset();
             const int type = store.fieldIndex("Type"), marka = store.fieldIndex("Marka");
             if (type >= 0 && marka >= 0)
-                if (const auto shape = shapes::rowShape(store.text(row, std::size_t(type)),
-                                                        store.text(row, std::size_t(marka))))
+                if (const auto shape =
+                        shapes::rowShape(store.text(row, std::size_t(type)), store.text(row, std::size_t(marka))))
                     cache->values = sections::extendedValues(shape->kind, shape->dimensions);
         }
         return cache->values;

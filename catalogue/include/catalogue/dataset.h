@@ -56,16 +56,16 @@ public:
     void setFilter(std::string_view expression);
     const std::string &filter() const { return filter_; }
 
-    std::size_t recordCount() const;  // visible rows
-    std::size_t totalCount() const;   // all rows
+    std::size_t recordCount() const; // visible rows
+    std::size_t totalCount() const;  // all rows
 
     // Position of the current row among the visible rows; npos when none is visible.
     std::size_t current() const { return current_; }
     // Moves notify currentChanged() only when the current row actually moves.
     void first();
     void last();
-    void next();                     // stays on the last row
-    void prior();                    // stays on the first row
+    void next();                         // stays on the last row
+    void prior();                        // stays on the first row
     void moveTo(std::size_t visibleRow); // clamped to the visible rows
 
     const std::vector<FieldDescriptor> &fields() const;

@@ -40,12 +40,12 @@ enum class Syntax {
 };
 
 struct Comparison {
-    std::size_t field = 0;     // index into the fields the expression was parsed against
+    std::size_t field = 0; // index into the fields the expression was parsed against
     Compare op = Compare::Equal;
-    bool numeric = false;      // compares a number; else a text with '='
-    double number = 0.0;       // finite
-    std::string text;          // Windows-1251, the quotes undone
-    std::size_t position = 1;  // 1-based character position of the field name
+    bool numeric = false;     // compares a number; else a text with '='
+    double number = 0.0;      // finite
+    std::string text;         // Windows-1251, the quotes undone
+    std::size_t position = 1; // 1-based character position of the field name
 };
 
 // Parses an expression against the given fields: the comparisons, all of which must hold

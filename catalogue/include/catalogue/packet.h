@@ -47,7 +47,7 @@ struct Packet {
     std::vector<FieldDescriptor> fields;
     std::vector<Property> properties; // data-set properties
     std::size_t rowCount = 0;
-    std::vector<Value> values;        // rowCount * fields.size(), row after row, in stored order
+    std::vector<Value> values; // rowCount * fields.size(), row after row, in stored order
 
     const Value &at(std::size_t row, std::size_t field) const { return values[row * fields.size() + field]; }
 };
@@ -59,8 +59,7 @@ Packet readPacket(std::span<const std::byte> block);
 // Writes the stored block (length word included) for the given fields, data-set
 // properties and rows; each row holds one value per field, of the field's kind.
 // Throws CatalogueError for a row that does not fit its fields (wrong kind, text too long).
-std::vector<std::byte> writePacket(const std::vector<FieldDescriptor> &fields,
-                                   const std::vector<Property> &properties,
+std::vector<std::byte> writePacket(const std::vector<FieldDescriptor> &fields, const std::vector<Property> &properties,
                                    const std::vector<std::vector<Value>> &rows);
 
 } // namespace catalogue

@@ -21,6 +21,7 @@ struct RecordField {
 
 // The 22 fields of a catalogue row, in stored order: the one table of their names, types
 // and widths.
+// clang-format off
 inline constexpr std::array<RecordField, 22> profileFields = {{
     {"Num", TypeCode::Double, 0},
     {"Type", TypeCode::Text, 250},
@@ -45,6 +46,7 @@ inline constexpr std::array<RecordField, 22> profileFields = {{
     {"Sy", TypeCode::Text, 50},
     {"A", TypeCode::Text, 10},
 }};
+// clang-format on
 
 // The locale id the catalogue carries as its data-set property LCID.
 inline constexpr std::int32_t catalogueLocale = 1033;

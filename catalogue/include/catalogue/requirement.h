@@ -56,14 +56,14 @@ void validate(const Requirement &requirement, const std::vector<FieldDescriptor>
 // the profile that comes nearest to it.
 struct Shortfall {
     std::size_t field = 0;
-    bool minimum = true;       // the bound is the minimum; else the maximum
+    bool minimum = true; // the bound is the minimum; else the maximum
     double bound = 0.0;
-    std::size_t excluded = 0;  // rows in scope that this bound leaves out
-    std::size_t scope = 0;     // rows in scope
+    std::size_t excluded = 0; // rows in scope that this bound leaves out
+    std::size_t scope = 0;    // rows in scope
     // True when the other bounds together leave nothing either; then closest is sought
     // among all rows in scope. Else, with other bounds, among the rows that meet them.
     bool othersLeaveNone = false;
-    bool amongOthers = false;  // closest was sought among the rows meeting the other bounds
+    bool amongOthers = false; // closest was sought among the rows meeting the other bounds
     // The stored row with the largest (for a minimum) or smallest value; none when no row
     // searched has the quantity.
     std::optional<std::size_t> closest;
@@ -112,6 +112,6 @@ private:
 // RequirementError.
 double requiredModulus(double momentKNm, double ryMPa, double gammaC); // Wx ≥ M / (Ry·γc)
 double requiredArea(double forceKN, double ryMPa, double gammaC);      // A ≥ N / (Ry·γc)
-double requiredRadius(double lengthM, double slendernessLimit);         // i ≥ l_ef / λu
+double requiredRadius(double lengthM, double slendernessLimit);        // i ≥ l_ef / λu
 
 } // namespace catalogue

@@ -33,8 +33,8 @@ struct SectionInfo {
 
 // A category of the tree, in tree order, with its leaves in tree order.
 struct SectionCategory {
-    std::string_view text;     // UTF-8
-    int icon;                  // index into the tree's icon list
+    std::string_view text;       // UTF-8
+    int icon;                    // index into the tree's icon list
     std::span<const int> leaves; // section numbers
 };
 

@@ -18,8 +18,7 @@ public:
     explicit ExtendedCache(std::shared_ptr<const catalogue::Catalogue> store)
         : store_(std::move(store)), rows_(store_->rowCount()), type_(store_->fieldIndex("Type")),
           marka_(store_->fieldIndex("Marka"))
-    {
-    }
+    {}
 
     double value(std::size_t row, std::string_view key)
     {
@@ -35,8 +34,8 @@ private:
         if (!slot) {
             slot.emplace();
             if (type_ >= 0 && marka_ >= 0)
-                if (const auto shape = shapes::rowShape(store_->text(row, std::size_t(type_)),
-                                                        store_->text(row, std::size_t(marka_))))
+                if (const auto shape =
+                        shapes::rowShape(store_->text(row, std::size_t(type_)), store_->text(row, std::size_t(marka_))))
                     try {
                         *slot = sections::extendedValues(shape->kind, shape->dimensions);
                     } catch (const std::invalid_argument &) {

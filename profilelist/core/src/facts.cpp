@@ -19,12 +19,12 @@ struct StoredProperty {
 
 // Every stored value field, as the grid captions them; the three the grid hides last.
 constexpr std::array<StoredProperty, 19> storedProperties = {{
-    {"P", "P, кг/м", Better::Lower},   {"H", "h, см", Better::None},       {"B", "b, см", Better::None},
-    {"Ts", "s, см", Better::None},     {"Tf", "t, см", Better::None},      {"R", "r, см", Better::None},
-    {"A", "A, см2", Better::Higher},   {"Ix", "Ix, см4", Better::Higher},  {"Wx", "Wx, см3", Better::Higher},
-    {"Sx", "Sx, см3", Better::None},   {"I0x", "ix, см", Better::Higher},  {"Iy", "Iy, см4", Better::Higher},
-    {"Wy", "Wy, см3", Better::Higher}, {"Sy", "Sy, см3", Better::None},    {"I0y", "iy, см", Better::Higher},
-    {"It", "It, см4", Better::Higher}, {"Hef", "hef, см", Better::None},   {"Bef", "bef, см", Better::None},
+    {"P", "P, кг/м", Better::Lower},   {"H", "h, см", Better::None},      {"B", "b, см", Better::None},
+    {"Ts", "s, см", Better::None},     {"Tf", "t, см", Better::None},     {"R", "r, см", Better::None},
+    {"A", "A, см2", Better::Higher},   {"Ix", "Ix, см4", Better::Higher}, {"Wx", "Wx, см3", Better::Higher},
+    {"Sx", "Sx, см3", Better::None},   {"I0x", "ix, см", Better::Higher}, {"Iy", "Iy, см4", Better::Higher},
+    {"Wy", "Wy, см3", Better::Higher}, {"Sy", "Sy, см3", Better::None},   {"I0y", "iy, см", Better::Higher},
+    {"It", "It, см4", Better::Higher}, {"Hef", "hef, см", Better::None},  {"Bef", "bef, см", Better::None},
     {"Sb", "Sb, см3", Better::None},
 }};
 

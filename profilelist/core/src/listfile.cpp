@@ -175,7 +175,8 @@ ListFile readListFile(std::string_view bytes)
 
     // The header's separator: ";" unless the header has none and has a ",".
     const std::string_view first = bytes.substr(0, bytes.find('\n'));
-    const char separator = first.find(';') == std::string_view::npos && first.find(',') != std::string_view::npos ? ',' : ';';
+    const char separator =
+        first.find(';') == std::string_view::npos && first.find(',') != std::string_view::npos ? ',' : ';';
     std::vector<Record> records;
     if (std::string problem = splitRecords(bytes, separator, records); !problem.empty())
         return {{}, problem};
@@ -196,8 +197,9 @@ ListFile readListFile(std::string_view bytes)
         const Record &record = records[r];
         const std::string at = lineText(record.line);
         if (record.fields.size() != header.size())
-            return {{}, at + "полей " + std::to_string(record.fields.size())
-                            + ", а нужно 4: стандарт, профиль, длина, количество."};
+            return {{},
+                    at + "полей " + std::to_string(record.fields.size())
+                        + ", а нужно 4: стандарт, профиль, длина, количество."};
         ListEntry entry;
         entry.section = trimmed(record.fields[0]);
         entry.designation = trimmed(record.fields[1]);

@@ -54,8 +54,8 @@ Parsed<double> parseLength(std::string_view text)
     if (!digits)
         return {std::nullopt, "длина — число метров, например 6 или 5,85"};
     double value = 0.0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range || (error == std::errc() && value > largestLength))
         return {std::nullopt, "длина должна быть не больше 100000 м"};
     if (error != std::errc() || end != plain.data() + plain.size())

@@ -18,7 +18,7 @@ struct Match {
     enum class Tier { Exact, Standard, Prefix, Contains }; // in ranking order
     Kind kind;
     Tier tier;
-    std::size_t index; // a profile's stored row; a standard's position in the list of standards
+    std::size_t index;   // a profile's stored row; a standard's position in the list of standards
     bool byTwin = false; // found only through the query's keyboard-layout twin; listed last
 
     friend bool operator==(const Match &, const Match &) = default;

@@ -34,8 +34,7 @@ using Dimensions = std::map<std::string, double, std::less<>>;
 
 // The catalogue fields a profile's geometry gives, in stored field order.
 inline constexpr std::array<std::string_view, 19> valueFields = {
-    "Wx", "Ix", "I0x", "Wy", "Iy", "I0y", "Sx", "Ts", "P", "H",
-    "B",  "Tf", "R",   "Hef", "Bef", "Sb", "It", "Sy", "A",
+    "Wx", "Ix", "I0x", "Wy", "Iy", "I0y", "Sx", "Ts", "P", "H", "B", "Tf", "R", "Hef", "Bef", "Sb", "It", "Sy", "A",
 };
 
 // Texts of valueFields, in that order, exactly as stored in the catalogue.

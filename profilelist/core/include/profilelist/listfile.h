@@ -21,7 +21,7 @@ struct ListEntry {
     std::string designation; // UTF-8
     double length = 0.0;     // m, within the take-off's bounds
     long count = 0;
-    std::size_t line = 0;    // where it was read; 0 for an entry not read from a file
+    std::size_t line = 0; // where it was read; 0 for an entry not read from a file
 
     friend bool operator==(const ListEntry &, const ListEntry &) = default;
 };

@@ -12,13 +12,12 @@
 namespace profilelist {
 
 // The bounds of what a position may hold. A length is kept to the millimetre.
-inline constexpr double smallestLength = 0.001; // m
+inline constexpr double smallestLength = 0.001;   // m
 inline constexpr double largestLength = 100000.0; // m
 inline constexpr long largestCount = 1000000;
 
 // A typed value: the value, or why it is refused (Russian, one sentence, no full stop).
-template <typename T>
-struct Parsed {
+template <typename T> struct Parsed {
     std::optional<T> value;
     std::string error;
 };
