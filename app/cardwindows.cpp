@@ -15,6 +15,7 @@ CardWindows connectCardWindows(TForm1 &mainWindow)
         [store](std::size_t row) { return store ? card::storedProfile(*store, row) : std::nullopt; }, &mainWindow);
     windows.calculator = new CustomSection(&mainWindow);
     QObject::connect(&mainWindow, &TForm1::profileActivated, windows.card, &ProfileCard::openFromGrid);
+    QObject::connect(&mainWindow, &TForm1::profileCardRequested, windows.card, &ProfileCard::showProfile);
     QObject::connect(&mainWindow, &TForm1::currentProfileChanged, windows.card, &ProfileCard::followGrid);
     ProfileCard *card = windows.card;
     auto *openCard = new QAction(QStringLiteral("Карточка профиля"), card);

@@ -85,6 +85,8 @@ signals:
     void profileActivated(std::size_t storedRow);
     // The data set's current row is now this stored row (after a move or a new filter).
     void currentProfileChanged(std::size_t storedRow);
+    // Another window (selection results, the profile list) asks for a profile's card.
+    void profileCardRequested(std::size_t storedRow);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

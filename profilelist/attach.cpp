@@ -13,6 +13,7 @@ ProfileListWindow *attachProfileList(TForm1 &form)
                                            profilelist::factsWithExtendedValues(form.catalogueDataSet().store())),
                                        &form);
     QObject::connect(&form, &TForm1::addToListRequested, list, &ProfileListWindow::addProfile);
+    QObject::connect(list, &ProfileListWindow::cardRequested, &form, &TForm1::profileCardRequested);
     QObject::connect(list, &ProfileListWindow::showProfileRequested, &form, [&form](std::size_t row) {
         if (form.showProfile(row)) {
             form.raise();

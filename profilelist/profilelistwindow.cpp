@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
@@ -237,8 +238,21 @@ void ProfileListWindow::setUpViews()
             [this](const QModelIndex &index) { showProfileOf(index.column()); });
     connect(list, &QAbstractItemView::activated, this,
             [this](const QModelIndex &index) { showProfileOf(index.row()); });
-    for (QTableView *view : {compared, list})
+    for (QTableView *view : {compared, list}) {
         view->installEventFilter(this);
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QTableView::customContextMenuRequested, this, [this, view, compared](const QPoint &pos) {
+            const QModelIndex index = view->indexAt(pos);
+            const int position = view == compared ? index.column() : index.row();
+            if (!index.isValid() || position >= positions_->rowCount())
+                return;
+            const std::size_t row = positions_->positions()[std::size_t(position)].placed.storedRow;
+            QMenu menu(this);
+            menu.addAction(QStringLiteral("Показать в главном окне"), this, [this, row] { emit showProfileRequested(row); });
+            menu.addAction(QStringLiteral("Карточка профиля"), this, [this, row] { emit cardRequested(row); });
+            menu.exec(view->viewport()->mapToGlobal(pos));
+        });
+    }
 }
 
 bool ProfileListWindow::eventFilter(QObject *watched, QEvent *event)

@@ -75,6 +75,8 @@ public slots:
 signals:
     // Enter on a column or position: show this profile in the main window.
     void showProfileRequested(std::size_t storedRow);
+    // "Карточка профиля" in a view's menu: that position's profile card.
+    void cardRequested(std::size_t storedRow);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

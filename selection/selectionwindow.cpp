@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -86,6 +87,8 @@ SelectionWindow::SelectionWindow(TForm1 &main, QWidget *parent)
     view->setSortingEnabled(true);
     view->installEventFilter(this);
     connect(view, &QTableView::doubleClicked, this, &SelectionWindow::showResult);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QTableView::customContextMenuRequested, this, &SelectionWindow::resultsMenu);
     auto *copy = new QShortcut(QKeySequence::Copy, view, nullptr, nullptr, Qt::WidgetShortcut);
     connect(copy, &QShortcut::activated, this, &SelectionWindow::copyResults);
 
@@ -408,12 +411,36 @@ void SelectionWindow::showResult(const QModelIndex &index)
     }
 }
 
+void SelectionWindow::addResultToList(const QModelIndex &index)
+{
+    if (index.isValid())
+        emit main_.addToListRequested(model_->storedRow(index.row()));
+}
+
+void SelectionWindow::resultsMenu(const QPoint &pos)
+{
+    const QModelIndex index = ui->resultsView->indexAt(pos);
+    if (!index.isValid())
+        return;
+    const std::size_t row = model_->storedRow(index.row());
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Показать в главном окне"), this, [this, index] { showResult(index); });
+    menu.addAction(QStringLiteral("Карточка профиля"), this, [this, row] { emit main_.profileCardRequested(row); });
+    menu.addAction(QStringLiteral("Добавить в список профилей\tIns"), this, [this, index] { addResultToList(index); });
+    menu.exec(ui->resultsView->viewport()->mapToGlobal(pos));
+}
+
 bool SelectionWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->resultsView && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const int key = press->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             showResult(ui->resultsView->currentIndex());
+            return true;
+        }
+        if (key == Qt::Key_Insert && press->modifiers() == Qt::NoModifier) {
+            addResultToList(ui->resultsView->currentIndex());
             return true;
         }
     }

@@ -70,6 +70,9 @@ private:
     // Reads the loads group: the bounds it derives by store field, and what is wrong.
     std::vector<std::pair<std::size_t, double>> derivedBounds(QStringList &problems);
     void showResult(const QModelIndex &index);
+    // Insert or the results' menu: the profile goes to the profile list.
+    void addResultToList(const QModelIndex &index);
+    void resultsMenu(const QPoint &pos);
 
     TForm1 &main_;
     std::unique_ptr<Ui::SelectionWindow> ui;

@@ -190,6 +190,15 @@ private slots:
         QVERIFY(calculator->profile().has_value());
     }
 
+    void anotherWindowAsksForACard()
+    {
+        const std::size_t row = form_->catalogueDataSet().storedRow(4);
+        emit form_->profileCardRequested(row);
+        QVERIFY(QTest::qWaitForWindowExposed(windows_.card));
+        QCOMPARE(windows_.card->storedRow(), std::optional<std::size_t>(row));
+        QVERIFY(!windows_.card->followsGrid());
+    }
+
     void addToListSendsTheProfileShown()
     {
         const std::size_t row = form_->catalogueDataSet().storedRow(3);

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -254,6 +255,19 @@ private slots:
         doubleClick(view->viewport(), view->visualRect(model()->index(2, 1)).center());
         QCOMPARE(data.storedRow(data.current()), third);
         QCOMPARE(grid()->currentIndex().row(), int(data.current()));
+    }
+
+    void insertSendsAResultToTheProfileList()
+    {
+        openWithKeys();
+        type(window()->boundBox("Wx", true), QStringLiteral("500"));
+        QTableView *view = results();
+        click(view->viewport(), view->visualRect(model()->index(1, 1)).center());
+        QTRY_VERIFY(view->hasFocus());
+        QSignalSpy added(main_.get(), &TForm1::addToListRequested);
+        QTest::keyClick(view, Qt::Key_Insert);
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.front().front().value<std::size_t>(), model()->storedRow(1));
     }
 
     void untickingTheScopeWithTheMouse()
