@@ -248,7 +248,8 @@ void ProfileListWindow::setUpViews()
                 return;
             const std::size_t row = positions_->positions()[std::size_t(position)].placed.storedRow;
             QMenu menu(this);
-            menu.addAction(QStringLiteral("Показать в главном окне"), this, [this, row] { emit showProfileRequested(row); });
+            menu.addAction(QStringLiteral("Показать в главном окне"), this,
+                           [this, row] { emit showProfileRequested(row); });
             menu.addAction(QStringLiteral("Карточка профиля"), this, [this, row] { emit cardRequested(row); });
             menu.exec(view->viewport()->mapToGlobal(pos));
         });
