@@ -12,15 +12,13 @@
 #include <QPainter>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 
-#include "catalogue/delivered.h"
 #include "driver.h"
 #include "searchfield.h"
-#include "startup.h"
 #include "tform1.h"
+#include "../screenshotdriver.h"
 
 namespace {
 
@@ -160,22 +158,9 @@ void drive()
     form->close();
 }
 
-void scheduleDrive()
-{
-    QTimer::singleShot(0, drive);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT-DIRECTORY\n", argv[0]);
-        return 2;
-    }
-    outputDirectory = QString::fromLocal8Bit(argv[1]);
-    qAddPreRoutine(scheduleDrive);
-    int programArgc = 1;
-    const int result = runBalkosbor(programArgc, argv, catalogue::deliveredBlock());
-    return result == 0 && saved ? 0 : 1;
+    return runScreenshotDriver(argc, argv, outputDirectory, drive, saved);
 }

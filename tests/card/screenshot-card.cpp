@@ -14,15 +14,13 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "cardexport.h"
-#include "catalogue/delivered.h"
 #include "customsection.h"
 #include "profilecard.h"
-#include "startup.h"
 #include "tform1.h"
+#include "../screenshotdriver.h"
 
 namespace {
 
@@ -137,13 +135,5 @@ void drive()
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT-DIRECTORY\n", argv[0]);
-        return 2;
-    }
-    outputDirectory = QString::fromLocal8Bit(argv[1]);
-    qAddPreRoutine([] { QTimer::singleShot(0, drive); });
-    int programArgc = 1;
-    const int result = runBalkosbor(programArgc, argv, catalogue::deliveredBlock());
-    return result == 0 && saved ? 0 : 1;
+    return runScreenshotDriver(argc, argv, outputDirectory, drive, saved);
 }

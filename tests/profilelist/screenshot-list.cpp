@@ -11,13 +11,11 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
-#include "catalogue/delivered.h"
 #include "positionsmodel.h"
 #include "profilelistwindow.h"
-#include "startup.h"
 #include "tform1.h"
+#include "../screenshotdriver.h"
 
 namespace {
 
@@ -110,13 +108,5 @@ void drive()
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT-DIRECTORY\n", argv[0]);
-        return 2;
-    }
-    outputDirectory = QString::fromLocal8Bit(argv[1]);
-    qAddPreRoutine([] { QTimer::singleShot(0, drive); });
-    int programArgc = 1;
-    const int result = runBalkosbor(programArgc, argv, catalogue::deliveredBlock());
-    return result == 0 && saved ? 0 : 1;
+    return runScreenshotDriver(argc, argv, outputDirectory, drive, saved);
 }
