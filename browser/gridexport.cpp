@@ -126,11 +126,20 @@ QByteArray toCsv(const Table &table, const CsvDialect &dialect)
 
 QString writeFile(const QString &path, const QByteArray &bytes)
 {
+    return writeFile(
+        path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size() ? QString() : file.errorString(); });
+}
+
+QString writeFile(const QString &path, const std::function<QString(QIODevice &file)> &write)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    QString reason = write(file);
+    if (file.error() != QFileDevice::NoError)
+        reason = file.errorString(); // the system's reason says more
+
+    if (!reason.isEmpty()) {
         file.cancelWriting();
         return reason;
     }

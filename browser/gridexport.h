@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include <QIODevice>
+
 #include <QByteArray>
 #include <QList>
 #include <QLocale>
@@ -49,6 +53,10 @@ QByteArray toCsv(const Table &table, const CsvDialect &dialect);
 // reason (no permission, a missing folder, a full disk, a folder at the path); a failed
 // write leaves the path as it was and no temporary file beside it.
 QString writeFile(const QString &path, const QByteArray &bytes);
+
+// The same for contents made straight into the open file (an image, a PDF): `write`
+// returns an empty text, or why it could not make them, and the file is then not written.
+QString writeFile(const QString &path, const std::function<QString(QIODevice &file)> &write);
 
 // A file name for a table of the given title (a section's text), safe on Linux and
 // Windows: the characters either refuses (\ / : * ? " < > | and control characters)

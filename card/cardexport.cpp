@@ -13,10 +13,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "sections/extended.h"
+#include "gridexport.h"
 
 namespace card {
 
@@ -123,22 +123,14 @@ void copyDrawing(const ProfileDrawing &drawing, const QString &title)
 
 QString saveDrawing(const ProfileDrawing &drawing, const QString &title, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
     const bool svg = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
-    if (svg) {
-        const QByteArray bytes = drawingSvg(drawing, QSize(640, 560), title);
-        if (file.write(bytes) != bytes.size())
-            return file.errorString();
-    } else if (!drawingImage(drawing, QSize(640, 560)).save(&file, "PNG")) {
-        file.cancelWriting();
-        return file.error() != QFileDevice::NoError ? file.errorString()
-                                                    : QStringLiteral("не удалось записать изображение");
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    if (svg)
+        return gridexport::writeFile(path, drawingSvg(drawing, QSize(640, 560), title));
+    return gridexport::writeFile(path, [&drawing](QIODevice &file) {
+        return drawingImage(drawing, QSize(640, 560)).save(&file, "PNG")
+                   ? QString()
+                   : QStringLiteral("не удалось записать изображение");
+    });
 }
 
 double standardScale(double fit)
@@ -199,10 +191,7 @@ QString saveSheetPdf(const ProfileData &profile, const QString &path)
 {
     if (!profile.dimensionsKnown || !sections::validateDimensions(profile.kind, profile.dimensions).empty())
         return QStringLiteral("размеры профиля неизвестны или невозможны");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    {
+    return gridexport::writeFile(path, [&profile](QIODevice &file) {
         QPdfWriter pdf(&file);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                       QPageLayout::Millimeter));
@@ -210,16 +199,13 @@ QString saveSheetPdf(const ProfileData &profile, const QString &path)
         pdf.setTitle(cardTitle(profile));
         pdf.setCreator(QStringLiteral("Балкосбор"));
         QPainter painter;
-        if (!painter.begin(&pdf)) {
-            file.cancelWriting();
+        if (!painter.begin(&pdf))
             return QStringLiteral("не удалось начать PDF");
-        }
         paintSheet(painter, QRectF(QPointF(), pdf.pageLayout().paintRectPixels(pdf.resolution()).size()),
                    pdf.resolution() / 25.4, profile);
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+        painter.end(); // the PDF is finished in the file before it is committed
+        return QString();
+    });
 }
 
 } // namespace card

@@ -17,7 +17,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "comparisonmodel.h"
 #include "gridexport.h"
@@ -413,23 +412,17 @@ bool ProfileListWindow::exportCsv(const QString &path)
 bool ProfileListWindow::writePdf(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        dialogs_.warning(QStringLiteral("Ведомость не сохранена в «%1»: %2.").arg(shown, file.errorString()));
-        return false;
-    }
-    bool painted = false;
-    {
+    const QString reason = gridexport::writeFile(path, [this](QIODevice &file) {
         QPdfWriter pdf(&file);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setResolution(300);
         pdf.setTitle(QStringLiteral("Ведомость профилей"));
         pdf.setCreator(QApplication::applicationDisplayName());
-        painted = paintTakeOffSheets(pdf, QStringLiteral("Ведомость профилей"), takeOffTable(*positions_, *totals_));
-    }
-    if (!painted || file.error() != QFileDevice::NoError || !file.commit()) {
-        const QString reason = painted ? file.errorString() : QStringLiteral("не удалось создать PDF");
-        file.cancelWriting();
+        return paintTakeOffSheets(pdf, QStringLiteral("Ведомость профилей"), takeOffTable(*positions_, *totals_))
+                   ? QString()
+                   : QStringLiteral("не удалось создать PDF");
+    });
+    if (!reason.isEmpty()) {
         dialogs_.warning(QStringLiteral("Ведомость не сохранена в «%1»: %2.").arg(shown, reason));
         return false;
     }
