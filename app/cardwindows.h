@@ -4,14 +4,15 @@ class CustomSection;
 class ProfileCard;
 class TForm1;
 
-// The profile card and the calculator beside a main window, both hidden until asked for
-// and living as long as it: Enter, a double click or "Карточка профиля" in the grid's menu
-// opens the card, which then follows the grid's current row; "Карточка профиля" in the
-// search field's menu opens it on the current profile and keeps that; the card's
-// "Своё сечение…" opens the calculator.
-struct CardWindows {
-    ProfileCard *card = nullptr;
-    CustomSection *calculator = nullptr;
-};
+// The profile card and the calculator of a main window: each made hidden and owned by the
+// main window when first asked for, the same window afterwards. Once made, the card follows
+// the grid's current row while it does, and its "В список" goes out through the main
+// window's addToListRequested.
+ProfileCard *profileCard(TForm1 &mainWindow);
+CustomSection *customSection(TForm1 &mainWindow);
 
-CardWindows connectCardWindows(TForm1 &mainWindow);
+// The ways to the card: Enter, a double click or "Карточка профиля" in the grid's menu opens
+// it on the grid's row, which it then follows; "Карточка профиля" in the search field's menu
+// and requests from other windows open it on that profile and keep it; the card's
+// "Своё сечение…" opens the calculator.
+void attachCardWindows(TForm1 &mainWindow);

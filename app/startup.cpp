@@ -6,8 +6,6 @@
 
 #include "application.h"
 #include "cardwindows.h"
-#include "profilecard.h"
-#include "profilelistwindow.h"
 #include "selectionwiring.h"
 #include "attach.h"
 #include "tfabout.h"
@@ -23,10 +21,10 @@ int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlo
         TForm1 Form1(catalogueBlock);
         auto *FAbout = new TFAbout(&Form1); // hidden; lives as long as the main window
         Form1.setAboutWindow(FAbout);
-        const CardWindows cards = connectCardWindows(Form1);
-        attachSelectionWindow(Form1);                       // the window is made when first asked for
-        ProfileListWindow *list = attachProfileList(Form1); // hidden until the first profile is added
-        QObject::connect(cards.card, &ProfileCard::addToListRequested, list, &ProfileListWindow::addProfile);
+        // The other windows are made when first asked for, so start-up does not pay for them.
+        attachCardWindows(Form1);
+        attachSelectionWindow(Form1);
+        attachProfileList(Form1);
         Form1.show();
         return Application::exec();
     } catch (const std::exception &error) {

@@ -7,12 +7,13 @@
 #include "searchfield.h"
 #include "tform1.h"
 
-ProfileListWindow *attachProfileList(TForm1 &form)
+ProfileListWindow *profileList(TForm1 &form)
 {
+    if (auto *list = form.findChild<ProfileListWindow *>(QString(), Qt::FindDirectChildrenOnly))
+        return list;
     auto *list = new ProfileListWindow(std::make_shared<const profilelist::ProfileFacts>(
                                            profilelist::factsWithExtendedValues(form.catalogueDataSet().store())),
                                        &form);
-    QObject::connect(&form, &TForm1::addToListRequested, list, &ProfileListWindow::addProfile);
     QObject::connect(list, &ProfileListWindow::cardRequested, &form, &TForm1::profileCardRequested);
     QObject::connect(list, &ProfileListWindow::showProfileRequested, &form, [&form](std::size_t row) {
         if (form.showProfile(row)) {
@@ -20,23 +21,31 @@ ProfileListWindow *attachProfileList(TForm1 &form)
             form.activateWindow();
         }
     });
+    return list;
+}
+
+void attachProfileList(TForm1 &form)
+{
+    const auto add = [&form](std::size_t row) { profileList(form)->addProfile(row); };
+    QObject::connect(&form, &TForm1::addToListRequested, &form, add);
+    // Ctrl+Enter on a profile the search found.
+    QObject::connect(form.searchField(), &SearchField::addToListRequested, &form, add);
+
     // The grid's menu: the current profile to the list, and the list itself.
-    auto *add = new QAction(QStringLiteral("Добавить в список профилей\tIns"), &form);
-    QObject::connect(add, &QAction::triggered, list, [&form, list] {
+    auto *addCurrent = new QAction(QStringLiteral("Добавить в список профилей\tIns"), &form);
+    QObject::connect(addCurrent, &QAction::triggered, &form, [&form, add] {
         const catalogue::CatalogueDataSet &data = form.catalogueDataSet();
         if (data.active() && data.current() != catalogue::CatalogueDataSet::npos)
-            list->addProfile(data.storedRow(data.current()));
+            add(data.storedRow(data.current()));
     });
     auto *show = new QAction(QStringLiteral("Список профилей…"), &form);
-    QObject::connect(show, &QAction::triggered, list, [list] {
+    QObject::connect(show, &QAction::triggered, &form, [&form] {
+        ProfileListWindow *list = profileList(form);
         list->show();
         list->raise();
         list->activateWindow();
     });
-    form.addGridAction(add);
+    form.addGridAction(addCurrent);
     form.addGridAction(show);
     form.addSearchMenuAction(show);
-    // Ctrl+Enter on a profile the search found.
-    QObject::connect(form.searchField(), &SearchField::addToListRequested, list, &ProfileListWindow::addProfile);
-    return list;
 }

@@ -3,8 +3,12 @@
 class ProfileListWindow;
 class TForm1;
 
-// Makes the profile list of a main window, as the program has it: a hidden window that
-// lives as long as the main window, fed by the grid's Insert key and its menu (which also
-// opens the list); Enter on a profile of the list shows it in the main window and brings
-// that window forward.
-ProfileListWindow *attachProfileList(TForm1 &form);
+// The profile list of a main window: made hidden and owned by the main window when first
+// asked for, the same window afterwards. Enter on a profile of the list shows it in the
+// main window and brings that window forward.
+ProfileListWindow *profileList(TForm1 &form);
+
+// The ways to the list: the main window's addToListRequested (the grid's Insert key, the
+// card's "В список"), the grid's menu (which also opens the list), the search field's menu
+// and Ctrl+Enter on a profile the search found.
+void attachProfileList(TForm1 &form);

@@ -62,7 +62,8 @@ long peakResidentKiB()
 }
 
 // With STARTUP_PROBE_MAPS set, where the resident memory is: KiB per mapped file (heap and
-// other anonymous memory under their kernel names), largest first, on stderr.
+// other anonymous memory under their kernel names), largest first, on stderr. With it set
+// to 2, each mapping with its permissions and file offset: which sections are resident.
 void printResidentByMapping()
 {
     std::ifstream smaps("/proc/self/smaps");
@@ -81,6 +82,8 @@ void printResidentByMapping()
             continue;
         std::getline(fields >> std::ws, name);
         current = name.empty() ? "[anonymous]" : name;
+        if (std::getenv("STARTUP_PROBE_MAPS")[0] == '2') // each mapping on its own
+            current += " " + permissions + " @" + offset;
     }
     std::vector<std::pair<long, std::string>> sorted;
     for (const auto &[name, kib] : residentKiB)

@@ -95,11 +95,11 @@ class CardWindowsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form_;
-    CardWindows windows_;
 
     QTableView *grid() const { return form_->findChild<QTableView *>("DBGrid1"); }
     QRect cell(int row) const { return grid()->visualRect(grid()->model()->index(row, 0)); }
-    QString shownTitle() const { return windows_.card->findChild<QLabel *>("title")->text(); }
+    ProfileCard *card() const { return profileCard(*form_); }
+    QString shownTitle() const { return card()->findChild<QLabel *>("title")->text(); }
     QString markaOf(int visibleRow) const { return grid()->model()->index(visibleRow, 0).data().toString().trimmed(); }
     DrawingView *drawingOf(QWidget *window) const { return window->findChild<DrawingView *>("drawing"); }
 
@@ -107,7 +107,7 @@ private slots:
     void init()
     {
         form_ = std::make_unique<TForm1>(catalogue::deliveredBlock());
-        windows_ = connectCardWindows(*form_);
+        attachCardWindows(*form_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QVERIFY(form_->showSection(catalogue::utf8ToCp1251(beams)));
@@ -117,18 +117,18 @@ private slots:
 
     void enterOpensTheCardOfTheGridRow()
     {
-        QVERIFY(windows_.card->isHidden());
+        QVERIFY(!form_->findChild<ProfileCard *>()); // made when first asked for
         click(grid()->viewport(), cell(3).center());
         QTest::keyClick(grid(), Qt::Key_Return);
-        QVERIFY(windows_.card->isVisible());
+        QVERIFY(card()->isVisible());
         QCOMPARE(shownTitle(), markaOf(3));
-        QVERIFY(windows_.card->windowTitle().endsWith(markaOf(3)));
-        QVERIFY(!windows_.card->isModal());
-        QVERIFY(!drawingOf(windows_.card)->drawing().isEmpty());
-        const QString standard = windows_.card->findChild<QLabel *>("standard")->text();
+        QVERIFY(card()->windowTitle().endsWith(markaOf(3)));
+        QVERIFY(!card()->isModal());
+        QVERIFY(!drawingOf(card())->drawing().isEmpty());
+        const QString standard = card()->findChild<QLabel *>("standard")->text();
         QVERIFY(standard.startsWith("ГОСТ 26020-83 «Двутавры"));
-        QVERIFY(!windows_.card->findChild<QLabel *>("provenance")->text().isEmpty());
-        const QStringList keys = shownKeys(windows_.card->findChild<QTreeWidget *>("properties"));
+        QVERIFY(!card()->findChild<QLabel *>("provenance")->text().isEmpty());
+        const QStringList keys = shownKeys(card()->findChild<QTreeWidget *>("properties"));
         for (const char *key : {"h", "b", "s", "t", "r", "P", "A", "surface", "Ix", "Wx", "Sx", "I0x", "Iy", "It",
                                 "Wpl_x", "Wpl_y", "Iw"})
             QVERIFY2(keys.contains(key), key);
@@ -139,24 +139,24 @@ private slots:
     void cardFollowsTheGridUntilOpenedFromElsewhere()
     {
         doubleClick(grid()->viewport(), cell(1).center());
-        QVERIFY(windows_.card->isVisible());
+        QVERIFY(card()->isVisible());
         QCOMPARE(shownTitle(), markaOf(1));
-        QVERIFY(windows_.card->followsGrid());
+        QVERIFY(card()->followsGrid());
 
         grid()->activateWindow();
         QTest::keyClick(grid(), Qt::Key_Down);
         QCOMPARE(shownTitle(), markaOf(2));
 
         const std::size_t elsewhere = form_->catalogueDataSet().storedRow(0) - 1; // another standard's last row
-        windows_.card->showProfile(elsewhere);
-        QVERIFY(!windows_.card->followsGrid());
+        card()->showProfile(elsewhere);
+        QVERIFY(!card()->followsGrid());
         const QString kept = shownTitle();
         QVERIFY(kept != markaOf(2));
         QTest::keyClick(grid(), Qt::Key_Down);
         QCOMPARE(shownTitle(), kept);
 
         QTest::keyClick(grid(), Qt::Key_Enter);
-        QVERIFY(windows_.card->followsGrid());
+        QVERIFY(card()->followsGrid());
         QCOMPARE(shownTitle(), markaOf(3));
     }
 
@@ -172,20 +172,20 @@ private slots:
                 entry = action;
         QVERIFY(entry != nullptr);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-        QTRY_VERIFY(windows_.card->isVisible());
+        QTRY_VERIFY(card()->isVisible());
         QCOMPARE(shownTitle(), markaOf(4));
-        QVERIFY(windows_.card->followsGrid());
+        QVERIFY(card()->followsGrid());
     }
 
     void cardOpensTheCalculatorWithItsDimensions()
     {
-        windows_.card->showProfile(form_->catalogueDataSet().storedRow(5));
-        QVERIFY(QTest::qWaitForWindowExposed(windows_.card));
-        click(windows_.card->findChild<QPushButton *>("customSection"));
-        CustomSection *calculator = windows_.calculator;
+        card()->showProfile(form_->catalogueDataSet().storedRow(5));
+        QVERIFY(QTest::qWaitForWindowExposed(card()));
+        click(card()->findChild<QPushButton *>("customSection"));
+        CustomSection *calculator = customSection(*form_);
         QVERIFY(calculator->isVisible());
-        QCOMPARE(calculator->kind(), windows_.card->profile().kind);
-        for (const auto &[name, value] : windows_.card->profile().dimensions)
+        QCOMPARE(calculator->kind(), card()->profile().kind);
+        for (const auto &[name, value] : card()->profile().dimensions)
             QCOMPARE(calculator->field(QString::fromStdString(name))->text().toDouble(), value);
         QVERIFY(calculator->profile().has_value());
     }
@@ -194,28 +194,28 @@ private slots:
     {
         const std::size_t row = form_->catalogueDataSet().storedRow(4);
         emit form_->profileCardRequested(row);
-        QVERIFY(QTest::qWaitForWindowExposed(windows_.card));
-        QCOMPARE(windows_.card->storedRow(), std::optional<std::size_t>(row));
-        QVERIFY(!windows_.card->followsGrid());
+        QVERIFY(QTest::qWaitForWindowExposed(card()));
+        QCOMPARE(card()->storedRow(), std::optional<std::size_t>(row));
+        QVERIFY(!card()->followsGrid());
     }
 
     void addToListSendsTheProfileShown()
     {
         const std::size_t row = form_->catalogueDataSet().storedRow(3);
-        windows_.card->showProfile(row);
-        QVERIFY(QTest::qWaitForWindowExposed(windows_.card));
-        QSignalSpy added(windows_.card, &ProfileCard::addToListRequested);
-        click(windows_.card->findChild<QPushButton *>("addToList"));
+        card()->showProfile(row);
+        QVERIFY(QTest::qWaitForWindowExposed(card()));
+        QSignalSpy added(form_.get(), &TForm1::addToListRequested); // where the list listens
+        click(card()->findChild<QPushButton *>("addToList"));
         QCOMPARE(added.size(), 1);
         QCOMPARE(added.front().front().value<std::size_t>(), row);
     }
 
     void copyPutsPngAndSvgOnTheClipboard()
     {
-        windows_.card->showProfile(form_->catalogueDataSet().storedRow(0));
-        QVERIFY(QTest::qWaitForWindowExposed(windows_.card));
+        card()->showProfile(form_->catalogueDataSet().storedRow(0));
+        QVERIFY(QTest::qWaitForWindowExposed(card()));
         QGuiApplication::clipboard()->clear();
-        click(windows_.card->findChild<QPushButton *>("copyDrawing"));
+        click(card()->findChild<QPushButton *>("copyDrawing"));
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data->hasImage());
         QVERIFY(data->data("image/svg+xml").contains("<svg"));
@@ -280,7 +280,7 @@ private slots:
         QFETCH(QString, marked);
         if (marked.isEmpty())
             marked = field;
-        CustomSection *calculator = windows_.calculator;
+        CustomSection *calculator = customSection(*form_);
         calculator->show();
         calculator->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), calculator);
@@ -319,7 +319,7 @@ private slots:
 
     void calculatorTabsThroughItsFields()
     {
-        CustomSection *calculator = windows_.calculator;
+        CustomSection *calculator = customSection(*form_);
         calculator->setKind(sections::Kind::UnequalAngle);
         calculator->show();
         calculator->activateWindow();
@@ -336,15 +336,15 @@ private slots:
     void pdfIsSavedThroughTheDialog()
     {
         QTemporaryDir dir;
-        windows_.card->showProfile(form_->catalogueDataSet().storedRow(0));
-        QVERIFY(QTest::qWaitForWindowExposed(windows_.card));
+        card()->showProfile(form_->catalogueDataSet().storedRow(0));
+        QVERIFY(QTest::qWaitForWindowExposed(card()));
         const QString path = dir.filePath("sheet.pdf");
         whenModal([path](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             QVERIFY(dialog != nullptr);
             chooseFile(dialog, path);
         });
-        click(windows_.card->findChild<QPushButton *>("savePdf"));
+        click(card()->findChild<QPushButton *>("savePdf"));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.read(5) == "%PDF-");
@@ -363,7 +363,7 @@ private slots:
             });
             chooseFile(dialog, missing);
         });
-        click(windows_.card->findChild<QPushButton *>("savePdf"));
+        click(card()->findChild<QPushButton *>("savePdf"));
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(!QFile::exists(missing));
         if (!message.isEmpty())

@@ -35,7 +35,7 @@ QString badValue(const QWidget *window)
 } // namespace
 
 CardMonkey::CardMonkey(TForm1 &mainWindow, std::function<std::size_t(std::size_t)> pick)
-    : mainWindow_(mainWindow), pick_(std::move(pick)), windows_(connectCardWindows(mainWindow))
+    : mainWindow_(mainWindow), pick_(std::move(pick))
 {}
 
 void CardMonkey::randomEvent(const std::function<void(const QString &)> &note)
@@ -45,14 +45,14 @@ void CardMonkey::randomEvent(const std::function<void(const QString &)> &note)
         const std::size_t rows = mainWindow_.catalogueDataSet().totalCount();
         const std::size_t row = pick_(rows + 2); // now and then past the last row
         note(QStringLiteral("card of stored row %1").arg(row));
-        windows_.card->showProfile(row);
+        profileCard(mainWindow_)->showProfile(row);
         ++cardsShown_;
         break;
     }
     case 1:
         note(QStringLiteral("card and calculator closed"));
-        windows_.card->close();
-        windows_.calculator->close();
+        profileCard(mainWindow_)->close();
+        customSection(mainWindow_)->close();
         mainWindow_.activateWindow();
         break;
     default:
@@ -63,7 +63,7 @@ void CardMonkey::randomEvent(const std::function<void(const QString &)> &note)
 
 void CardMonkey::typeIntoCalculator(const std::function<void(const QString &)> &note)
 {
-    CustomSection *calculator = windows_.calculator;
+    CustomSection *calculator = customSection(mainWindow_);
     if (!calculator->isVisible()) {
         calculator->show();
         calculator->activateWindow();
@@ -100,7 +100,7 @@ void CardMonkey::typeIntoCalculator(const std::function<void(const QString &)> &
 
 QString CardMonkey::violation() const
 {
-    const CustomSection *calculator = windows_.calculator;
+    const CustomSection *calculator = customSection(mainWindow_);
     const bool drawn = !calculator->findChild<DrawingView *>("drawing")->drawing().isEmpty();
     const bool listed = calculator->findChild<QTreeWidget *>("properties")->topLevelItemCount() > 0;
     if (calculator->profile().has_value()) {
@@ -115,7 +115,7 @@ QString CardMonkey::violation() const
             return QStringLiteral("the calculator shows no section and says nothing");
     }
     for (const QWidget *window :
-         {static_cast<const QWidget *>(calculator), static_cast<const QWidget *>(windows_.card)})
+         {static_cast<const QWidget *>(calculator), static_cast<const QWidget *>(profileCard(mainWindow_))})
         if (QString bad = badValue(window); !bad.isEmpty())
             return bad;
     return {};

@@ -33,6 +33,5 @@ private:
 
     TForm1 &mainWindow_;
     std::function<std::size_t(std::size_t)> pick_;
-    CardWindows windows_;
     int cardsShown_ = 0, keystrokes_ = 0, impossible_ = 0;
 };

@@ -890,9 +890,11 @@ private slots:
             return true;
         });
         form_->setAboutWindow(about_);
+        attachCardWindows(*form_);
         attachSelectionWindow(*form_);
+        attachProfileList(*form_);
         selection_ = std::make_unique<SelectionMonkey>(*form_, random_, [this](const QString &event) { note(event); });
-        listMonkey_ = std::make_unique<ProfileListMonkey>(*form_, *attachProfileList(*form_), random_);
+        listMonkey_ = std::make_unique<ProfileListMonkey>(*form_, *profileList(*form_), random_);
         cards_ = std::make_unique<CardMonkey>(*form_, [this](std::size_t n) { return pick(n); });
         setForm(form_.get());
         searchMonkey_ = std::make_unique<SearchMonkey>(*form_, random_, [this](const QString &event) { note(event); });

@@ -84,7 +84,8 @@ private slots:
     {
         dir_ = std::make_unique<QTemporaryDir>();
         form_ = std::make_unique<TForm1>(listfixture::standardBlock());
-        list_ = attachProfileList(*form_);
+        attachProfileList(*form_);
+        list_ = profileList(*form_);
         warnings_.clear();
         questions_.clear();
         answer_ = true;
