@@ -1,6 +1,8 @@
 #include "tfabout.h"
 #include "ui_tfabout.h"
 
+#include "icons.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFontInfo>
@@ -17,7 +19,6 @@
 namespace {
 
 const QString LogoPath = QStringLiteral(":/logo.svg");
-const QString IconPath = QStringLiteral(":/balkosbor.svg");
 
 // The face the window was laid out for, then the faces closest to it (its TrueType successor
 // first, then faces of similar width). QFont tries them in order before it falls back on the
@@ -106,8 +107,7 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TFA
     ui->Label6->setText(ui->Label6->text() + QString::fromLatin1(ContactEmail));
     ui->Label7->setText(QString::fromLatin1(WebSite));
 
-    if (QFile::exists(IconPath))
-        setWindowIcon(QIcon(IconPath));
+    setWindowIcon(icons::program());
     // The face is chosen now; measuring it and loading the logo wait for the first showing,
     // so a window that stays hidden costs the program's start-up nothing.
     QFont f = font();

@@ -6,6 +6,7 @@
 
 #include "application.h"
 #include "cardwindows.h"
+#include "icons.h"
 #include "selectionwiring.h"
 #include "attach.h"
 #include "tfabout.h"
@@ -16,7 +17,7 @@ int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlo
     Application app(argc, argv);
     Application::setApplicationDisplayName(QStringLiteral("Балкосбор 1.2"));
     Application::setDesktopFileName(QStringLiteral("org.example.Balkosbor"));
-    Application::setWindowIcon(QIcon(QStringLiteral(":/balkosbor.svg")));
+    Application::setWindowIcon(icons::program());
     try {
         TForm1 Form1(catalogueBlock);
         auto *FAbout = new TFAbout(&Form1); // hidden; lives as long as the main window

@@ -1,5 +1,7 @@
 #include "tform1.h"
 
+#include "icons.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -132,7 +134,7 @@ void TForm1::setUpGrid()
 void TForm1::buildTree()
 {
     for (std::size_t i = 0; i < ImageList1.size(); ++i)
-        ImageList1[i] = QIcon(QStringLiteral(":/icons/tree-%1.svg").arg(i));
+        ImageList1[i] = icons::tree(int(i));
 
     // Sized to its contents, so its (hidden) caption is measured too: in the tree's own font.
     const bool captionHidden = TreeView1->isHeaderHidden();

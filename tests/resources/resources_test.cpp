@@ -7,6 +7,7 @@
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <vector>
 
 bool probeASeesLogo();
 bool probeBSeesIcon();
@@ -44,6 +45,21 @@ const Drawing kDrawings[] = {
     {":/logo.svg", {120, 120}, ""},
     {":/balkosbor.svg", {32, 32}, ""},
 };
+
+// The PNGs rendered from SVGs at build time (icons.h): the SVG and its sizes.
+struct RenderedIcon {
+    QString name;
+    QString svg;
+    std::vector<int> sizes;
+};
+
+std::vector<RenderedIcon> renderedIcons()
+{
+    std::vector<RenderedIcon> out{{"balkosbor", ":/balkosbor.svg", {16, 24, 32, 48, 64}}};
+    for (int i = 0; i < 9; ++i)
+        out.push_back({QStringLiteral("tree-%1").arg(i), QStringLiteral(":/icons/tree-%1.svg").arg(i), {16, 32}});
+    return out;
+}
 
 QString lettersOf(const QString &path)
 {
@@ -112,11 +128,46 @@ private slots:
         QVERIFY2(image != empty, "nothing drawn");
     }
 
+    // Each PNG is its own SVG at its size: not stale, not another icon's.
+    void renderedIcon_data()
+    {
+        QTest::addColumn<QString>("png");
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<int>("size");
+        for (const RenderedIcon &icon : renderedIcons()) {
+            for (const int size : icon.sizes) {
+                const QString png = QStringLiteral(":/icons/%1-%2.png").arg(icon.name).arg(size);
+                QTest::newRow(qPrintable(png)) << png << icon.svg << size;
+            }
+        }
+    }
+
+    void renderedIcon()
+    {
+        QFETCH(QString, png);
+        QFETCH(QString, svg);
+        QFETCH(int, size);
+        const QImage shipped(png);
+        QVERIFY2(!shipped.isNull(), qPrintable(png));
+        QCOMPARE(shipped.size(), QSize(size, size));
+        QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(svg).render(&painter, QRectF(0, 0, size, size));
+        painter.end();
+        QCOMPARE(shipped.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+    }
+
     void noUnexpectedFiles()
     {
         QStringList expected;
         for (const Drawing &d : kDrawings)
             expected << QString::fromLatin1(d.path);
+        for (const RenderedIcon &icon : renderedIcons()) {
+            for (const int size : icon.sizes)
+                expected << QStringLiteral(":/icons/%1-%2.png").arg(icon.name).arg(size);
+        }
         QStringList present;
         for (const QString &dir : {QStringLiteral(":/pictures"), QStringLiteral(":/icons")}) {
             QDirIterator it(dir, QDir::Files);
