@@ -9,7 +9,7 @@
 
 namespace {
 
-template<class Window> Window *existing(TForm1 &mainWindow)
+template <class Window> Window *existing(TForm1 &mainWindow)
 {
     return mainWindow.findChild<Window *>(QString(), Qt::FindDirectChildrenOnly);
 }

@@ -18,12 +18,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "comparisondrawings.h"
 #include "comparisonmodel.h"
 #include "gridexport.h"
 #include "listtables.h"
 #include "positionsmodel.h"
 #include "profilelist/listfile.h"
 #include "savedialog.h"
+#include "storedprofile.h"
 #include "takeoffsheet.h"
 #include "totalsmodel.h"
 #include "ui_profilelistwindow.h"
@@ -181,6 +183,28 @@ void ProfileListWindow::setUpViews()
     compared->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     compared->verticalHeader()->setDefaultSectionSize(compared->fontMetrics().height() + 6);
     connect(profiles, &QHeaderView::sectionClicked, comparison_.get(), &ComparisonModel::setBaseColumn);
+    // The profiles drawn above their columns; a row of no known geometry stays blank.
+    drawings_ = new ComparisonDrawings(
+        compared,
+        [store = facts_->store()](std::size_t row) {
+            const std::optional<card::ProfileData> profile = card::storedProfile(*store, row);
+            if (!profile || !profile->dimensionsKnown)
+                return card::ProfileDrawing();
+            try {
+                return card::ProfileDrawing(profile->kind, profile->dimensions);
+            } catch (const std::invalid_argument &) {
+                return card::ProfileDrawing();
+            }
+        },
+        [this](int column) -> std::optional<std::size_t> {
+            const auto &list = positions_->positions();
+            if (column < 0 || std::size_t(column) >= list.size())
+                return std::nullopt;
+            return list[std::size_t(column)].placed.storedRow;
+        },
+        ui->comparisonPage);
+    ui->comparisonLayout->insertWidget(0, drawings_);
+    ui->comparisonLayout->setSpacing(0);
     // Rows no profile of the list has a value for (the principal axes of I-beams only) stay out of the way.
     const auto hideEmptyRows = [this, compared] {
         for (int row = 0; row < comparison_->rowCount(); ++row)

@@ -8,6 +8,7 @@
 
 #include "profilelist/facts.h"
 
+class ComparisonDrawings;
 class ComparisonModel;
 class PositionsModel;
 class QAbstractItemView;
@@ -34,6 +35,7 @@ public:
     ComparisonModel *comparison() const { return comparison_.get(); }
     TotalsModel *totals() const { return totals_.get(); }
     QTableView *comparisonView() const;
+    ComparisonDrawings *comparisonDrawings() const { return drawings_; }
     QTableView *positionsView() const;
     QTableView *totalsView() const;
 
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<ComparisonModel> comparison_;
     std::unique_ptr<TotalsModel> totals_;
     QIdentityProxyModel *comparisonLook_ = nullptr;
+    ComparisonDrawings *drawings_ = nullptr;
     Dialogs dialogs_;
     QString folder_; // where the last file was chosen
 };

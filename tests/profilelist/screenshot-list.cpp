@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "attach.h"
 #include "positionsmodel.h"
 #include "profilelistwindow.h"
 #include "tform1.h"
@@ -53,9 +54,13 @@ void type(QTableView *view, int row, int column, const QString &text)
 void drive()
 {
     TForm1 *form = window<TForm1>();
-    ProfileListWindow *list = window<ProfileListWindow>();
-    if (form == nullptr || list == nullptr || !QTest::qWaitForWindowActive(form))
+    if (form == nullptr || !QTest::qWaitForWindowActive(form)) {
+        saved = false;
+        if (form != nullptr)
+            form->close();
         return;
+    }
+    ProfileListWindow *list = profileList(*form); // the program's own list
     const struct {
         const char *section;
         const char *designation;

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "attach.h"
+#include "comparisondrawings.h"
 #include "comparisonmodel.h"
 #include "listfixture.h"
 #include "positionsmodel.h"
@@ -187,6 +188,45 @@ private slots:
         list_->positionsView()->setCurrentIndex(list_->positions()->index(2, PositionsModel::Mass));
         QTest::keyClick(list_->positionsView(), Qt::Key_Enter);
         QCOMPARE(currentStoredRow(), std::size_t(2));
+    }
+
+    // The profiles are drawn above their columns at one scale: the one the largest needs. A
+    // profile of no known geometry leaves its place blank.
+    void drawingsStandAboveTheirColumnsAtOneScale()
+    {
+        insert(0); // the I-beams 20 and 24
+        insert(1);
+        list_->addProfile(3); // of a section the catalogue has no geometry for
+        list_->activateWindow();
+        tabs()->setCurrentIndex(0);
+        ComparisonDrawings *strip = list_->comparisonDrawings();
+        QVERIFY(QTest::qWaitForWindowExposed(list_));
+        QHeaderView *header = list_->comparisonView()->horizontalHeader();
+        header->resizeSection(0, 200);
+        const auto columnCentre = [&](int column) {
+            const int left = header->viewport()->mapTo(list_, QPoint(0, 0)).x() - strip->mapTo(list_, QPoint(0, 0)).x();
+            return left + header->sectionViewportPosition(column) + header->sectionSize(column) / 2.0;
+        };
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(strip->place(column).center().x(), columnCentre(column));
+
+        const double scale = strip->mmPerPixel();
+        QVERIFY(scale > 0);
+        QVERIFY(qAbs(240.0 / scale - strip->place(1).height()) < 2); // the 24 fills its height
+        QVERIFY(200.0 / scale < strip->place(0).height() - 10);      // the 20 is drawn smaller, not fitted
+
+        const QImage picture = strip->grab().toImage();
+        const auto inked = [&](int column) {
+            const QRect place = strip->place(column).toRect();
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    if (picture.pixel(x, y) != qRgb(255, 255, 255))
+                        return true;
+            return false;
+        };
+        QVERIFY(inked(0));
+        QVERIFY(inked(1));
+        QVERIFY(!inked(2));
     }
 
     void captionDragMovesThePosition()

@@ -40,6 +40,7 @@ public:
                           std::function<double(std::size_t storedRow)> surfacePerMetre = {});
 
     std::size_t rowCount() const { return store_->rowCount(); }
+    const std::shared_ptr<const catalogue::Catalogue> &store() const { return store_; }
 
     // The row's section text, and its short name: the section table's ("ГОСТ 26020-83 Б"),
     // or for a section the table lacks what follows the text's last " по ", or the whole text.
