@@ -79,7 +79,8 @@ void SearchField::addMenuAction(QAction *action)
 {
     menu_->addAction(action);
     menuButton_->setVisible(true);
-    fitFont();
+    if (isVisible()) // otherwise showing the field fits it
+        fitFont();
 }
 
 void SearchField::fitFont()
@@ -92,9 +93,16 @@ void SearchField::fitFont()
     const int lineEditMargins = 4; // QLineEdit's own, left and right
     const int room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() - lineEditMargins
                      - (menuButton_->isVisible() ? height() : 0);
-    for (int px = QFontInfo(f).pixelSize();
-         px > minPixelSize && QFontMetrics(f).horizontalAdvance(placeholderText()) > room;)
-        f.setPixelSize(--px);
+    int px = QFontInfo(f).pixelSize();
+    const int wide = QFontMetrics(f).horizontalAdvance(placeholderText());
+    if (wide > room && px > minPixelSize) {
+        // The text's width goes about with the pixel size: start near the answer, as each
+        // size tried loads a face.
+        px = std::clamp(px * std::max(room, 0) / wide, minPixelSize, px - 1);
+        f.setPixelSize(px);
+        while (px > minPixelSize && QFontMetrics(f).horizontalAdvance(placeholderText()) > room)
+            f.setPixelSize(--px);
+    }
     setFont(f);
 }
 

@@ -131,6 +131,28 @@ void TForm1::setUpGrid()
     followDataSetRow(model_->currentRow());
 }
 
+namespace {
+
+// A standard in the tree: its tooltip, the standard's facts, is written when first asked for.
+class LeafItem : public QTreeWidgetItem {
+public:
+    LeafItem(QTreeWidgetItem *parent, const QString &text, const catalogue::SectionInfo *section)
+        : QTreeWidgetItem(parent, {text}), section_(section)
+    {}
+
+    QVariant data(int column, int role) const override
+    {
+        if (role == Qt::ToolTipRole && column == 0)
+            return section_ != nullptr ? sectionToolTip(*section_) : text(0);
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    const catalogue::SectionInfo *section_;
+};
+
+} // namespace
+
 void TForm1::buildTree()
 {
     for (std::size_t i = 0; i < ImageList1.size(); ++i)
@@ -152,10 +174,9 @@ void TForm1::buildTree()
         node->setIcon(0, icon);
         node->setToolTip(0, node->text(0));
         for (const browser::StandardLeaf &leaf : category.leaves) {
-            auto *child = new QTreeWidgetItem(node, {fromUtf8(leaf.text)});
-            child->setIcon(0, icon);
             const catalogue::SectionInfo *section = catalogue::sectionByType(catalogue::utf8ToCp1251(leaf.text));
-            child->setToolTip(0, section != nullptr ? sectionToolTip(*section) : child->text(0));
+            auto *child = new LeafItem(node, fromUtf8(leaf.text), section);
+            child->setIcon(0, icon);
         }
     }
     TreeView1->collapseAll();

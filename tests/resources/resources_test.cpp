@@ -6,7 +6,10 @@
 #include <QtSvg/QSvgRenderer>
 #include <QtTest/QtTest>
 
+#include "icons.h"
+
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 bool probeASeesLogo();
@@ -46,18 +49,20 @@ const Drawing kDrawings[] = {
     {":/balkosbor.svg", {32, 32}, ""},
 };
 
-// The PNGs rendered from SVGs at build time (icons.h): the SVG and its sizes.
+// The icons kept as pixels (icons.h): how to get one, its SVG and its sizes.
 struct RenderedIcon {
     QString name;
+    std::function<QIcon()> icon;
     QString svg;
     std::vector<int> sizes;
 };
 
 std::vector<RenderedIcon> renderedIcons()
 {
-    std::vector<RenderedIcon> out{{"balkosbor", ":/balkosbor.svg", {16, 24, 32, 48, 64}}};
+    std::vector<RenderedIcon> out{{"program", icons::program, ":/balkosbor.svg", {16, 24, 32, 48, 64}}};
     for (int i = 0; i < 9; ++i)
-        out.push_back({QStringLiteral("tree-%1").arg(i), QStringLiteral(":/icons/tree-%1.svg").arg(i), {16, 32}});
+        out.push_back({QStringLiteral("tree %1").arg(i), [i] { return icons::tree(i); },
+                       QStringLiteral(":/icons/tree-%1.svg").arg(i), {16, 32}});
     return out;
 }
 
@@ -128,46 +133,41 @@ private slots:
         QVERIFY2(image != empty, "nothing drawn");
     }
 
-    // Each PNG is its own SVG at its size: not stale, not another icon's.
+    // Each icon is its own SVG at each of its sizes: not stale, not another icon's.
     void renderedIcon_data()
     {
-        QTest::addColumn<QString>("png");
-        QTest::addColumn<QString>("svg");
+        QTest::addColumn<int>("icon");
         QTest::addColumn<int>("size");
-        for (const RenderedIcon &icon : renderedIcons()) {
-            for (const int size : icon.sizes) {
-                const QString png = QStringLiteral(":/icons/%1-%2.png").arg(icon.name).arg(size);
-                QTest::newRow(qPrintable(png)) << png << icon.svg << size;
-            }
+        const std::vector<RenderedIcon> all = renderedIcons();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            for (const int size : all[i].sizes)
+                QTest::addRow("%s at %d", qPrintable(all[i].name), size) << int(i) << size;
         }
     }
 
     void renderedIcon()
     {
-        QFETCH(QString, png);
-        QFETCH(QString, svg);
+        QFETCH(int, icon);
         QFETCH(int, size);
-        const QImage shipped(png);
-        QVERIFY2(!shipped.isNull(), qPrintable(png));
-        QCOMPARE(shipped.size(), QSize(size, size));
+        const RenderedIcon rendered = renderedIcons()[std::size_t(icon)];
+        const QIcon shipped = rendered.icon();
+        QVERIFY(shipped.availableSizes().contains(QSize(size, size)));
         QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
         QPainter painter(&drawn);
         painter.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer(svg).render(&painter, QRectF(0, 0, size, size));
+        QSvgRenderer(rendered.svg).render(&painter, QRectF(0, 0, size, size));
         painter.end();
-        QCOMPARE(shipped.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+        QCOMPARE(shipped.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
     }
+
+    void noIconOutsideTheTree() { QVERIFY(icons::tree(9).isNull() && icons::tree(-1).isNull()); }
 
     void noUnexpectedFiles()
     {
         QStringList expected;
         for (const Drawing &d : kDrawings)
             expected << QString::fromLatin1(d.path);
-        for (const RenderedIcon &icon : renderedIcons()) {
-            for (const int size : icon.sizes)
-                expected << QStringLiteral(":/icons/%1-%2.png").arg(icon.name).arg(size);
-        }
         QStringList present;
         for (const QString &dir : {QStringLiteral(":/pictures"), QStringLiteral(":/icons")}) {
             QDirIterator it(dir, QDir::Files);

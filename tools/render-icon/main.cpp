@@ -1,6 +1,10 @@
-// Renders an SVG file to a square PNG, or to a Windows icon holding one PNG image per size:
+// Renders an SVG file to a square PNG, or to a Windows icon holding one PNG image per size,
+// or SVG files to their pixels as a C++ initializer list (premultiplied ARGB32 values, each
+// file at each size in turn, row after row), for a program to make its icons without
+// decoding anything:
 //   render-icon IN.svg OUT.png SIZE
 //   render-icon IN.svg OUT.ico SIZE[,SIZE...]      (sizes 1..256)
+//   render-icon IN.svg[,IN.svg...] OUT.inc SIZE[,SIZE...]
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
@@ -70,13 +74,27 @@ QByteArray icoFile(const std::vector<QImage> &images)
     return out;
 }
 
+QByteArray pixelList(const std::vector<QImage> &images)
+{
+    QByteArray out;
+    for (const QImage &image : images) {
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                out += QByteArray::number(line[x], 16).prepend("0x") + (x + 1 < image.width() ? "," : ",\n");
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc != 4) {
         std::fprintf(stderr, "usage: render-icon IN.svg OUT.png SIZE\n"
-                             "       render-icon IN.svg OUT.ico SIZE[,SIZE...]\n");
+                             "       render-icon IN.svg OUT.ico SIZE[,SIZE...]\n"
+                             "       render-icon IN.svg[,IN.svg...] OUT.inc SIZE[,SIZE...]\n");
         return 2;
     }
     // A build step has no display; rendering needs none.
@@ -85,17 +103,36 @@ int main(int argc, char **argv)
 
     const QString out = QString::fromLocal8Bit(argv[2]);
     const bool ico = out.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive);
-    const int maxSize = ico ? 256 : 4096;
+    const bool pixels = out.endsWith(QLatin1String(".inc"), Qt::CaseInsensitive);
+    const int maxSize = ico || pixels ? 256 : 4096;
     const QStringList sizeTexts = QString::fromLocal8Bit(argv[3]).split(QLatin1Char(','));
     std::vector<int> sizes;
     for (const QString &text : sizeTexts) {
         bool ok = false;
         const int size = text.toInt(&ok);
-        if (!ok || size <= 0 || size > maxSize || (!ico && sizeTexts.size() > 1)) {
+        if (!ok || size <= 0 || size > maxSize || (!ico && !pixels && sizeTexts.size() > 1)) {
             std::fprintf(stderr, "render-icon: bad size '%s'\n", argv[3]);
             return 2;
         }
         sizes.push_back(size);
+    }
+    if (pixels) {
+        std::vector<QImage> images;
+        for (const QString &in : QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','))) {
+            QSvgRenderer renderer(in);
+            if (!renderer.isValid()) {
+                std::fprintf(stderr, "render-icon: cannot read '%s'\n", qPrintable(in));
+                return 1;
+            }
+            for (int size : sizes)
+                images.push_back(render(renderer, size));
+        }
+        QSaveFile file(out);
+        if (!file.open(QIODevice::WriteOnly) || file.write(pixelList(images)) < 0 || !file.commit()) {
+            std::fprintf(stderr, "render-icon: cannot write '%s'\n", argv[2]);
+            return 1;
+        }
+        return 0;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     if (!renderer.isValid()) {
