@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include <unistd.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -24,6 +23,7 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
 #include "driver.h"
+#include "../filesystemfacts.h"
 
 namespace {
 
@@ -452,8 +452,8 @@ private slots:
     {
         QFETCH(QString, within);
         QFETCH(QString, reason);
-        if (within == "read-only" && ::geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+        if (within == "read-only" && !readOnlyFoldersHold())
+            QSKIP("no folder is read-only for this process");
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QDir root(folder.path());
@@ -477,7 +477,8 @@ private slots:
         saveThroughDialog(path);
         QTRY_VERIFY(boxSeen);
         QVERIFY2(shown.contains(QDir::toNativeSeparators(path)), qPrintable(shown));
-        QVERIFY2(shown.contains(reason), qPrintable(shown));
+        if (posixReasons())
+            QVERIFY2(shown.contains(reason), qPrintable(shown));
         QVERIFY(!QFile::exists(path));
         QCOMPARE(root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  (QStringList{"file", "read-only"}));

@@ -1,6 +1,5 @@
 // The texts of copies and saved tables, from tables written out here; no display needed.
 
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +7,7 @@
 #include <QTest>
 
 #include "gridexport.h"
+#include "../filesystemfacts.h"
 
 using gridexport::Table;
 
@@ -216,8 +216,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, reason);
         QFETCH(bool, needsNonRoot);
-        if (needsNonRoot && ::geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+        if (needsNonRoot && !readOnlyFoldersHold())
+            QSKIP("no folder is read-only for this process");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QDir root(dir.path());
@@ -240,7 +240,9 @@ private slots:
         const QStringList before = listing();
 
         const QString error = gridexport::writeFile(root.filePath(path), "a whole table");
-        QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
+        QVERIFY(!error.isEmpty());
+        if (posixReasons())
+            QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
         QCOMPARE(listing(), before);
         QFile kept(root.filePath("read-only/kept"));
         QVERIFY(kept.open(QIODevice::ReadOnly));

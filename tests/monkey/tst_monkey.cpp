@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QDir>
@@ -1037,7 +1035,7 @@ int main(int argc, char **argv)
     // Qt's runtime directory (sockets, not files of ours) lies apart, made before it is asked for.
     QTemporaryDir home;
     QTemporaryDir runtime;
-    if (!home.isValid() || !runtime.isValid() || ::chdir(QFile::encodeName(home.path()).constData()) != 0) {
+    if (!home.isValid() || !runtime.isValid() || !QDir::setCurrent(home.path())) {
         std::fprintf(stderr, "monkey: no temporary directory\n");
         return 1;
     }
