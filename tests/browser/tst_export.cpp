@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -210,6 +212,9 @@ private:
                 suggested = name->text();
                 name->selectAll();
                 QTest::keyClicks(name, path);
+                // The completer's list, if it popped up, would take the Return for itself.
+                if (QCompleter *completer = name->completer(); completer != nullptr && completer->popup() != nullptr)
+                    completer->popup()->hide();
                 QTest::keyClick(name, Qt::Key_Return);
             },
             &ran);
@@ -230,7 +235,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { systemLocale_ = QLocale(); }
+    void initTestCase()
+    {
+        systemLocale_ = QLocale();
+        // The tests answer Qt's own file dialog; a platform's native one is out of their reach.
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    }
 
     void init()
     {

@@ -104,6 +104,9 @@ class CardWindowsTest : public QObject {
     DrawingView *drawingOf(QWidget *window) const { return window->findChild<DrawingView *>("drawing"); }
 
 private slots:
+    // The tests answer Qt's own file dialog; a platform's native one is out of their reach.
+    void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
     void init()
     {
         form_ = std::make_unique<TForm1>(catalogue::deliveredBlock());

@@ -156,13 +156,20 @@ QStringList snapshot(const QString &dir, bool recursive)
 }
 
 // Warnings during the walk: the model tester's findings and Qt's complaints about misuse
-// come this way. The offscreen platform's notices of what it lacks are no fault.
+// come this way. A platform's notices of what it lacks are no fault: the offscreen plugin's,
+// and the Windows plugin's under Wine, which does not implement per-window DPI scaling.
 QtMessageHandler testMessageHandler = nullptr;
 QStringList warningsSeen;
 
+bool platformNotice(const QString &message)
+{
+    return message.startsWith("This plugin does not support")
+           || message.startsWith("EnableNonClientDpiScaling() failed");
+}
+
 void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if ((type == QtWarningMsg || type == QtCriticalMsg) && !message.startsWith("This plugin does not support"))
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && !platformNotice(message))
         warningsSeen << message;
     testMessageHandler(type, context, message);
 }
@@ -1047,6 +1054,7 @@ int main(int argc, char **argv)
 
     Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    app.setAttribute(Qt::AA_DontUseNativeDialogs); // the monkey answers Qt's own dialogs
     Monkey monkey(home.path(), seed, events);
     return QTest::qExec(&monkey, argc, argv);
 }

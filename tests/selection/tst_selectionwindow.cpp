@@ -90,7 +90,7 @@ private slots:
         setForm(main_.get());
         attachSelectionWindow(*main_);
         main_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(main_.get()));
     }
 
     void cleanup() { main_.reset(); }

@@ -97,8 +97,13 @@ int main(int argc, char **argv)
                              "       render-icon IN.svg[,IN.svg...] OUT.inc SIZE[,SIZE...]\n");
         return 2;
     }
-    // A build step has no display; rendering needs none.
+    // A build step has no display; rendering needs none. (A Windows build of Qt may lack the
+    // offscreen plugin; the minimal one is always there.)
+#ifdef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "minimal");
+#else
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QGuiApplication app(argc, argv);
 
     const QString out = QString::fromLocal8Bit(argv[2]);

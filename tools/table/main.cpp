@@ -3,15 +3,50 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
 
 #include "catalogue/delivered.h"
 #include "table.h"
 
+namespace {
+
+// The arguments after the program's name, in UTF-8. On Windows argv is in the ANSI code page,
+// which cannot hold every text ("--find 20Б1" on a Western system), so the wide command line
+// is read instead.
+std::vector<std::string> utf8Arguments(int argc, char **argv)
+{
+#ifdef _WIN32
+    int count = 0;
+    if (wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        std::vector<std::string> out;
+        for (int i = 1; i < count; ++i) {
+            const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+            std::string text(bytes > 0 ? std::size_t(bytes) : 1, '\0');
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, text.data(), bytes, nullptr, nullptr);
+            text.resize(text.size() - 1); // the terminating zero
+            out.push_back(std::move(text));
+        }
+        LocalFree(wide);
+        return out;
+    }
+#endif
+    return {argv + 1, argv + argc};
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::vector<std::string> texts = utf8Arguments(argc, argv);
+    const std::vector<std::string_view> args(texts.begin(), texts.end());
     table::Options options;
     try {
         options = table::parseOptions(args);
