@@ -157,14 +157,16 @@ QStringList snapshot(const QString &dir, bool recursive)
 
 // Warnings during the walk: the model tester's findings and Qt's complaints about misuse
 // come this way. A platform's notices of what it lacks are no fault: the offscreen plugin's,
-// and the Windows plugin's under Wine, which does not implement per-window DPI scaling.
+// and the Windows plugin's under Wine, which implements neither per-window DPI scaling nor
+// every shell icon the file dialog asks for.
 QtMessageHandler testMessageHandler = nullptr;
 QStringList warningsSeen;
 
 bool platformNotice(const QString &message)
 {
     return message.startsWith("This plugin does not support")
-           || message.startsWith("EnableNonClientDpiScaling() failed");
+           || message.startsWith("EnableNonClientDpiScaling() failed")
+           || message.startsWith("QPixmap::fromWinHICON(), failed to GetIconInfo()");
 }
 
 void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
