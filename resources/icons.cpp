@@ -35,8 +35,8 @@ QIcon iconAt(const std::uint32_t *pixels, std::span<const int> sizes)
     QIcon icon;
     for (const int size : sizes) {
         // The image reads the pixels in place; the pixmap takes its own copy.
-        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pixels), size, size,
-                                                 QImage::Format_ARGB32_Premultiplied)));
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(reinterpret_cast<const uchar *>(pixels), size, size, QImage::Format_ARGB32_Premultiplied)));
         pixels += size * size;
     }
     return icon;

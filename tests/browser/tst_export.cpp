@@ -4,7 +4,6 @@
 
 #include <memory>
 
-
 #include <QAction>
 #include <QClipboard>
 #include <QCompleter>

@@ -1,6 +1,5 @@
 // The texts of copies and saved tables, from tables written out here; no display needed.
 
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -61,8 +61,10 @@ std::vector<RenderedIcon> renderedIcons()
 {
     std::vector<RenderedIcon> out{{"program", icons::program, ":/balkosbor.svg", {16, 24, 32, 48, 64}}};
     for (int i = 0; i < 9; ++i)
-        out.push_back({QStringLiteral("tree %1").arg(i), [i] { return icons::tree(i); },
-                       QStringLiteral(":/icons/tree-%1.svg").arg(i), {16, 32}});
+        out.push_back({QStringLiteral("tree %1").arg(i),
+                       [i] { return icons::tree(i); },
+                       QStringLiteral(":/icons/tree-%1.svg").arg(i),
+                       {16, 32}});
     return out;
 }
 

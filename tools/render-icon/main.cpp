@@ -121,41 +121,30 @@ int main(int argc, char **argv)
         }
         sizes.push_back(size);
     }
-    if (pixels) {
-        std::vector<QImage> images;
-        for (const QString &in : QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','))) {
-            QSvgRenderer renderer(in);
-            if (!renderer.isValid()) {
-                std::fprintf(stderr, "render-icon: cannot read '%s'\n", qPrintable(in));
-                return 1;
-            }
-            for (int size : sizes)
-                images.push_back(render(renderer, size));
-        }
-        QSaveFile file(out);
-        if (!file.open(QIODevice::WriteOnly) || file.write(pixelList(images)) < 0 || !file.commit()) {
-            std::fprintf(stderr, "render-icon: cannot write '%s'\n", argv[2]);
-            return 1;
-        }
-        return 0;
-    }
-    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
-    if (!renderer.isValid()) {
-        std::fprintf(stderr, "render-icon: cannot read '%s'\n", argv[1]);
-        return 1;
-    }
-    if (!ico) {
-        if (!render(renderer, sizes.front()).save(out, "PNG")) {
-            std::fprintf(stderr, "render-icon: cannot write '%s'\n", argv[2]);
-            return 1;
-        }
-        return 0;
-    }
+    // Every input at every size, in turn; only the pixel list takes several inputs.
+    const QString input = QString::fromLocal8Bit(argv[1]);
     std::vector<QImage> images;
-    for (int size : sizes)
-        images.push_back(render(renderer, size));
+    for (const QString &in : pixels ? input.split(QLatin1Char(',')) : QStringList{input}) {
+        QSvgRenderer renderer(in);
+        if (!renderer.isValid()) {
+            std::fprintf(stderr, "render-icon: cannot read '%s'\n", qPrintable(in));
+            return 1;
+        }
+        for (int size : sizes)
+            images.push_back(render(renderer, size));
+    }
+    QByteArray bytes;
+    if (ico) {
+        bytes = icoFile(images);
+    } else if (pixels) {
+        bytes = pixelList(images);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        images.front().save(&buffer, "PNG");
+    }
     QSaveFile file(out);
-    if (!file.open(QIODevice::WriteOnly) || file.write(icoFile(images)) < 0 || !file.commit()) {
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
         std::fprintf(stderr, "render-icon: cannot write '%s'\n", argv[2]);
         return 1;
     }
