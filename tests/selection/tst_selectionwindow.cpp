@@ -65,6 +65,7 @@ class SelectionWindowTest : public QObject, private WindowDriver {
     // A click on the item's check box, where the style draws it.
     void clickCheckBox(QTreeWidgetItem *item) const
     {
+        scope()->scrollToItem(item); // a box out of view takes no click
         QStyleOptionViewItem option;
         option.initFrom(scope());
         option.rect = scope()->visualItemRect(item);
