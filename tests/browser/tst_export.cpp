@@ -203,11 +203,13 @@ private:
         bool ran = false;
         whenModal<QFileDialog>(
             [&](QFileDialog *dialog) {
-                // Typed over the suggested name, as a user does. A desktop activates a
-                // new modal window; the offscreen platform leaves it to us.
-                dialog->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                // Typed over the suggested name, as a user does, into the focused field: the
+                // dialog drops the folders that a path selects on its way only while the field
+                // has the focus.
+                QVERIFY(activateToStay(dialog));
                 QLineEdit *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+                name->setFocus();
+                QTRY_VERIFY(name->hasFocus());
                 suggested = name->text();
                 name->selectAll();
                 QTest::keyClicks(name, path);
@@ -220,6 +222,20 @@ private:
         choose(openGridMenu(0), "Сохранить таблицу…");
         [&] { QTRY_VERIFY(ran); }();
         return suggested;
+    }
+
+    // Makes the window active until it stays so. A desktop activates a new modal window and
+    // the offscreen platform leaves it to us; Wine may hand the activation back to the window
+    // behind just after the new one took it.
+    static bool activateToStay(QWidget *window)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            window->activateWindow();
+            if (QTest::qWaitForWindowActive(window)
+                && !QTest::qWaitFor([window] { return !window->isActiveWindow(); }, 300))
+                return true;
+        }
+        return false;
     }
 
     static QString toolTipAt(QWidget *widget, QPoint pos)
