@@ -1,9 +1,11 @@
 #include "catalogue/requirement.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <unordered_map>
 #include <utility>
 
@@ -13,6 +15,14 @@ namespace catalogue {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// An integer in the order of the doubles (no NaN): the sign bit flips a positive value
+// above every negative one, all bits flip a negative value into reverse order.
+std::uint64_t orderOf(double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t(1) << 63);
+}
 
 std::string fieldName(const std::vector<FieldDescriptor> &fields, std::size_t field)
 {
@@ -161,9 +171,14 @@ std::vector<std::uint32_t> RequirementQuery::select(const Requirement &requireme
     const auto rows = static_cast<std::uint32_t>(store_->rowCount());
     std::vector<std::uint32_t> kept(rows);
     std::size_t k = 0;
-    for (std::uint32_t row = 0; row < rows; ++row) {
-        kept[k] = row;
-        k += std::size_t(mask[sectionOf_[row]] != 0);
+    if (requirement.sections) {
+        for (std::uint32_t row = 0; row < rows; ++row) {
+            kept[k] = row;
+            k += std::size_t(mask[sectionOf_[row]] != 0);
+        }
+    } else {
+        std::iota(kept.begin(), kept.end(), 0u);
+        k = rows;
     }
     for (const Limit &limit : limits) {
         std::size_t n = 0;
@@ -175,13 +190,18 @@ std::vector<std::uint32_t> RequirementQuery::select(const Requirement &requireme
         }
         k = n;
     }
-    kept.resize(k);
+    // Sorted as (mass, row) pairs of integers side by side: no lookup of a row's mass and no
+    // floating-point compare per comparison. A mass that is no number goes last.
     const double *const mass = store_->column(mass_).data();
-    const auto key = [mass](std::uint32_t row) { return mass[row] == mass[row] ? mass[row] : kInf; };
-    std::sort(kept.begin(), kept.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const double x = key(a), y = key(b);
-        return x < y || (x == y && a < b);
-    });
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(k);
+    for (std::size_t i = 0; i < k; ++i) {
+        const double m = mass[kept[i]];
+        keyed[i] = {orderOf(m != m ? kInf : m == 0.0 ? 0.0 : m), kept[i]}; // -0 as 0
+    }
+    std::sort(keyed.begin(), keyed.end());
+    kept.resize(k);
+    for (std::size_t i = 0; i < k; ++i)
+        kept[i] = keyed[i].second;
     return kept;
 }
 

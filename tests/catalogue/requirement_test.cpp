@@ -13,6 +13,7 @@
 #include "catalogue/dataset.h"
 #include "catalogue/delivered.h"
 #include "catalogue/requirement.h"
+#include "test_catalogue.h"
 
 namespace {
 
@@ -124,8 +125,9 @@ TEST_F(RequirementTest, LightestFirstAsAPlainScanFindsThem)
         const std::vector<std::uint32_t> got = query->select(c.requirement);
         const std::vector<std::uint32_t> expected = scan(c.requirement);
         EXPECT_EQ(got, expected);
-        if (c.expectedCount)
+        if (c.expectedCount) {
             EXPECT_EQ(got.size(), c.expectedCount);
+        }
         if (c.lightest) {
             ASSERT_FALSE(got.empty());
             EXPECT_EQ(marka(got.front()), c.lightest);
@@ -147,6 +149,24 @@ TEST_F(RequirementTest, EveryRowIsInOneSectionInStoredOrder)
     EXPECT_EQ(rows, store().rowCount());
     EXPECT_EQ(query->sections().size(), 30u); // two of the 32 standards have no rows
     EXPECT_EQ(query->sections().front().type, utf8ToCp1251("Уголки равнополочные по ГОСТ 8509-93"));
+}
+
+// Masses the delivered catalogue does not hold: a zero of either sign, a negative one and
+// one that is no number. Equal masses keep their stored order; no number goes last.
+TEST(RequirementOrder, LightestFirstWhateverTheMassesAre)
+{
+    const char *const masses[] = {"2.5", "1.0", "x", "1.0", "0.0", "-0.0", "-3", "99999.9"};
+    std::vector<testing_catalogue::RowSpec> specs;
+    for (const char *mass : masses)
+        specs.push_back({"T", mass, {{"P", mass}, {"A", "1.0"}}});
+    testing_catalogue::Builder builder;
+    catalogue::CatalogueDataSet data;
+    data.open(builder.catalogue(specs));
+    const RequirementQuery query(data.store());
+    const std::size_t area = std::size_t(data.store()->fieldIndex("A"));
+    const std::vector<std::uint32_t> expected = {6, 4, 5, 1, 3, 0, 7, 2};
+    EXPECT_EQ(query.select({{}, std::nullopt}), expected);
+    EXPECT_EQ(query.select({{{area, {1.0, {}}}}, std::vector<std::string>{"T"}}), expected);
 }
 
 TEST_F(RequirementTest, SelectRefusesWhatValidateRefuses)
