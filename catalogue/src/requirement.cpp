@@ -161,7 +161,6 @@ bool RequirementQuery::meets(std::size_t storedRow, std::size_t field, const Bou
 std::vector<std::uint32_t> RequirementQuery::select(const Requirement &requirement) const
 {
     validate(requirement, store_->fields());
-    const std::vector<char> mask = scopeMask(requirement);
     std::vector<Limit> limits;
     for (const auto &[field, bound] : requirement.bounds)
         limits.push_back({store_->column(field).data(), bound.min.value_or(-kInf), bound.max.value_or(kInf)});
@@ -172,6 +171,7 @@ std::vector<std::uint32_t> RequirementQuery::select(const Requirement &requireme
     std::vector<std::uint32_t> kept(rows);
     std::size_t k = 0;
     if (requirement.sections) {
+        const std::vector<char> mask = scopeMask(requirement);
         for (std::uint32_t row = 0; row < rows; ++row) {
             kept[k] = row;
             k += std::size_t(mask[sectionOf_[row]] != 0);

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QCompleter>
-#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
