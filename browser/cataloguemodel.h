@@ -6,7 +6,7 @@
 #include <QAbstractTableModel>
 
 #include "catalogue/dataset.h"
-#include "gridcolumn.h"
+#include "gridlayout.h"
 
 // The grid's data source: a read-only table over the data set's visible rows, one column
 // per GridColumnSpec. Texts stay Windows-1251 in the data set and are converted here, at

@@ -1,28 +1,12 @@
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include <QString>
 #include <Qt>
 
+#include "gridlayout.h"
+
 class QTableView;
 class CatalogueModel;
-
-// One column of the grid as the window first lays it out.
-struct GridColumnSpec {
-    std::string_view field;   // catalogue field name
-    std::string_view caption; // UTF-8
-    int width;                // pixels
-    Qt::Alignment alignment;  // of the cells and of the caption
-};
-
-// The 17 columns in their initial order.
-std::span<const GridColumnSpec> gridColumnLayout();
-
-// What a caption stands for, with its unit (UTF-8), for the caption's tooltip: one text
-// per caption the grid shows, "d, см" included; empty for any other.
-std::string_view captionToolTip(std::string_view caption);
 
 // A column object: bound to one field of the catalogue for good, whatever place the user
 // drags its caption to. Caption and alignment live in the model, width and visibility in
