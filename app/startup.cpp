@@ -7,6 +7,7 @@
 #include "application.h"
 #include "cardwindows.h"
 #include "icons.h"
+#include "programversion.h"
 #include "selectionwiring.h"
 #include "attach.h"
 #include "tfabout.h"
@@ -15,7 +16,7 @@
 int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlock)
 {
     Application app(argc, argv);
-    Application::setApplicationDisplayName(QStringLiteral("Балкосбор 1.2"));
+    Application::setApplicationDisplayName(QStringLiteral(BALKOSBOR_TITLE));
     Application::setDesktopFileName(QStringLiteral("org.example.Balkosbor"));
     Application::setWindowIcon(icons::program());
     try {

@@ -18,6 +18,7 @@
 #include "gridmenu.h"
 #include "indicatorheader.h"
 #include "picturebox.h"
+#include "programversion.h"
 #include "sectiontooltip.h"
 #include "searchfield.h"
 #include "treeclickfilter.h"
@@ -51,6 +52,7 @@ TForm1::TForm1(std::span<const std::byte> catalogueBlock, QWidget *parent)
 {
     installFontSubstitutes();
     ui->setupUi(this);
+    setWindowTitle(QStringLiteral(BALKOSBOR_TITLE));
     Panel1 = ui->Panel1;
     Button1 = ui->Button1;
     DBGrid1 = ui->DBGrid1;

@@ -1,5 +1,5 @@
 # Runs balkosbor-table as a user would and checks its output.
-#   cmake -DTOOL=path [-DEMULATOR=wine] -P run_table.cmake   (EMULATOR runs a cross-built tool)
+#   cmake -DTOOL=path -DVERSION=x.y [-DEMULATOR=wine] -P run_table.cmake   (EMULATOR runs a cross-built tool)
 function(run)
   execute_process(COMMAND ${EMULATOR} ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(code ${code} PARENT_SCOPE)
@@ -61,6 +61,8 @@ endforeach()
 run(--help)
 expect("code EQUAL 0" "--help: exit ${code}")
 expect("out MATCHES \"^usage: balkosbor-table.*--section N\"" "--help: ${out}")
+string(FIND "${out}" "\nVersion ${VERSION}, " at)
+expect("NOT at EQUAL -1" "--help does not give the version ${VERSION}: ${out}")
 
 # --where: the rows an expression selects, lightest first, in the CSV's units.
 run(--where "Wx>=500 AND h<=40" --section 9)

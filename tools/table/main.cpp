@@ -14,6 +14,7 @@
 #endif
 
 #include "catalogue/delivered.h"
+#include "programversion.h"
 #include "table.h"
 
 namespace {
@@ -55,7 +56,7 @@ int main(int argc, char **argv)
         return 2;
     }
     if (options.help) {
-        std::cout << table::usage();
+        std::cout << table::usage() << "\nVersion " BALKOSBOR_VERSION ", from the catalogue of Балкосбор.\n";
         return std::cout.flush() ? 0 : 1;
     }
     try {
