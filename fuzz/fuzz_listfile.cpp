@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort(); // an error and entries
         return 0;
     }
-    if (read.entries.empty() || read.entries.size() > profilelist::largestList)
+    if (read.entries.empty() || read.entries.size() > profilelist::maxFilePositions)
         std::abort();
     for (const profilelist::ListEntry &entry : read.entries)
         if (entry.section.empty() || entry.designation.empty()

@@ -326,7 +326,7 @@ void ProfileListWindow::addProfile(std::size_t storedRow)
         return;
     }
     if (!positions_->append(storedRow)) {
-        tell(QStringLiteral("В списке уже %1 позиций: больше не поместится.").arg(PositionsModel::largestList));
+        tell(QStringLiteral("В списке уже %1 позиций: больше не поместится.").arg(PositionsModel::maxPositions));
         return;
     }
     const int row = positions_->rowCount() - 1;
@@ -405,8 +405,8 @@ bool ProfileListWindow::openList(const QString &path)
     const profilelist::Resolved resolved = profilelist::resolve(*facts_, read.entries);
     if (resolved.positions.empty())
         return refuse(QStringLiteral("Ни одного его профиля нет в каталоге.\n\n") + fromUtf8(resolved.unknown));
-    if (resolved.positions.size() > PositionsModel::largestList)
-        return refuse(QStringLiteral("В нём больше %1 позиций.").arg(PositionsModel::largestList));
+    if (resolved.positions.size() > PositionsModel::maxPositions)
+        return refuse(QStringLiteral("В нём больше %1 позиций.").arg(PositionsModel::maxPositions));
     if (positions_->rowCount() > 0
         && !dialogs_.confirm(QStringLiteral("Заменить текущий список (позиций: %1) списком из «%2»?")
                                  .arg(positions_->rowCount())

@@ -57,7 +57,7 @@ std::vector<profilelist::Placed> PositionsModel::placed() const
 bool PositionsModel::append(std::size_t storedRow, double length, long count)
 {
     const profilelist::Placed placed{storedRow, length, count};
-    if (positions_.size() >= largestList || !validPlace(*facts_, placed))
+    if (positions_.size() >= maxPositions || !validPlace(*facts_, placed))
         return false;
     const int row = rowCount();
     beginInsertRows({}, row, row);
@@ -87,7 +87,7 @@ void PositionsModel::removePositions(QList<int> rows)
 
 bool PositionsModel::replaceAll(const std::vector<profilelist::Placed> &list)
 {
-    if (list.size() > largestList
+    if (list.size() > maxPositions
         || !std::all_of(list.begin(), list.end(), [this](const auto &p) { return validPlace(*facts_, p); }))
         return false;
     beginResetModel();

@@ -21,7 +21,8 @@ public:
     enum Column { Section, Designation, MassPerMetre, Length, Count, Mass, MassTonnes, Surface, ColumnCount };
     // A position's stored row, as qulonglong.
     static constexpr int StoredRowRole = Qt::UserRole + 1;
-    static constexpr std::size_t largestList = 500;
+    // The most positions the open list holds (a file may name more: profilelist::maxFilePositions).
+    static constexpr std::size_t maxPositions = 500;
     static constexpr double defaultLength = 1.0;
 
     // One position; id stays with it while it moves, and is never used again.
@@ -42,7 +43,7 @@ public:
     // Removes the positions at these rows (any order, repeats allowed).
     void removePositions(QList<int> rows);
     // Replaces every position, all or nothing: false, changing nothing, when any is invalid
-    // or there are more than largestList.
+    // or there are more than maxPositions.
     bool replaceAll(const std::vector<profilelist::Placed> &positions);
     // Moves the positions at these rows, in their order, to stand before the row `before`
     // of the list as it was (rowCount() for the end).

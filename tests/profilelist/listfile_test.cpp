@@ -60,7 +60,7 @@ TEST(ListFile, DamagedFilesSayWhy)
     std::string binary = head + "A;B;1;1\n";
     binary[20] = '\0';
     std::string many = head;
-    for (std::size_t i = 0; i <= largestList; ++i)
+    for (std::size_t i = 0; i <= maxFilePositions; ++i)
         many += "A;B;1;1\n";
     const struct {
         std::string bytes;

@@ -154,12 +154,12 @@ private slots:
         QVERIFY(!positions_->append(5));
         QVERIFY(!positions_->append(0, 0.0));
         QVERIFY(!positions_->append(0, 1.0, 0));
-        for (std::size_t i = 0; i < PositionsModel::largestList; ++i)
+        for (std::size_t i = 0; i < PositionsModel::maxPositions; ++i)
             QVERIFY(positions_->append(i % 5));
         QVERIFY(!positions_->append(0));
-        QCOMPARE(positions_->rowCount(), int(PositionsModel::largestList));
+        QCOMPARE(positions_->rowCount(), int(PositionsModel::maxPositions));
         QVERIFY(!positions_->replaceAll({{0, 1.0, 1}, {9, 1.0, 1}}));
-        QCOMPARE(positions_->rowCount(), int(PositionsModel::largestList));
+        QCOMPARE(positions_->rowCount(), int(PositionsModel::maxPositions));
         QVERIFY(positions_->replaceAll({{2, 1.0, 1}, {0, 3.0, 2}}));
         QCOMPARE(storedRows(), (QList<qulonglong>{2, 0}));
     }

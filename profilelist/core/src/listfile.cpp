@@ -189,8 +189,8 @@ ListFile readListFile(std::string_view bytes)
         return {{}, "Первая строка — не заголовок списка профилей «" + headerText() + "»."};
     if (records.size() == 1)
         return {{}, "В файле нет ни одной позиции."};
-    if (records.size() - 1 > largestList)
-        return {{}, "В файле больше " + std::to_string(largestList) + " позиций."};
+    if (records.size() - 1 > maxFilePositions)
+        return {{}, "В файле больше " + std::to_string(maxFilePositions) + " позиций."};
 
     ListFile file;
     for (std::size_t r = 1; r < records.size(); ++r) {

@@ -26,8 +26,8 @@ struct ListEntry {
     friend bool operator==(const ListEntry &, const ListEntry &) = default;
 };
 
-// The most a list file may hold: positions, and bytes.
-inline constexpr std::size_t largestList = 1000;
+// The most a list file may hold: positions (the open list holds fewer), and bytes.
+inline constexpr std::size_t maxFilePositions = 1000;
 inline constexpr std::size_t largestListFile = 1 << 20;
 
 struct ListFile {
@@ -38,7 +38,7 @@ struct ListFile {
 // Reads a whole file. Either every position is read, or none and error says why: an empty
 // file, binary data, text that is not UTF-8, no header, a record with too few or too many
 // fields, an open quote, an empty section or designation, a bad length or count, more than
-// largestList positions, no position at all. Never throws for any input.
+// maxFilePositions positions, no position at all. Never throws for any input.
 ListFile readListFile(std::string_view bytes);
 
 // The file of these entries: the BOM, the header with ";", one record per entry, CRLF line
