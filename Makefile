@@ -23,7 +23,7 @@ run: configure
 	$(BUILD)/app/balkosbor
 
 test: build
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
 bench: build
 	scripts/run-benchmarks $(BUILD)
@@ -32,37 +32,36 @@ bench: build
 asan:
 	$(MAKE) test PRESET=asan BUILD=build-asan
 
-# The packet reader's fuzz target (clang, libFuzzer, ASan+UBSan). RUNS=N executions.
+# The fuzz targets build through the `fuzz` preset (clang, libFuzzer, ASan+UBSan, in build-fuzz).
+define fuzz_build
+	@scripts/install-deps clang libclang-rt-14-dev
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS) --target $(1)
+endef
+
+# The packet reader's fuzz target. RUNS=N executions.
 # TARGET=fuzz-expression fuzzes the expression parser instead.
 RUNS ?= 1000000
 TARGET ?= fuzz-packet
 CORPUS = $(if $(filter fuzz-expression,$(TARGET)),expression-corpus,corpus)
 fuzz:
-	@scripts/install-deps clang libclang-rt-14-dev
-	cmake --preset fuzz >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target $(TARGET)
+	$(call fuzz_build,$(TARGET))
 	build-fuzz/fuzz/$(TARGET) -runs=$(RUNS) build-fuzz/fuzz/$(CORPUS)
 
 # The search's fuzz target (normaliser, query parser, index); new inputs go to build-fuzz.
 fuzz-search:
-	@scripts/install-deps clang libclang-rt-14-dev
-	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzz-search
+	$(call fuzz_build,fuzz-search)
 	mkdir -p build-fuzz/fuzz/search-corpus
 	build-fuzz/fuzz/fuzz-search -runs=$(RUNS) build-fuzz/fuzz/search-corpus fuzz/search-corpus
 
 # The check of typed dimensions and the section values' fuzz target. RUNS=N executions.
 fuzz-sections:
-	@scripts/install-deps clang libclang-rt-14-dev
-	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzz-sections
+	$(call fuzz_build,fuzz-sections)
 	build-fuzz/fuzz/fuzz-sections -runs=$(RUNS) build-fuzz/fuzz/sections-corpus
 
 # The profile list's file reader under the same fuzzing build. RUNS=N executions.
 fuzz-list:
-	@scripts/install-deps clang libclang-rt-14-dev
-	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzz-listfile
+	$(call fuzz_build,fuzz-listfile)
 	build-fuzz/fuzz/fuzz-listfile -runs=$(RUNS) build-fuzz/fuzz/list-corpus
 
 # A .deb of the program (CPack), in $(BUILD)/.
@@ -70,7 +69,7 @@ package: build
 	@scripts/install-deps dpkg-dev file
 	cd $(BUILD) && cpack -G DEB
 
-# Windows zip and installer, cross-built with mingw-w64 and tested under Wine (see README).
+# Windows zip and installer, cross-built with mingw-w64 and tested under Wine (docs/windows.md).
 # Not part of `make test`: the first run builds Qt for Windows, which takes about an hour.
 windows:
 	scripts/windows-build
