@@ -216,7 +216,7 @@ TEST(WorkedCases, Beam30B1)
     EXPECT_EQ(r.governing, CheckId::LateralTorsional);
     EXPECT_TRUE(r.passes());
     ASSERT_EQ(r.notes().size(), 1u);
-    EXPECT_NE(r.notes()[0].find("Ж.1 в редакции 2017"), std::string_view::npos);
+    EXPECT_NE(r.notes().front().find("Ж.1 в редакции 2017"), std::string_view::npos);
     // Loaded on the bottom flange the same beam is stabler: ψ = 3.8 + 0.08·15.913.
     m.flange = design::Flange::Bottom;
     EXPECT_NEAR(design::check(store(), rowOf(9, "30Б1"), m).lateralTorsional.psi, 5.0730, 1e-4);
