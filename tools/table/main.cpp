@@ -61,10 +61,14 @@ int main(int argc, char **argv)
     }
     try {
         const catalogue::Catalogue store(catalogue::deliveredBlock());
-        std::vector<table::Column> columns = table::defaultColumns(store);
-        for (table::Column &column : table::extendedColumns())
-            columns.push_back(std::move(column));
-        table::writeCsv(std::cout, store, columns, table::selectRows(store, options));
+        if (options.check.kind) {
+            table::writeCheckCsv(std::cout, store, options, table::selectRows(store, options));
+        } else {
+            std::vector<table::Column> columns = table::defaultColumns(store);
+            for (table::Column &column : table::extendedColumns())
+                columns.push_back(std::move(column));
+            table::writeCsv(std::cout, store, columns, table::selectRows(store, options));
+        }
     } catch (const std::exception &e) {
         std::cerr << "balkosbor-table: " << e.what() << "\n";
         return 1;

@@ -66,9 +66,10 @@ constexpr OptionSpec specs[] = {
 
 const OptionSpec *findSpec(std::string_view name)
 {
-    for (const OptionSpec &spec : specs)
-        if (spec.name == name)
-            return &spec;
+    for (const std::span<const OptionSpec> list : {optionSpecs(), checkOptionSpecs()})
+        for (const OptionSpec &spec : list)
+            if (spec.name == name)
+                return &spec;
     return nullptr;
 }
 
@@ -118,6 +119,7 @@ Options parseOptions(std::span<const std::string_view> args)
             throw UsageError(std::string(name) + " needs a value " + std::string(spec->value));
         }
     }
+    finishCheckOptions(options);
     return options;
 }
 
@@ -129,14 +131,19 @@ std::string usage()
                        "section,type,designation,P,h,b,s,t,r,A,Ix,Wx,Sx,ix,Iy,Wy,Sy,iy,It,\n"
                        "x0,y0,Imax,Imin,imax,imin,tan_alpha,Wpl_x,Wpl_y,Iw,surface (cm, cm4, cm, cm3,\n"
                        "cm6, m2/m; empty where a quantity does not apply).\n\n";
-    for (const OptionSpec &spec : specs) {
-        std::string left = "  " + std::string(spec.name) + (spec.value.empty() ? "" : " " + std::string(spec.value));
-        left.resize(std::max<std::size_t>(left.size() + 2, 18), ' ');
-        std::string help(spec.help);
-        // The section numbers run to the table's last, whatever the catalogue holds.
-        if (const std::size_t at = help.find("{last}"); at != std::string::npos)
-            help.replace(at, 6, std::to_string(catalogue::sectionTable().size()));
-        text += left + help + "\n";
+    for (const std::span<const OptionSpec> list : {optionSpecs(), checkOptionSpecs()}) {
+        if (list.data() == checkOptionSpecs().data())
+            text += "\n" + std::string(checkUsageHeading());
+        for (const OptionSpec &spec : list) {
+            std::string left =
+                "  " + std::string(spec.name) + (spec.value.empty() ? "" : " " + std::string(spec.value));
+            left.resize(std::max<std::size_t>(left.size() + 2, 18), ' ');
+            std::string help(spec.help);
+            // The section numbers run to the table's last, whatever the catalogue holds.
+            if (const std::size_t at = help.find("{last}"); at != std::string::npos)
+                help.replace(at, 6, std::to_string(catalogue::sectionTable().size()));
+            text += left + help + "\n";
+        }
     }
     return text;
 }

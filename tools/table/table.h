@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "catalogue/store.h"
+#include "membercheck.h"
 
 namespace table {
 
@@ -25,9 +26,10 @@ public:
 
 struct Options {
     bool help = false;
-    int section = 0;   // 0: every section
-    std::string find;  // empty: no search
-    std::string where; // a filter expression (catalogue/expression.h); empty: every row
+    int section = 0;    // 0: every section
+    std::string find;   // empty: no search
+    std::string where;  // a filter expression (catalogue/expression.h); empty: every row
+    CheckOptions check; // --check and the member's inputs
 };
 
 // One command-line option: its name, the name of its value (empty: it takes none), its
@@ -40,6 +42,20 @@ struct OptionSpec {
 };
 
 std::span<const OptionSpec> optionSpecs();
+
+// The --check options (membercheck.cpp); parseOptions reads them too.
+std::span<const OptionSpec> checkOptionSpecs();
+// What usage() prints before them: the check's output and columns.
+std::string_view checkUsageHeading();
+
+// After the whole line is read: the check options need --check, apply to its kind, and
+// give what it needs and what design::memberProblems accepts. Throws UsageError.
+void finishCheckOptions(Options &options);
+
+// With --check: the header, then one row per checked row, lightest first (with --passing
+// only those that pass). See membercheck.cpp for the columns.
+void writeCheckCsv(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
+                   const std::vector<std::size_t> &rows);
 
 // Reads the arguments after the program's name: "--name VALUE" or "--name=VALUE".
 // Throws UsageError.

@@ -1,0 +1,243 @@
+#pragma once
+
+// Checks of a steel member to СП 16.13330.2017 (deflection to СП 20.13330): axial
+// compression, axial tension and bending about x, for one catalogue profile. Standard C++
+// only. Every check is computed here, once: the table tool, the selection window and the
+// card's sheet only format the Result.
+//
+// Units: forces kN, moments kN·m, lengths of the member m, profile values in catalogue
+// units (cm, cm², cm³, cm⁴; plate dimensions and thickness mm), stresses MPa.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/store.h"
+#include "design/steel.h"
+#include "sections/row.h"
+
+namespace design {
+
+// How a profile behaves in the checks.
+enum class Shape { IBeam, Channel, Angle, Tee, CSection, ZSection, RoundTube, RectTube };
+
+// Buckling curve of a section about an axis (table 7 of the code).
+enum class SectionType : unsigned char { A, B, C };
+
+// 'a', 'b', 'c'.
+char sectionTypeLetter(SectionType type);
+
+// The values the checks read from one profile. A value the profile lacks is NaN; the
+// check then reports the profile as not checked.
+struct Profile {
+    Shape shape = Shape::IBeam;
+    Product product = Product::Shaped;
+    bool rolledIBeam = false;                  // an I-beam of a rolled standard: type a about x when h > 500 mm
+    double thickness = 0.0;                    // mm, the steel table's t: flange (angles: leg) or wall
+    double h = 0.0, b = 0.0, s = 0.0, t = 0.0; // mm; s the web or wall, t the flange
+    double A = 0.0, P = 0.0;                   // cm², kg/m
+    double Ix = 0.0, Iy = 0.0, It = 0.0;       // cm⁴
+    double Wx = 0.0, Sx = 0.0;                 // cm³; Wx the smaller where they differ
+    double ix = 0.0, iy = 0.0;                 // cm
+    double imin = 0.0;                         // cm, angles and Z sections; 0 for the rest
+};
+
+// The profile of a stored row: its section's family and standard from the section table,
+// its values from the row, and imin from the sections engine for angles and Z sections.
+// Empty when the row belongs to no section of the table or has no delivered geometry
+// where imin is needed.
+std::optional<Profile> rowProfile(const catalogue::Catalogue &store, std::size_t row);
+
+// Every stored row's profile, in stored order (for checking many rows with one Member).
+std::vector<std::optional<Profile>> catalogueProfiles(const catalogue::Catalogue &store);
+
+// The profile of a geometry typed or drawn by hand, from the sections engine. section: the
+// catalogue section it belongs to (its number), 0 when none; it decides ГОСТ Р 57837 and
+// the rolled standards. Throws std::invalid_argument like sections::sectionValues.
+Profile geometryProfile(sections::Kind kind, const sections::Dimensions &dimensions, int section = 0);
+
+enum class MemberKind { Compression, Tension, Bending };
+enum class LoadKind { Uniform, Point }; // uniform along the span, or one load at mid-span
+enum class Flange { Top, Bottom };      // where the load acts
+
+struct Member {
+    MemberKind kind = MemberKind::Compression;
+    Steel steel = Steel::typed(0.0); // must be set: a grade, or a typed Ry
+    double gammaC = 1.0;             // γc, 0 < γc ≤ 1.2
+    std::optional<double> lambdaU;   // limiting slenderness; none: not checked
+
+    // Compression and tension. Tension needs the lengths only with lambdaU.
+    double N = 0.0;                          // kN, > 0
+    double lx = 0.0, ly = 0.0;               // effective lengths, m
+    std::optional<SectionType> typeX, typeY; // none: by the profile's shape
+
+    // Bending about x.
+    double M = 0.0;           // kN·m, > 0
+    std::optional<double> Q;  // kN; none: shear not checked
+    std::optional<double> lb; // unbraced length of the compression flange, m; none: braced
+    LoadKind load = LoadKind::Uniform;
+    Flange flange = Flange::Top;
+    std::optional<double> span;     // m; with qn or pn: deflection checked
+    std::optional<double> qn;       // normative uniform load, kN/m
+    std::optional<double> pn;       // normative point load at mid-span, kN
+    double deflectionLimit = 200.0; // n of the limit L/n
+};
+
+// One input the member lacks or holds wrongly.
+struct MemberProblem {
+    std::string_view input; // the Member field: "N", "lx", "gammaC", "steel", "span", …
+    std::string reason;     // Russian, one line: "N должна быть больше 0"
+};
+
+// Everything wrong with the member for its kind; empty when check() accepts it. Inputs the
+// kind does not use are ignored.
+std::vector<MemberProblem> memberProblems(const Member &member);
+
+enum class CheckId {
+    CompressionStrength, // п. 7.1.1
+    TensionStrength,     // п. 7.1.1
+    Stability,           // п. 7.1.3
+    Slenderness,         // п. 10.4.1, compressed members
+    TensionSlenderness,  // п. 10.4.2, tensioned members
+    BendingStrength,     // п. 8.2.1
+    Shear,               // п. 8.2.1
+    LateralTorsional,    // п. 8.4.1, Annex Ж
+    Deflection,          // СП 20.13330, table Д.1
+};
+
+// A short Latin key for tables and scripts: strength, stability, slenderness, bending,
+// shear, ltb, deflection (both strengths are "strength").
+std::string_view checkKey(CheckId id);
+// The Russian name with its clause: "Устойчивость при центральном сжатии, п. 7.1.3".
+std::string_view checkName(CheckId id);
+
+// Flexural buckling about one axis (п. 7.1.3). Every field is 0 (axis '\0') until the axis
+// is worked out.
+struct Buckling {
+    double length = 0.0;            // effective length, m
+    double i = 0.0;                 // radius of gyration, cm
+    double lambda = 0.0;            // λ = l/i
+    double lambdaBar = 0.0;         // λ̄ = λ·√(Ry/E)
+    double alpha = 0.0, beta = 0.0; // of the type
+    double delta = 0.0;             // δ of formula (9); 0 where φ = 7.6/λ̄²
+    double phi = 0.0;
+    char axis = '\0'; // 'x', 'y', or 'v' (the minimum principal axis)
+    SectionType type = SectionType::A;
+    bool elastic = false; // φ = 7.6/λ̄² (λ̄ at or past the type's node)
+};
+
+// A tensioned member's axes hold λ only (length, i, lambda), for its slenderness limit.
+struct StabilityValues {
+    std::array<Buckling, 3> axes; // x, y, then v for angles and Z sections
+    std::size_t axisCount = 0;
+    double phi = 0.0;       // the smallest
+    char governingAxis = 0; // its axis
+};
+
+struct SlendernessValues {
+    double lambdaMax = 0.0; // the largest λ of the axes
+    double lambdaU = 0.0;
+};
+
+struct ShearValues {
+    double tau = 0.0; // MPa
+    double tw = 0.0;  // mm, the thickness taking the shear; 0 for round tubes (τ = 2Q/A)
+    double Rs = 0.0;  // MPa
+};
+
+struct LateralTorsionalValues {
+    double lb = 0.0;    // m
+    double alpha = 0.0; // 1.54·(It/Iy)·(lb/h)², held within 0.1 … 400
+    double psi = 0.0;   // table Ж.1
+    double phi1 = 0.0;  // ψ·(Iy/Ix)·(h/lb)²·E/Ry, × 0.7 for channels
+    double phiB = 0.0;
+};
+
+struct DeflectionValues {
+    double f = 0.0;     // mm
+    double limit = 0.0; // mm, L/n
+    double n = 0.0;
+};
+
+// The steel a profile was checked with.
+struct SteelUsed {
+    std::string_view grade;                          // empty: Ry typed by the user
+    std::string_view table;                          // "В.5"; empty when typed
+    double t = 0.0;                                  // mm, the thickness the row was chosen by
+    double Ryn = 0.0, Run = 0.0, Ry = 0.0, Ru = 0.0; // MPa; only Ry when typed
+    double Rs = 0.0;                                 // 0.58·Ry
+    int agreement = 0;                               // of the row; 0 when typed
+};
+
+// One check's outcome: demand ÷ capacity.
+struct CheckOutcome {
+    CheckId id;
+    double utilisation;
+};
+
+struct Result {
+    // False when the profile could not be checked; notChecked then says why, in Russian
+    // ("не проверено: С345 не имеет Ry для t = 45 мм в таблице В.5"), utilisation is NaN
+    // and there are no checks.
+    bool checked = false;
+    std::string notChecked;
+
+    SteelUsed steel;
+
+    // The checks made, in a fixed order per kind.
+    std::array<CheckOutcome, 4> outcomes{};
+    std::size_t outcomeCount = 0;
+    std::span<const CheckOutcome> checks() const { return {outcomes.data(), outcomeCount}; }
+    // The outcome of one check; nullptr when it was not made.
+    const CheckOutcome *find(CheckId id) const;
+
+    double utilisation = 0.0; // the largest; NaN when not checked
+    CheckId governing = CheckId::CompressionStrength;
+    bool passes() const { return checked && utilisation <= 1.0; }
+
+    // Intermediate values of the checks made (others stay default).
+    StabilityValues stability;
+    SlendernessValues slenderness;
+    ShearValues shear;
+    LateralTorsionalValues lateralTorsional;
+    DeflectionValues deflection;
+
+    // What is not checked for this member and profile ("Не проверяется: …"), and notes on
+    // how the checks were made (gross section, the form of table Ж.1, one transcription of
+    // the steel table), in Russian, in a fixed order. Empty when not checked.
+    std::vector<std::string_view> notCheckedList() const;
+    std::vector<std::string_view> notes() const;
+
+    // Bits of the texts above, in check.cpp's table of remarks.
+    std::uint32_t notCheckedMask = 0;
+    std::uint32_t noteMask = 0;
+};
+
+// Checks one profile. Throws std::invalid_argument when memberProblems(member) is not empty.
+Result check(const Profile &profile, const Member &member);
+
+// Checks a stored row: check(*rowProfile(...)), or not checked when it has no profile.
+Result check(const catalogue::Catalogue &store, std::size_t row, const Member &member);
+
+// The section type about x and y the checks use for a profile when the member does not
+// choose one (table 7 of the code as commonly applied).
+SectionType defaultSectionType(const Profile &profile, char axis);
+
+// φ of formulas (8)–(9) for λ̄ ≥ 0 (п. 7.1.3); NaN for a negative or NaN λ̄.
+double bucklingPhi(double lambdaBar, SectionType type);
+
+// Flexural buckling about one axis; length in m, i in cm, Ry in MPa.
+Buckling buckling(char axis, double length, double i, double Ry, SectionType type);
+
+// ψ of table Ж.1 (2017 form, no restraint within the span) at α (not clamped here).
+double psiOfAlpha(double alpha, LoadKind load, Flange flange);
+
+// φb from φ1 (Annex Ж): φ1 up to 0.85, else min(1, 0.68 + 0.21·φ1).
+double phiBOfPhi1(double phi1);
+
+} // namespace design

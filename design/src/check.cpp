@@ -1,0 +1,590 @@
+#include "design/check.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace design {
+namespace {
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+bool positive(double v)
+{
+    return std::isfinite(v) && v > 0.0;
+}
+
+// A number as short as it reads back: "45", "10.2".
+std::string shortNumber(double v)
+{
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return error == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+struct TypeCoefficients {
+    double alpha, beta, node; // node: the λ̄ from which φ = 7.6/λ̄²
+};
+
+// Table 7 of the code: α and β of formula (9), and where the table turns to 7.6/λ̄².
+TypeCoefficients coefficients(SectionType type)
+{
+    switch (type) {
+    case SectionType::A:
+        return {0.03, 0.06, 3.8};
+    case SectionType::B:
+        return {0.04, 0.09, 4.4};
+    case SectionType::C:
+        return {0.04, 0.14, 5.8};
+    }
+    return {0.04, 0.14, 5.8};
+}
+
+// The steel row for the profile, or the reason there is none.
+bool chooseSteel(const Profile &p, const Steel &steel, Result &r)
+{
+    if (steel.isTyped()) {
+        r.steel.Ry = steel.typedRy();
+        r.steel.Rs = shearFactor * r.steel.Ry;
+        return true;
+    }
+    // ГОСТ Р 57837 beams take the grades of their own table and the shaped ones.
+    Product product = p.product;
+    if (product == Product::Beam57837 && steel.rows(product).empty())
+        product = Product::Shaped;
+    const double t = p.thickness;
+    if (!positive(t)) {
+        r.notChecked = "не проверено: у профиля нет толщины для выбора Ry";
+        return false;
+    }
+    const SteelRow *row = steel.row(product, t);
+    if (!row) {
+        const std::string table(productTable(product));
+        r.notChecked = steel.rows(product).empty()
+                           ? "не проверено: " + std::string(steel.name()) + " нет в таблице " + table
+                           : "не проверено: " + std::string(steel.name()) + " не имеет Ry для t = " + shortNumber(t)
+                                 + " мм в таблице " + table;
+        return false;
+    }
+    r.steel = {row->grade, row->table, t, row->Ryn, row->Run, row->Ry, row->Ru, shearFactor * row->Ry, row->agreement};
+    return true;
+}
+
+// The first of the named profile values that is missing, or nullptr.
+template <std::size_t N> const char *firstMissing(const std::pair<const char *, double> (&values)[N])
+{
+    for (const auto &[name, value] : values)
+        if (!positive(value))
+            return name;
+    return nullptr;
+}
+
+bool hasValues(Result &r, const char *missing)
+{
+    if (!missing)
+        return true;
+    r.notChecked = std::string("не проверено: у профиля нет значения ") + missing;
+    return false;
+}
+
+// The texts of Result::notCheckedList and Result::notes, in the order they are listed.
+enum class Remark {
+    // not checked
+    NoLambdaU,
+    NoShear,
+    BracedFlange,
+    NoLateralTorsional,
+    NoDeflection,
+    LocalBuckling,
+    FlexuralTorsional,
+    WithBending,
+    NetSection,
+    // notes
+    GrossArea,
+    PsiForm,
+    TypedRy,
+    OneTranscriptionB3,
+    OneTranscriptionB4,
+    OneTranscriptionB5,
+};
+
+constexpr std::string_view remarks[] = {
+    "Предельная гибкость (λu не задана)",
+    "Прочность на срез (Q не задана)",
+    "Устойчивость плоской формы изгиба: сжатый пояс раскреплён по длине (l_b не задана)",
+    "Устойчивость плоской формы изгиба: проверяется только для двутавров и швеллеров",
+    "Прогиб (не заданы пролёт и нормативная нагрузка)",
+    "Местная устойчивость стенки и полок",
+    "Изгибно-крутильная форма потери устойчивости тавров и швеллеров",
+    "Сжатие или растяжение с изгибом (N вместе с M)",
+    "Ослабление сечения отверстиями (сечение нетто)",
+    "Площадь брутто: отверстия не вычитаются",
+    "ψ по табл. Ж.1 в редакции 2017 г. (без закреплений в пролёте), без поздних изменений",
+    "Ry задано вручную и принято для всех профилей",
+    "Ry по одной выписке таблицы В.3: сверить с официальным текстом",
+    "Ry по одной выписке таблицы В.4: сверить с официальным текстом",
+    "Ry по одной выписке таблицы В.5: сверить с официальным текстом",
+};
+
+std::uint32_t bit(Remark remark)
+{
+    return std::uint32_t(1) << static_cast<unsigned>(remark);
+}
+
+std::vector<std::string_view> remarkTexts(std::uint32_t mask)
+{
+    std::vector<std::string_view> texts;
+    for (std::size_t i = 0; i < std::size(remarks); ++i)
+        if (mask & (std::uint32_t(1) << i))
+            texts.push_back(remarks[i]);
+    return texts;
+}
+
+Remark oneTranscription(std::string_view table)
+{
+    return table == "В.3"   ? Remark::OneTranscriptionB3
+           : table == "В.4" ? Remark::OneTranscriptionB4
+                            : Remark::OneTranscriptionB5;
+}
+
+struct Adder {
+    Result &r;
+    void check(CheckId id, double u) { r.outcomes[r.outcomeCount++] = {id, u}; }
+    void notChecked(Remark remark) { r.notCheckedMask |= bit(remark); }
+    void note(Remark remark) { r.noteMask |= bit(remark); }
+};
+
+void slenderness(const Member &m, Result &r, Adder &add, CheckId id)
+{
+    if (!m.lambdaU) {
+        add.notChecked(Remark::NoLambdaU);
+        return;
+    }
+    double largest = 0.0;
+    for (std::size_t a = 0; a < r.stability.axisCount; ++a)
+        largest = std::max(largest, r.stability.axes[a].lambda);
+    r.slenderness = {largest, *m.lambdaU};
+    add.check(id, largest / *m.lambdaU);
+}
+
+// φ for λ̄ ≥ 0 by formulas (8)–(9); delta receives δ, 0 where φ = 7.6/λ̄². Formula (8),
+// φ = 0.5·(δ − √(δ² − 39.48·λ̄²))/λ̄², is written as 19.74/(δ + √(δ² − 39.48·λ̄²)): the same
+// number without the cancellation at small λ̄, and 1/(1 − α) at λ̄ = 0 (then held at 1).
+inline double phiAndDelta(double lambdaBar, const TypeCoefficients &c, double &delta)
+{
+    if (lambdaBar >= c.node) {
+        delta = 0.0;
+        return std::min(1.0, 7.6 / (lambdaBar * lambdaBar));
+    }
+    delta = 9.87 * (1.0 - c.alpha + c.beta * lambdaBar) + lambdaBar * lambdaBar;
+    const double root = std::sqrt(std::max(0.0, delta * delta - 39.48 * lambdaBar * lambdaBar));
+    return std::min(1.0, 19.74 / (delta + root));
+}
+
+// One axis's λ only: what the slenderness limit of a tensioned member reads.
+inline void slendernessAxis(Buckling &b, char axis, double length, double i)
+{
+    b.axis = axis;
+    b.length = length;
+    b.i = i;
+    b.lambda = length * 100.0 / i;
+}
+
+// One axis's buckling; root = √(Ry/E).
+inline void bucklingAxis(Buckling &b, char axis, double length, double i, double root, SectionType type)
+{
+    slendernessAxis(b, axis, length, i);
+    const TypeCoefficients c = coefficients(type);
+    b.type = type;
+    b.alpha = c.alpha;
+    b.beta = c.beta;
+    b.lambdaBar = b.lambda * root;
+    b.elastic = b.lambdaBar >= c.node;
+    b.phi = phiAndDelta(b.lambdaBar, c, b.delta);
+}
+
+inline bool hasMinimumAxis(const Profile &p)
+{
+    return p.shape == Shape::Angle || p.shape == Shape::ZSection;
+}
+
+// λ about x, y (and v) for the member's lengths, into r.stability; with φ when buckling.
+void bucklingAxes(const Profile &p, const Member &m, double Ry, Result &r, bool buckles)
+{
+    StabilityValues &s = r.stability;
+    s.axisCount = hasMinimumAxis(p) ? 3 : 2;
+    const char names[] = {'x', 'y', 'v'};
+    const double lengths[] = {m.lx, m.ly, std::min(m.lx, m.ly)};
+    const double radii[] = {p.ix, p.iy, p.imin};
+    if (!buckles) {
+        for (std::size_t a = 0; a < s.axisCount; ++a)
+            slendernessAxis(s.axes[a], names[a], lengths[a], radii[a]);
+        return;
+    }
+    const SectionType types[] = {m.typeX.value_or(defaultSectionType(p, 'x')),
+                                 m.typeY.value_or(defaultSectionType(p, 'y')), SectionType::C};
+    const double root = std::sqrt(Ry / elasticModulus);
+    for (std::size_t a = 0; a < s.axisCount; ++a)
+        bucklingAxis(s.axes[a], names[a], lengths[a], radii[a], root, types[a]);
+    s.phi = s.axes[0].phi;
+    s.governingAxis = s.axes[0].axis;
+    for (std::size_t a = 1; a < s.axisCount; ++a)
+        if (s.axes[a].phi < s.phi) {
+            s.phi = s.axes[a].phi;
+            s.governingAxis = s.axes[a].axis;
+        }
+}
+
+bool compression(const Profile &p, const Member &m, Result &r, Adder &add)
+{
+    if (!hasValues(r,
+                   firstMissing({{"A", p.A}, {"ix", p.ix}, {"iy", p.iy}, {"imin", hasMinimumAxis(p) ? p.imin : 1.0}})))
+        return false;
+    const double capacity = p.A * r.steel.Ry * m.gammaC / 10.0; // kN
+    // п. 7.1.1, formula (5), on the gross area.
+    add.check(CheckId::CompressionStrength, m.N / capacity);
+    // п. 7.1.3, formula (7), the smallest φ of the axes.
+    bucklingAxes(p, m, r.steel.Ry, r, true);
+    add.check(CheckId::Stability, m.N / (r.stability.phi * capacity));
+    // п. 10.4.1, table 32: λu as the user gives it.
+    slenderness(m, r, add, CheckId::Slenderness);
+    add.notChecked(Remark::LocalBuckling);
+    if (p.shape == Shape::Tee || p.shape == Shape::Channel || p.shape == Shape::CSection)
+        add.notChecked(Remark::FlexuralTorsional);
+    add.notChecked(Remark::WithBending);
+    add.notChecked(Remark::NetSection);
+    return true;
+}
+
+bool tension(const Profile &p, const Member &m, Result &r, Adder &add)
+{
+    const bool lengths = m.lambdaU.has_value();
+    const bool minAxis = lengths && hasMinimumAxis(p);
+    if (!hasValues(r, firstMissing({{"A", p.A},
+                                    {"ix", lengths ? p.ix : 1.0},
+                                    {"iy", lengths ? p.iy : 1.0},
+                                    {"imin", minAxis ? p.imin : 1.0}})))
+        return false;
+    // п. 7.1.1, formula (5), with the gross area for An.
+    add.check(CheckId::TensionStrength, m.N / (p.A * r.steel.Ry * m.gammaC / 10.0));
+    add.note(Remark::GrossArea);
+    if (lengths)
+        bucklingAxes(p, m, r.steel.Ry, r, false); // λ only: a tensioned member does not buckle
+    // п. 10.4.2, table 33: λu as the user gives it.
+    slenderness(m, r, add, CheckId::TensionSlenderness);
+    add.notChecked(Remark::WithBending);
+    add.notChecked(Remark::NetSection);
+    return true;
+}
+
+bool bending(const Profile &p, const Member &m, Result &r, Adder &add)
+{
+    const bool lateral = m.lb && (p.shape == Shape::IBeam || p.shape == Shape::Channel);
+    const bool deflection = m.span.has_value();
+    const bool roundTube = p.shape == Shape::RoundTube;
+    const double one = 1.0;
+    if (!hasValues(r, firstMissing({{"Wx", p.Wx},
+                                    {"Sx", m.Q && !roundTube ? p.Sx : one},
+                                    {"A", m.Q && roundTube ? p.A : one},
+                                    {"s", m.Q && !roundTube ? p.s : one},
+                                    {"Ix", m.Q || lateral || deflection ? p.Ix : one},
+                                    {"Iy", lateral ? p.Iy : one},
+                                    {"It", lateral ? p.It : one},
+                                    {"h", lateral ? p.h : one}})))
+        return false;
+    const double Ry = r.steel.Ry;
+    // п. 8.2.1, formula (41): M/(Wn,min·Ry·γc) with the stored (smaller) modulus.
+    add.check(CheckId::BendingStrength, m.M * 1000.0 / (p.Wx * Ry * m.gammaC));
+
+    // п. 8.2.1, formula (42): τ = Q·S/(I·tw) ≤ Rs·γc; a round tube's largest τ is 2Q/A.
+    if (m.Q) {
+        ShearValues &s = r.shear;
+        s.Rs = r.steel.Rs;
+        if (roundTube) {
+            s.tw = 0.0;
+            s.tau = 20.0 * *m.Q / p.A;
+        } else {
+            s.tw = p.shape == Shape::RectTube ? 2.0 * p.s : p.s;
+            s.tau = 100.0 * *m.Q * p.Sx / (p.Ix * s.tw);
+        }
+        add.check(CheckId::Shear, s.tau / (s.Rs * m.gammaC));
+    } else {
+        add.notChecked(Remark::NoShear);
+    }
+
+    // п. 8.4.1, formula (69), φb by Annex Ж (a beam without restraints inside the span).
+    if (lateral) {
+        LateralTorsionalValues &l = r.lateralTorsional;
+        l.lb = *m.lb;
+        const double lb = *m.lb * 1000.0; // mm
+        l.alpha = std::clamp(1.54 * (p.It / p.Iy) * (lb / p.h) * (lb / p.h), 0.1, 400.0);
+        l.psi = psiOfAlpha(l.alpha, m.load, m.flange);
+        l.phi1 = l.psi * (p.Iy / p.Ix) * (p.h / lb) * (p.h / lb) * elasticModulus / Ry;
+        if (p.shape == Shape::Channel)
+            l.phi1 *= 0.7;
+        l.phiB = phiBOfPhi1(l.phi1);
+        add.check(CheckId::LateralTorsional, m.M * 1000.0 / (l.phiB * p.Wx * Ry * m.gammaC));
+        add.note(Remark::PsiForm);
+    } else {
+        add.notChecked(m.lb ? Remark::NoLateralTorsional : Remark::BracedFlange);
+    }
+
+    // СП 20.13330, table Д.1: f ≤ L/n, from the normative load.
+    if (deflection) {
+        DeflectionValues &d = r.deflection;
+        const double L = *m.span * 1000.0;             // mm
+        const double EI = elasticModulus * p.Ix * 1e4; // N·mm²
+        d.f = m.qn ? 5.0 * *m.qn * L * L * L * L / (384.0 * EI) : *m.pn * 1000.0 * L * L * L / (48.0 * EI);
+        d.n = m.deflectionLimit;
+        d.limit = L / d.n;
+        add.check(CheckId::Deflection, d.f / d.limit);
+    } else {
+        add.notChecked(Remark::NoDeflection);
+    }
+    add.notChecked(Remark::LocalBuckling);
+    add.notChecked(Remark::WithBending);
+    add.notChecked(Remark::NetSection);
+    return true;
+}
+
+// Every rule on a member's inputs, once: report(input, symbol, text) for each broken one,
+// in the order memberProblems lists them. A template so that check() pays for no strings.
+template <typename Report> void inspect(const Member &m, Report &&report)
+{
+    constexpr std::string_view mustBePositive = "должно быть больше нуля";
+    const auto positiveIfGiven = [&](std::string_view input, std::string_view symbol, const std::optional<double> &v) {
+        if (v && !positive(*v))
+            report(input, symbol, mustBePositive);
+    };
+    if (m.steel.isTyped() && !(positive(m.steel.typedRy()) && m.steel.typedRy() <= 1000.0))
+        report("steel", "Ry", "должно быть больше нуля и не больше 1000 МПа");
+    if (!(positive(m.gammaC) && m.gammaC <= 1.2))
+        report("gammaC", "γc", "должно быть больше нуля и не больше 1.2");
+    positiveIfGiven("lambdaU", "λu", m.lambdaU);
+    switch (m.kind) {
+    case MemberKind::Compression:
+    case MemberKind::Tension:
+        if (!positive(m.N))
+            report("N", "N", mustBePositive);
+        if (m.kind == MemberKind::Compression || m.lambdaU) {
+            if (!positive(m.lx))
+                report("lx", "lx", mustBePositive);
+            if (!positive(m.ly))
+                report("ly", "ly", mustBePositive);
+        }
+        break;
+    case MemberKind::Bending:
+        if (!positive(m.M))
+            report("M", "M", mustBePositive);
+        positiveIfGiven("Q", "Q", m.Q);
+        positiveIfGiven("lb", "l_b", m.lb);
+        positiveIfGiven("span", "L", m.span);
+        positiveIfGiven("qn", "qn", m.qn);
+        positiveIfGiven("pn", "Pn", m.pn);
+        if (!positive(m.deflectionLimit))
+            report("deflectionLimit", "n", mustBePositive);
+        if (m.qn && m.pn)
+            report("pn", "нормативная нагрузка", "задайте qn или Pn, не обе");
+        else if (m.span && !m.qn && !m.pn)
+            report("qn", "прогиб", "к пролёту нужна нормативная нагрузка qn или Pn");
+        else if (!m.span && (m.qn || m.pn))
+            report("span", "прогиб", "к нормативной нагрузке нужен пролёт");
+        break;
+    }
+}
+
+bool accepted(const Member &m)
+{
+    bool ok = true;
+    inspect(m, [&](std::string_view, std::string_view, std::string_view) { ok = false; });
+    return ok;
+}
+
+void requireAccepted(const Member &m)
+{
+    if (!accepted(m))
+        throw std::invalid_argument(memberProblems(m).front().reason);
+}
+
+} // namespace
+
+char sectionTypeLetter(SectionType type)
+{
+    return type == SectionType::A ? 'a' : type == SectionType::B ? 'b' : 'c';
+}
+
+std::string_view checkKey(CheckId id)
+{
+    switch (id) {
+    case CheckId::CompressionStrength:
+    case CheckId::TensionStrength:
+        return "strength";
+    case CheckId::Stability:
+        return "stability";
+    case CheckId::Slenderness:
+    case CheckId::TensionSlenderness:
+        return "slenderness";
+    case CheckId::BendingStrength:
+        return "bending";
+    case CheckId::Shear:
+        return "shear";
+    case CheckId::LateralTorsional:
+        return "ltb";
+    case CheckId::Deflection:
+        return "deflection";
+    }
+    return {};
+}
+
+std::string_view checkName(CheckId id)
+{
+    switch (id) {
+    case CheckId::CompressionStrength:
+        return "Прочность при центральном сжатии, п. 7.1.1";
+    case CheckId::TensionStrength:
+        return "Прочность при центральном растяжении, п. 7.1.1";
+    case CheckId::Stability:
+        return "Устойчивость при центральном сжатии, п. 7.1.3";
+    case CheckId::Slenderness:
+        return "Предельная гибкость сжатого элемента, п. 10.4.1";
+    case CheckId::TensionSlenderness:
+        return "Предельная гибкость растянутого элемента, п. 10.4.2";
+    case CheckId::BendingStrength:
+        return "Прочность при изгибе, п. 8.2.1";
+    case CheckId::Shear:
+        return "Прочность на срез, п. 8.2.1";
+    case CheckId::LateralTorsional:
+        return "Устойчивость плоской формы изгиба, п. 8.4.1, приложение Ж";
+    case CheckId::Deflection:
+        return "Прогиб, СП 20.13330, табл. Д.1";
+    }
+    return {};
+}
+
+SectionType defaultSectionType(const Profile &profile, char axis)
+{
+    switch (profile.shape) {
+    case Shape::RoundTube:
+    case Shape::RectTube:
+        return SectionType::A;
+    case Shape::IBeam:
+        return axis == 'x' && profile.rolledIBeam && profile.h > 500.0 ? SectionType::A : SectionType::B;
+    default:
+        return SectionType::C;
+    }
+}
+
+double bucklingPhi(double lambdaBar, SectionType type)
+{
+    if (!(lambdaBar >= 0.0))
+        return notANumber;
+    double delta = 0.0;
+    return phiAndDelta(lambdaBar, coefficients(type), delta);
+}
+
+Buckling buckling(char axis, double length, double i, double Ry, SectionType type)
+{
+    Buckling b;
+    bucklingAxis(b, axis, length, i, std::sqrt(Ry / elasticModulus), type);
+    return b;
+}
+
+double psiOfAlpha(double alpha, LoadKind load, Flange flange)
+{
+    const bool top = flange == Flange::Top;
+    if (load == LoadKind::Uniform) {
+        if (alpha <= 40.0)
+            return (top ? 1.6 : 3.8) + 0.08 * alpha;
+        return (top ? 3.15 : 5.35) + 0.04 * alpha - 2.7e-5 * alpha * alpha;
+    }
+    if (alpha <= 40.0)
+        return (top ? 1.75 : 5.05) + 0.09 * alpha;
+    return (top ? 3.3 : 6.6) + 0.053 * alpha - 4.5e-5 * alpha * alpha;
+}
+
+double phiBOfPhi1(double phi1)
+{
+    return phi1 <= 0.85 ? phi1 : std::min(1.0, 0.68 + 0.21 * phi1);
+}
+
+std::vector<MemberProblem> memberProblems(const Member &m)
+{
+    std::vector<MemberProblem> out;
+    inspect(m, [&](std::string_view input, std::string_view symbol, std::string_view text) {
+        out.push_back({input, std::string(symbol) + ": " + std::string(text)});
+    });
+    return out;
+}
+
+std::vector<std::string_view> Result::notCheckedList() const
+{
+    return remarkTexts(notCheckedMask);
+}
+
+std::vector<std::string_view> Result::notes() const
+{
+    return remarkTexts(noteMask);
+}
+
+const CheckOutcome *Result::find(CheckId id) const
+{
+    for (const CheckOutcome &c : checks())
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
+Result check(const Profile &profile, const Member &member)
+{
+    requireAccepted(member);
+    Result r;
+    r.utilisation = notANumber;
+    if (!chooseSteel(profile, member.steel, r))
+        return r;
+    Adder add{r};
+    bool done = false;
+    switch (member.kind) {
+    case MemberKind::Compression:
+        done = compression(profile, member, r, add);
+        break;
+    case MemberKind::Tension:
+        done = tension(profile, member, r, add);
+        break;
+    case MemberKind::Bending:
+        done = bending(profile, member, r, add);
+        break;
+    }
+    if (!done) {
+        r.outcomeCount = 0;
+        r.notCheckedMask = r.noteMask = 0;
+        return r;
+    }
+    if (member.steel.isTyped())
+        add.note(Remark::TypedRy);
+    else if (r.steel.agreement < 2)
+        add.note(oneTranscription(r.steel.table));
+    r.checked = true;
+    r.utilisation = r.outcomes[0].utilisation;
+    r.governing = r.outcomes[0].id;
+    for (const CheckOutcome &c : r.checks())
+        if (c.utilisation > r.utilisation) {
+            r.utilisation = c.utilisation;
+            r.governing = c.id;
+        }
+    return r;
+}
+
+Result check(const catalogue::Catalogue &store, std::size_t row, const Member &member)
+{
+    if (const std::optional<Profile> profile = rowProfile(store, row))
+        return check(*profile, member);
+    requireAccepted(member);
+    Result r;
+    r.utilisation = notANumber;
+    r.notChecked = "не проверено: профиля нет в таблицах размеров каталога";
+    return r;
+}
+
+} // namespace design

@@ -1,0 +1,174 @@
+#include "design/check.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "catalogue/sectiontable.h"
+#include "sections/extended.h"
+#include "sections/profiles.h"
+#include "shapes/rowshape.h"
+
+namespace design {
+namespace {
+
+constexpr double missing = std::numeric_limits<double>::quiet_NaN();
+
+// Shape and steel table by the profile kind; section (0: none) picks out ГОСТ Р 57837.
+Profile classified(sections::Kind kind, int section)
+{
+    using K = sections::Kind;
+    Profile p;
+    switch (kind) {
+    case K::EqualAngle:
+    case K::UnequalAngle:
+        p.shape = Shape::Angle;
+        p.product = Product::Shaped;
+        break;
+    case K::ChannelSloped:
+    case K::ChannelParallel:
+        p.shape = Shape::Channel;
+        p.product = Product::Shaped;
+        break;
+    case K::BentChannel:
+        p.shape = Shape::Channel;
+        p.product = Product::Sheet;
+        break;
+    case K::IBeamSloped:
+    case K::IBeamParallel:
+        // Every I-beam standard of the catalogue is a rolled one.
+        p.shape = Shape::IBeam;
+        p.product = Product::Shaped;
+        p.rolledIBeam = true;
+        if (const catalogue::SectionInfo *info = catalogue::sectionByNumber(section))
+            if (info->text.find("57837") != std::string_view::npos)
+                p.product = Product::Beam57837;
+        break;
+    case K::Tee:
+        p.shape = Shape::Tee;
+        p.product = Product::Shaped;
+        break;
+    case K::CSection:
+        p.shape = Shape::CSection;
+        p.product = Product::Sheet;
+        break;
+    case K::ZSection:
+        p.shape = Shape::ZSection;
+        p.product = Product::Sheet;
+        break;
+    case K::WeldedRoundTube:
+    case K::SeamlessRoundTube:
+        p.shape = Shape::RoundTube;
+        p.product = Product::Sheet;
+        break;
+    case K::HollowSection:
+        p.shape = Shape::RectTube;
+        p.product = Product::Sheet;
+        break;
+    }
+    return p;
+}
+
+double dimension(const sections::Dimensions &d, std::initializer_list<std::string_view> names)
+{
+    for (const std::string_view name : names)
+        if (const auto found = d.find(name); found != d.end())
+            return found->second;
+    return missing;
+}
+
+// h, b, s, t and the steel table's thickness from the dimensions the profile is built
+// from (mm, exactly as the tables write them): angles take their leg thickness as s and
+// t, tubes and bent profiles their wall.
+void setPlates(Profile &p, const sections::Dimensions &d)
+{
+    p.b = dimension(d, {"b", "D"});
+    p.h = dimension(d, {"h", "D", "b"});
+    p.t = dimension(d, {"t", "s"});
+    p.s = dimension(d, {"s", "t"});
+    // To a micrometre, so that a wall of 3.9 mm typed or computed as 3.9000000000000004 lands
+    // on the steel row up to 3.9 mm.
+    p.thickness = std::round((p.product == Product::Sheet ? p.s : p.t) * 1000.0) / 1000.0;
+}
+
+bool needsImin(Shape shape)
+{
+    return shape == Shape::Angle || shape == Shape::ZSection;
+}
+
+double imin(sections::Kind kind, const sections::Dimensions &d)
+{
+    const sections::ExtendedValues extended = sections::extendedValues(kind, d);
+    return extended.imin ? *extended.imin : missing;
+}
+
+} // namespace
+
+std::optional<Profile> rowProfile(const catalogue::Catalogue &store, std::size_t row)
+{
+    const int typeField = store.fieldIndex("Type"), markaField = store.fieldIndex("Marka");
+    if (typeField < 0 || markaField < 0 || row >= store.rowCount())
+        return std::nullopt;
+    const std::string_view type = store.text(row, std::size_t(typeField));
+    const catalogue::SectionInfo *section = catalogue::sectionByType(type);
+    if (!section)
+        return std::nullopt;
+    const std::optional<shapes::RowShape> shape = shapes::rowShape(type, store.text(row, std::size_t(markaField)));
+    if (!shape)
+        return std::nullopt;
+
+    Profile p = classified(shape->kind, section->number);
+    setPlates(p, shape->dimensions);
+    const auto value = [&](std::string_view field) {
+        const int index = store.fieldIndex(field);
+        return index < 0 ? missing : store.number(row, std::size_t(index));
+    };
+    p.A = value("A");
+    p.P = value("P");
+    p.Ix = value("Ix");
+    p.Iy = value("Iy");
+    p.It = value("It");
+    p.Wx = value("Wx");
+    p.Sx = value("Sx");
+    p.ix = value("I0x");
+    p.iy = value("I0y");
+    if (needsImin(p.shape)) {
+        try {
+            p.imin = imin(shape->kind, shape->dimensions);
+        } catch (const std::invalid_argument &) {
+            p.imin = missing;
+        }
+    }
+    return p;
+}
+
+std::vector<std::optional<Profile>> catalogueProfiles(const catalogue::Catalogue &store)
+{
+    std::vector<std::optional<Profile>> profiles;
+    profiles.reserve(store.rowCount());
+    for (std::size_t row = 0; row < store.rowCount(); ++row)
+        profiles.push_back(rowProfile(store, row));
+    return profiles;
+}
+
+Profile geometryProfile(sections::Kind kind, const sections::Dimensions &dimensions, int section)
+{
+    const sections::SectionValues v = sections::sectionValues(kind, dimensions);
+    Profile p = classified(kind, section);
+    setPlates(p, dimensions);
+    p.A = v.A;
+    p.P = v.P;
+    p.Ix = v.Ix;
+    p.Iy = v.Iy;
+    p.It = v.It;
+    p.Wx = v.Wx;
+    p.Sx = v.Sx;
+    p.ix = v.I0x;
+    p.iy = v.I0y;
+    if (needsImin(p.shape))
+        p.imin = imin(kind, dimensions);
+    return p;
+}
+
+} // namespace design

@@ -1,0 +1,32 @@
+# Runs balkosbor-table --check as a user would and checks its output and exit codes.
+#   cmake -DTOOL=path [-DEMULATOR=wine] -P run_check.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/tool.cmake)
+
+# The worked column: 30К1 of ГОСТ 26020-83, 6 m, С255, 1500 kN; the lightest column of
+# the section that passes is 26К3.
+run(--check compression --n 1500 --lx 6 --ly 6 --steel С255 --section 11 --passing)
+expect("code EQUAL 0" "compression: exit ${code}: ${err}")
+expect("err STREQUAL \"\"" "compression: error output ${err}")
+string(FIND "${out}" "section,type,designation,P,t_ry,Ry,utilisation,governing,type_x,type_y,lambda_x,lambda_y,lambda_v,phi,u_strength,u_stability,u_slenderness\n" at)
+expect("at EQUAL 0" "compression: the header is not the first line: ${out}")
+string(REGEX MATCH "\n([^\n]*)\n" first "${out}")
+expect("CMAKE_MATCH_1 MATCHES \"^11,[^,]+,26К3,83.13,15.5,240,0.956,stability,\"" "compression: the lightest passing is ${CMAKE_MATCH_1}")
+string(FIND "${out}" "\n11,Двутавры колонные по ГОСТ 26020-83,30К1,84.77,13.5,240,0.830,stability,b,b,46.3,80.0,,0.697,0.579,0.830,\n" at)
+expect("at GREATER 0" "compression: no worked row 30К1 in ${out}")
+
+# The worked beam, found by its designation.
+run(--check=beam --m=36 --q=24 --lb=6 --span=6 --qn=6.5 --steel=C255 --find=30Б1 --section=9)
+expect("code EQUAL 0" "beam: exit ${code}: ${err}")
+expect("out STREQUAL \"section,type,designation,P,t_ry,Ry,utilisation,governing,u_bending,u_shear,alpha,psi,phi_b,u_ltb,f,u_deflection\n9,Двутавры нормальные (Б) по ГОСТ 26020-83,30Б1,32.90,8.5,250,0.948,ltb,0.337,0.109,15.91,2.873,0.355,0.948,8.4,0.281\n\"" "beam: ${out}")
+
+foreach(bad "--check;compression;--n;1500;--lx;6;--steel;С255"
+            "--check;compression;--n;x;--lx;6;--ly;6;--steel;С255"
+            "--check;beam;--m;10;--steel;С999"
+            "--check;tension;--n;-1;--ry;240"
+            "--n;5"
+            "--check;tension;--n;5")
+  run(${bad})
+  expect("code EQUAL 2" "${bad}: exit ${code}, 2 expected")
+  expect("out STREQUAL \"\"" "${bad}: standard output ${out}")
+  expect("err MATCHES \"^balkosbor-table: [^\n]+\nusage: balkosbor-table\"" "${bad}: error output ${err}")
+endforeach()
