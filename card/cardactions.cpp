@@ -54,7 +54,7 @@ void showProperties(QTreeWidget *tree, const std::vector<PropertyGroup> &groups)
         heading->setFont(0, bold);
         heading->setFlags(Qt::ItemIsEnabled);
         for (const PropertyRow &row : group.rows) {
-            auto *item = new QTreeWidgetItem(tree, {row.symbol, row.value, row.unit});
+            auto *item = new QTreeWidgetItem(tree, {row.symbol, shownValue(row.value), row.unit});
             item->setData(0, Qt::UserRole, row.key);
             item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
             for (int column = 0; column < 3; ++column)

@@ -73,7 +73,7 @@ void paintTable(QPainter &painter, const QRectF &area, const std::vector<Propert
             painter.drawText(QRectF(x + metrics.height(), y, symbolWidth, line), Qt::AlignLeft | Qt::AlignVCenter,
                              row.symbol);
             painter.drawText(QRectF(x + symbolWidth, y, valueWidth, line), Qt::AlignRight | Qt::AlignVCenter,
-                             row.value);
+                             shownValue(row.value));
             painter.drawText(QRectF(x + symbolWidth + valueWidth + metrics.height() * 0.6, y, width, line),
                              Qt::AlignLeft | Qt::AlignVCenter, row.unit);
             y += line;

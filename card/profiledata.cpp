@@ -5,6 +5,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include <QLocale>
+
+#include "gridexport.h"
 #include "sections/extended.h"
 #include "sections/format.h"
 
@@ -96,6 +99,11 @@ QString decimalText(double value, int decimals)
             text.chop(1);
     }
     return text;
+}
+
+QString shownValue(const QString &written)
+{
+    return gridexport::cellText(written, true, QLocale().decimalPoint());
 }
 
 QString cardTitle(const ProfileData &profile)

@@ -25,6 +25,10 @@ QString familyName(sections::Kind kind);
 // A number with at most `decimals` decimals and no trailing zeros: 12.5, 100.
 QString decimalText(double value, int decimals);
 
+// A value as the card shows it, on screen and on paper: a plain decimal number ("12.5")
+// with the current locale's decimal separator; any other text as it is.
+QString shownValue(const QString &written);
+
 // The card's title line: the designation, or the family's name for a typed profile.
 QString cardTitle(const ProfileData &profile);
 

@@ -22,10 +22,11 @@ const QColor dimensionColour(25, 60, 125);
 const QColor axisColour(175, 40, 40);
 const QColor principalColour(25, 120, 60);
 
-// A millimetre value as a drawing writes it: at most two decimals, no trailing zeros.
+// A millimetre value as a drawing writes it: at most two decimals, no trailing zeros, the
+// locale's decimal separator.
 QString millimetres(double value)
 {
-    return decimalText(value, 2);
+    return shownValue(decimalText(value, 2));
 }
 
 QPainterPath outlinePath(const sections::Shape &shape)

@@ -1,7 +1,8 @@
-// Feeds arbitrary text to the expression parser in both its syntaxes, to the data set's
-// filter and to requirements over a small catalogue. Any crash, sanitizer report or
-// disagreement is a fault: the filter accepts exactly what the parser accepts, and every
-// row a requirement selects meets every bound, lightest first.
+// Feeds arbitrary text to the expression parser in its syntaxes, to the data set's filter
+// and to requirements over a small catalogue. Any crash, sanitizer report or disagreement
+// is a fault: the filter accepts exactly what the parser accepts, a filter with units
+// reads every plain filter alike, and every row a requirement selects meets every bound,
+// lightest first.
 
 #include <cstdint>
 #include <cstdlib>
@@ -55,10 +56,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     const auto &fields = t.data.fields();
 
     bool parsed = true;
+    std::vector<catalogue::Comparison> plain;
     try {
-        catalogue::parseExpression(text, fields, catalogue::Syntax::Filter);
+        plain = catalogue::parseExpression(text, fields, catalogue::Syntax::Filter);
     } catch (const catalogue::FilterError &) {
         parsed = false;
+    }
+    try {
+        const auto withUnits = catalogue::parseExpression(text, fields, catalogue::Syntax::FilterWithUnits);
+        if (parsed && withUnits.size() != plain.size())
+            std::abort();
+        for (std::size_t i = 0; i < withUnits.size(); ++i)
+            if (parsed && (withUnits[i].number != plain[i].number || withUnits[i].field != plain[i].field))
+                std::abort();
+    } catch (const catalogue::FilterError &) {
+        if (parsed)
+            std::abort();
     }
     bool filtered = true;
     try {

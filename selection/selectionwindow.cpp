@@ -82,6 +82,9 @@ SelectionWindow::SelectionWindow(TForm1 &main, QWidget *parent)
     QTableView *view = ui->resultsView;
     view->setModel(model_.get());
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    // However small the window, a few results show.
+    view->setMinimumHeight(view->horizontalHeader()->sizeHint().height()
+                           + 5 * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth());
     view->verticalHeader()->hide();
     view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view->setSortingEnabled(true);
@@ -145,16 +148,21 @@ void SelectionWindow::buildScope()
 
 void SelectionWindow::buildBounds()
 {
+    // Two blocks of columns side by side, P to Ix and Wx to It, so that the window fits a
+    // 1366×768 screen: label, from, to, unit, the bound from loads.
+    constexpr int blockColumns = 5;
+    const std::size_t perBlock = (selection::quantities().size() + 1) / 2;
     QGridLayout *grid = ui->boundsGrid;
     const auto header = [&](int column, const QString &text) {
         auto *label = new QLabel(text);
         label->setStyleSheet(QStringLiteral("color: palette(mid);"));
         grid->addWidget(label, 0, column);
     };
-    header(1, QStringLiteral("от"));
-    header(2, QStringLiteral("до"));
-    header(4, QStringLiteral("из нагрузок"));
-    int row = 1;
+    for (int block = 0; block < 2; ++block) {
+        header(block * blockColumns + 1, QStringLiteral("от"));
+        header(block * blockColumns + 2, QStringLiteral("до"));
+        header(block * blockColumns + 4, QStringLiteral("из нагрузок"));
+    }
     for (const Quantity &q : selection::quantities()) {
         const int field = query_->store().fieldIndex(q.field);
         if (field < 0)
@@ -166,7 +174,8 @@ void SelectionWindow::buildBounds()
         b.min = new QLineEdit;
         b.max = new QLineEdit;
         for (QLineEdit *box : {b.min, b.max}) {
-            box->setMaximumWidth(90);
+            box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000,0")) + 12);
+            box->setMaximumWidth(80);
             box->setObjectName(
                 QStringLiteral("%1_%2").arg(box == b.min ? QStringLiteral("min") : QStringLiteral("max"),
                                             QString::fromUtf8(q.field.data(), qsizetype(q.field.size()))));
@@ -174,15 +183,17 @@ void SelectionWindow::buildBounds()
         }
         label->setBuddy(b.min);
         b.derived = new QLabel;
-        grid->addWidget(label, row, 0);
-        grid->addWidget(b.min, row, 1);
-        grid->addWidget(b.max, row, 2);
-        grid->addWidget(new QLabel(q.unit()), row, 3);
-        grid->addWidget(b.derived, row, 4);
+        const int row = 1 + int(bounds_.size() % perBlock);
+        const int column = int(bounds_.size() / perBlock) * blockColumns;
+        grid->addWidget(label, row, column);
+        grid->addWidget(b.min, row, column + 1);
+        grid->addWidget(b.max, row, column + 2);
+        grid->addWidget(new QLabel(q.unit()), row, column + 3);
+        grid->addWidget(b.derived, row, column + 4);
         bounds_.push_back(b);
-        ++row;
     }
-    grid->setColumnStretch(4, 1);
+    grid->setColumnStretch(blockColumns - 1, 1);
+    grid->setColumnStretch(2 * blockColumns - 1, 1);
     // Tab goes through the bounds row by row, between the scope and the loads.
     QWidget *previous = ui->scopeTree;
     for (const BoundRow &b : bounds_) {

@@ -7,6 +7,8 @@
 
 #include "catalogue/cp1251.h"
 #include "catalogue/requirement.h"
+#include "catalogue/units.h"
+#include "quantities.h"
 #include "searchfield.h"
 
 #include "selectionwindow.h"
@@ -35,15 +37,19 @@ void attachSelectionWindow(TForm1 &main)
     QObject::connect(fromSearch, &QAction::triggered, &main, [&main] { selectionWindow(main)->open(); });
     main.addSearchMenuAction(fromSearch);
 
-    // A search text that reads as bounds ("Wx>=500", "Wx > 500 h<=40") is offered first.
+    // A search text that reads as bounds ("Wx>=500", "Wx > 500 h<=40", "h<=400мм") is
+    // offered first, with a note when a length bound without a unit looks meant in mm.
     main.searchField()->setLeadProvider([&main](const QString &text) -> std::optional<SearchField::LeadEntry> {
         try {
-            const catalogue::Requirement r = catalogue::parseRequirement(catalogue::utf8ToCp1251(text.toStdString()),
-                                                                         main.catalogueDataSet().fields());
+            const std::string typed = catalogue::utf8ToCp1251(catalogue::plainSuperscripts(text.toStdString()));
+            const auto &fields = main.catalogueDataSet().fields();
+            const catalogue::Requirement r = catalogue::parseRequirement(typed, fields);
             if (r.bounds.empty())
                 return std::nullopt;
-            return SearchField::LeadEntry{QStringLiteral("Подобрать: ") + text.trimmed(), QIcon(),
-                                          [&main, r] { selectionWindow(main)->open(r); }};
+            const QString note = selection::millimetreNote(typed, fields);
+            return SearchField::LeadEntry{QStringLiteral("Подобрать: ") + text.trimmed()
+                                              + (note.isEmpty() ? QString() : QStringLiteral(" · ") + note),
+                                          QIcon(), [&main, r] { selectionWindow(main)->open(r); }};
         } catch (const std::exception &) { // not a requirement: the search lists as usual
             return std::nullopt;
         }

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include "catalogue/cp1251.h"
 #include "catalogue/errors.h"
+#include "catalogue/units.h"
 #include "filter.h"
 
 namespace catalogue {
@@ -17,7 +19,9 @@ struct Token {
     TokenKind kind = TokenKind::End;
     std::string text; // name, unquoted text, operator, or the number as typed
     double number = 0.0;
-    std::size_t position = 0; // 1-based character position in the expression
+    std::size_t position = 0;   // 1-based character position in the expression
+    const Unit *unit = nullptr; // a number's unit; none: the stored unit
+    std::size_t unitPosition = 0;
 };
 
 bool isLetter(char c)
@@ -31,6 +35,16 @@ bool isDigit(char c)
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t';
+}
+// A Windows-1251 letter outside ASCII: А-я, Ё, ё.
+bool isCyrillic(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0xC0 || b == 0xA8 || b == 0xB8;
+}
+bool isUnitCharacter(char c)
+{
+    return isLetter(c) || isCyrillic(c) || isDigit(c) || c == '/';
 }
 char lower(char c)
 {
@@ -142,8 +156,9 @@ private:
         }
     }
 
-    // -?digits(.digits)? with ',' for '.' in a requirement; a letter or a second point
-    // right after it makes the whole a malformed number.
+    // -?digits(.digits)? with ',' for '.' in a requirement; outside a filter a unit may
+    // follow, with or without a space. A letter or a second point right after it makes
+    // the whole a malformed number.
     Token number(Token &t)
     {
         const bool comma = syntax_ == Syntax::Requirement;
@@ -165,21 +180,48 @@ private:
             }
             ++pos_;
         }
+        const std::size_t numberEnd = pos_;
+        if (syntax_ != Syntax::Filter)
+            unit(t);
         while (pos_ < s_.size()
                && (isLetter(s_[pos_]) || isDigit(s_[pos_]) || s_[pos_] == '.' || s_[pos_] == '_'
                    || (comma && s_[pos_] == ','))) {
             ++pos_;
             junk = true;
         }
-        t.text = std::string(s_.substr(start, pos_ - start));
+        t.text = std::string(s_.substr(start, (t.unit && !junk ? numberEnd : pos_) - start));
         if (junk || (!digits && !fraction) || (point && !fraction))
             fail("'" + t.text + "' is not a number", t.position);
+        // The unit's power of ten goes into the text, so that "400mm" reads as exactly 40.
+        if (t.unit && t.unit->exponent != 0)
+            plain += "e" + std::to_string(t.unit->exponent);
         const auto [end, error] =
-            std::from_chars(plain.data(), plain.data() + plain.size(), t.number, std::chars_format::fixed);
+            std::from_chars(plain.data(), plain.data() + plain.size(), t.number, std::chars_format::general);
         if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(t.number))
             fail("the number '" + t.text + "' is out of range", t.position);
         t.kind = TokenKind::Number;
         return t;
+    }
+
+    // A unit right after a number, or after spaces when it is one: "400mm", "400 mm". A
+    // word right after the number that is no unit is an error; after a space it is the
+    // next comparison's.
+    void unit(Token &t)
+    {
+        std::size_t at = pos_;
+        while (at < s_.size() && isSpace(s_[at]))
+            ++at;
+        std::size_t end = at;
+        while (end < s_.size() && isUnitCharacter(s_[end]))
+            ++end;
+        const std::string_view word = s_.substr(at, end - at);
+        if (const Unit *found = word.empty() ? nullptr : findUnit(word)) {
+            t.unit = found;
+            t.unitPosition = at + 1;
+            pos_ = end;
+        } else if (at == pos_ && !word.empty() && (isLetter(word.front()) || isCyrillic(word.front()))) {
+            fail("unknown unit '" + cp1251ToUtf8(word) + "' (mm, cm, cm2, cm3, cm4, kg/m...)", at + 1);
+        }
     }
 
     std::string_view s_;
@@ -221,7 +263,7 @@ public:
                 advance();
                 if (token_.kind == TokenKind::End)
                     fail("expected a comparison after AND", token_.position);
-            } else if (syntax_ == Syntax::Filter || token_.kind != TokenKind::Name) {
+            } else if (syntax_ != Syntax::Requirement || token_.kind != TokenKind::Name) {
                 fail("unexpected text after the comparison", token_.position);
             }
             out.push_back(comparison());
@@ -236,7 +278,7 @@ private:
     {
         if (token_.kind != TokenKind::Name)
             return false;
-        return syntax_ == Syntax::Filter ? token_.text == "AND" : sameIgnoringCase(token_.text, "AND");
+        return syntax_ != Syntax::Requirement ? token_.text == "AND" : sameIgnoringCase(token_.text, "AND");
     }
 
     Comparison comparison()
@@ -277,10 +319,25 @@ private:
         } else {
             if (!numbers)
                 fail("the field '" + name.text + "' holds texts and cannot be compared with a number", name.position);
+            if (value.unit)
+                checkUnit(name, field, *value.unit, value.unitPosition);
             c.numeric = true;
             c.number = value.number;
+            c.unit = value.unit ? std::string(value.unit->text) : std::string();
         }
         return c;
+    }
+
+    static void checkUnit(const Token &name, const FieldDescriptor &field, const Unit &unit, std::size_t position)
+    {
+        const Measure measure = measureOf(field.name);
+        const std::string typed = cp1251ToUtf8(unit.text);
+        if (measure == Measure::Other)
+            fail("'" + name.text + "' takes no unit, yet '" + typed + "' follows its number", position);
+        if (measure != unit.measure)
+            fail("the unit '" + typed + "' does not fit '" + name.text + "', " + std::string(measureName(measure))
+                     + " in " + std::string(storedUnit(measure)),
+                 position);
     }
 
     Tokenizer tokens_;
@@ -312,6 +369,9 @@ int resolveField(const std::vector<FieldDescriptor> &fields, std::string_view na
     for (const auto &[symbol, field] : symbols)
         if (symbol == name)
             return detail::findField(fields, field);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name == name)
+            return static_cast<int>(i);
     return detail::findField(fields, name);
 }
 

@@ -62,30 +62,13 @@ private:
 // satisfies no comparison.
 class NumberComparison final : public Condition {
 public:
-    NumberComparison(std::size_t field, Compare op, double number) : field_(field), op_(op), number_(number) {}
+    explicit NumberComparison(const Comparison &c) : comparison_(c) {}
 
-    bool holds(double v) const
-    {
-        switch (op_) {
-        case Compare::Equal:
-            return v == number_;
-        case Compare::NotEqual:
-            return v == v && v != number_; // NaN: no number, no match
-        case Compare::Less:
-            return v < number_;
-        case Compare::LessOrEqual:
-            return v <= number_;
-        case Compare::Greater:
-            return v > number_;
-        case Compare::GreaterOrEqual:
-            return v >= number_;
-        }
-        return false;
-    }
+    bool holds(double v) const { return catalogue::holds(comparison_, v); }
 
     void select(const Table &table, std::vector<std::uint32_t> &out) const override
     {
-        const std::span<const double> values = table.store->column(field_);
+        const std::span<const double> values = table.store->column(comparison_.field);
         for (std::uint32_t r = 0; r < values.size(); ++r)
             if (holds(values[r]))
                 out.push_back(r);
@@ -93,14 +76,12 @@ public:
 
     void retain(const Table &table, std::vector<std::uint32_t> &rows) const override
     {
-        const std::span<const double> values = table.store->column(field_);
+        const std::span<const double> values = table.store->column(comparison_.field);
         std::erase_if(rows, [&](std::uint32_t r) { return !holds(values[r]); });
     }
 
 private:
-    std::size_t field_;
-    Compare op_;
-    double number_;
+    Comparison comparison_;
 };
 
 // Comparisons that must all hold: the first selects, the others narrow.
@@ -130,7 +111,7 @@ private:
 std::unique_ptr<Condition> condition(const Comparison &c)
 {
     if (c.numeric)
-        return std::make_unique<NumberComparison>(c.field, c.op, c.number);
+        return std::make_unique<NumberComparison>(c);
     return std::make_unique<TextComparison>(c.field, c.text);
 }
 
@@ -138,7 +119,11 @@ std::unique_ptr<Condition> condition(const Comparison &c)
 
 std::shared_ptr<const Condition> parseFilter(std::string_view expression, const std::vector<FieldDescriptor> &fields)
 {
-    const std::vector<Comparison> comparisons = parseExpression(expression, fields, Syntax::Filter);
+    return allOf(parseExpression(expression, fields, Syntax::Filter));
+}
+
+std::shared_ptr<const Condition> allOf(const std::vector<Comparison> &comparisons)
+{
     if (comparisons.empty())
         return nullptr;
     if (comparisons.size() == 1)
@@ -153,9 +138,34 @@ std::shared_ptr<const Condition> parseFilter(std::string_view expression, const 
 
 namespace catalogue {
 
+bool holds(const Comparison &comparison, double v)
+{
+    const double number = comparison.number;
+    switch (comparison.op) {
+    case Compare::Equal:
+        return v == number;
+    case Compare::NotEqual:
+        return v == v && v != number; // NaN: no number, no match
+    case Compare::Less:
+        return v < number;
+    case Compare::LessOrEqual:
+        return v <= number;
+    case Compare::Greater:
+        return v > number;
+    case Compare::GreaterOrEqual:
+        return v >= number;
+    }
+    return false;
+}
+
 std::vector<std::uint32_t> filterRows(const Catalogue &store, std::string_view expression)
 {
-    const auto condition = detail::parseFilter(expression, store.fields());
+    return filterRows(store, parseExpression(expression, store.fields(), Syntax::Filter));
+}
+
+std::vector<std::uint32_t> filterRows(const Catalogue &store, const std::vector<Comparison> &comparisons)
+{
+    const auto condition = detail::allOf(comparisons);
     std::vector<std::uint32_t> rows;
     if (!condition) {
         rows.resize(store.rowCount());

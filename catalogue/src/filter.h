@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/dataset.h"
+#include "catalogue/expression.h"
 
 namespace catalogue::detail {
 
@@ -34,6 +35,9 @@ public:
 // Parses a filter expression against the given fields. Returns null for an empty
 // expression (every row). Throws FilterError naming what is wrong and where.
 std::shared_ptr<const Condition> parseFilter(std::string_view expression, const std::vector<FieldDescriptor> &fields);
+
+// The same for comparisons parsed already.
+std::shared_ptr<const Condition> allOf(const std::vector<Comparison> &comparisons);
 
 // The index of the field named name, ignoring ASCII case; -1 when there is none.
 int findField(const std::vector<FieldDescriptor> &fields, std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "search/normalise.h"
 #include "utf8.h"
@@ -154,8 +155,22 @@ unsigned familiesOfWords(const std::vector<std::string> &foldedWords)
 
 std::vector<std::string> standardWords(std::string_view utf8)
 {
+    // Words the stored section texts misspell, and their spelling: a standard is found by
+    // either, while its text stays as stored.
+    static const std::pair<std::string, std::string> misspelt[] = {
+        {foldWord("неравнополчные"), foldWord("неравнополочные")},
+    };
     std::vector<std::string> words;
     std::string current;
+    const auto addWord = [&] {
+        if (current.empty())
+            return;
+        for (const auto &[wrong, right] : misspelt)
+            if (current == wrong)
+                words.push_back(right);
+        words.push_back(std::move(current));
+        current.clear();
+    };
     detail::forEachCodePoint(utf8, [&](char32_t c, std::size_t at, std::size_t length) {
         const bool breaks = c == ' ' || c == '(' || c == ')' || c == '<' || c == '>' || c == ',' || c == '*' || c == '"'
                             || c == 0xAB || c == 0xBB;
@@ -163,12 +178,9 @@ std::vector<std::string> standardWords(std::string_view utf8)
             current += foldWord(utf8.substr(at, length));
             return;
         }
-        if (!current.empty())
-            words.push_back(std::move(current));
-        current.clear();
+        addWord();
     });
-    if (!current.empty())
-        words.push_back(std::move(current));
+    addWord();
     return words;
 }
 

@@ -1,6 +1,15 @@
 #include "quantities.h"
 
+#include <cmath>
+
 #include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "catalogue/errors.h"
+#include "catalogue/expression.h"
+#include "catalogue/units.h"
+#include "gridexport.h"
 
 namespace selection {
 namespace {
@@ -16,6 +25,32 @@ constexpr Quantity table[] = {
 
 } // namespace
 
+QString Quantity::entryText(const QString &stored, double storedValue) const
+{
+    if (entryPerGrid == 1.0)
+        return stored;
+    static const QRegularExpression plain(QStringLiteral("^(-?)([0-9]+)(?:\\.([0-9]+))?$"));
+    const QRegularExpressionMatch m = plain.match(stored.trimmed());
+    const int places = int(std::lround(std::log10(entryPerGrid)));
+    if (!m.hasMatch() || places < 1 || std::pow(10.0, places) != entryPerGrid)
+        return QString::number(storedValue * entryPerGrid, 'g', 10);
+    // The point moves right: the first digits of the fraction join the whole part; zeros
+    // left at the fraction's end go, as the standards' tables write sizes in mm ("200").
+    QString fraction = m.captured(3);
+    QString whole = m.captured(2) + fraction.left(places).leftJustified(places, QLatin1Char('0'));
+    fraction = fraction.mid(places);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    while (whole.size() > 1 && whole.front() == QLatin1Char('0'))
+        whole.remove(0, 1);
+    return m.captured(1) + whole + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
+}
+
+QString localeText(const QString &dotted)
+{
+    return gridexport::cellText(dotted, true, QLocale().decimalPoint());
+}
+
 std::span<const Quantity> quantities()
 {
     return table;
@@ -26,6 +61,25 @@ QString formatNumber(double v, int digits)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(v, 'g', digits);
+}
+
+QString millimetreNote(std::string_view cp1251Text, const std::vector<catalogue::FieldDescriptor> &fields)
+{
+    QStringList notes;
+    try {
+        for (const catalogue::Comparison &c :
+             catalogue::parseExpression(cp1251Text, fields, catalogue::Syntax::Requirement)) {
+            if (!catalogue::likelyMillimetres(c, fields))
+                continue;
+            const std::string_view symbol = catalogue::fieldSymbol(fields[c.field].name);
+            const QString number = QLocale::c().toString(c.number, 'g', 10);
+            notes << QStringLiteral("%1 без единицы — в сантиметрах (%2 см); в мм пишите %2мм")
+                         .arg(QString::fromUtf8(symbol.data(), qsizetype(symbol.size())), number);
+        }
+    } catch (const catalogue::CatalogueError &) { // no requirement, no note
+        return {};
+    }
+    return notes.join(QStringLiteral("; "));
 }
 
 const Quantity *quantityOf(std::string_view field)

@@ -26,6 +26,11 @@ QString utilisationText(double u)
     return QString::number(u, 'f', 2);
 }
 
+QString withUnit(const QString &number, const QString &unit)
+{
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+}
+
 } // namespace
 
 ResultsModel::ResultsModel(std::shared_ptr<const catalogue::RequirementQuery> query, QObject *parent)
@@ -129,6 +134,12 @@ QString ResultsModel::text(std::size_t row, int field) const
     return fromCp1251(query_->store().text(row, std::size_t(field)));
 }
 
+QString ResultsModel::shownText(std::size_t row, int field) const
+{
+    const Quantity *q = quantityOf(query_->store().fields()[std::size_t(field)].name);
+    return q ? q->entryText(text(row, field), value(row, field)) : text(row, field);
+}
+
 double ResultsModel::value(std::size_t row, int field) const
 {
     return query_->store().column(std::size_t(field))[row];
@@ -165,9 +176,9 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
         if (column == StandardColumn)
             return shortName(row);
         if (requirement_.bounds.contains(std::size_t(field)))
-            return text(row, field) + QStringLiteral(" (") + utilisationText(utilisation(row, field))
-                   + QLatin1Char(')');
-        return text(row, field);
+            return localeText(shownText(row, field)) + QStringLiteral(" (")
+                   + localeText(utilisationText(utilisation(row, field))) + QLatin1Char(')');
+        return localeText(shownText(row, field));
     case Qt::ToolTipRole:
         if (column == MarkColumn && lightest_[row])
             return QStringLiteral("Самый лёгкий в категории «%1»").arg(category(row));
@@ -263,7 +274,7 @@ gridexport::Table ResultsModel::table() const
         cells << text(row, int(marka_)) << shortName(row);
         for (std::size_t c = MassColumn; c < columns_.size(); ++c) {
             const int field = columns_[c].field;
-            cells << text(row, field);
+            cells << shownText(row, field);
             if (requirement_.bounds.contains(std::size_t(field)))
                 cells << utilisationText(utilisation(row, field));
         }
@@ -287,7 +298,7 @@ QString ResultsModel::describe(const std::optional<catalogue::Shortfall> &s) con
     const QString unit = q ? q->unit() : QString();
     const double scale = q ? q->entryPerGrid : 1.0;
     const QString bound = symbol + (s->minimum ? QStringLiteral(" ≥ ") : QStringLiteral(" ≤ "))
-                          + formatNumber(s->bound * scale) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+                          + withUnit(formatNumber(s->bound * scale), unit);
     if (s->othersLeaveNone)
         return QStringLiteral("Ни один профиль в выбранных стандартах не отвечает всем границам; больше всего "
                               "отсекает %1 (%2 из %3).")
@@ -297,15 +308,15 @@ QString ResultsModel::describe(const std::optional<catalogue::Shortfall> &s) con
     if (!s->closest)
         return QStringLiteral("У профилей в выбранных стандартах нет величины %1.").arg(symbol);
     const std::size_t row = *s->closest;
-    const QString stored = text(row, int(s->field));
-    const QString actual = (scale == 1.0 ? stored : formatNumber(value(row, int(s->field)) * scale))
-                           + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    const QString actual = withUnit(localeText(shownText(row, int(s->field))), unit);
     const QString nearest = s->minimum ? QStringLiteral("наибольший") : QStringLiteral("наименьший");
+    // A ';' between the designation and the value: with a decimal comma, "10, 100 мм"
+    // would read as one number.
     if (s->amongOthers)
         return QStringLiteral("Ни один профиль в выбранных стандартах, отвечающий остальным границам, не имеет %1; "
-                              "%2 из них — %3, %4.")
+                              "%2 из них — %3; %4.")
             .arg(bound, nearest, text(row, int(marka_)), actual);
-    return QStringLiteral("Ни один профиль в выбранных стандартах не имеет %1; %2 — %3, %4.")
+    return QStringLiteral("Ни один профиль в выбранных стандартах не имеет %1; %2 — %3; %4.")
         .arg(bound, nearest, text(row, int(marka_)), actual);
 }
 

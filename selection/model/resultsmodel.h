@@ -18,7 +18,9 @@ namespace selection {
 // first until the user sorts by a column. Read-only. Columns: the mark of the lightest
 // profile of its category, Марка, the standard's short name, P, then each bounded
 // quantity in the grid's order as "value (utilisation)", utilisation being required ÷
-// actual for a minimum and actual ÷ allowed for a maximum (the larger when both).
+// actual for a minimum and actual ÷ allowed for a maximum (the larger when both). Values
+// are in the unit their bounds are typed in (dimensions in mm) with the locale's decimal
+// separator.
 class ResultsModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -53,8 +55,9 @@ public:
     // A column below 0 restores mass order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // The listed rows in their order, for copying: the cells as texts with a dot, each
-    // bounded quantity's value and utilisation in columns of their own.
+    // The listed rows in their order, for copying: the cells as texts with a dot, in the
+    // units the columns show, each bounded quantity's value and utilisation in columns of
+    // their own.
     gridexport::Table table() const;
 
 private:
@@ -63,6 +66,8 @@ private:
         QString caption;
     };
     QString text(std::size_t row, int field) const;
+    // A quantity's text in the unit its column shows, with a dot.
+    QString shownText(std::size_t row, int field) const;
     double value(std::size_t row, int field) const;
     double utilisation(std::size_t row, int field) const;
     const catalogue::SectionInfo *section(std::size_t row) const;

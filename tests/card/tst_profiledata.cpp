@@ -3,10 +3,17 @@
 
 #include <stdexcept>
 
+#include <QBuffer>
+#include <QLocale>
+#include <QPainter>
+#include <QSvgGenerator>
 #include <QTest>
+#include <QTreeWidget>
 
+#include "cardactions.h"
 #include "examples.h"
 #include "profiledata.h"
+#include "profiledrawing.h"
 #include "sections/extended.h"
 
 Q_DECLARE_METATYPE(sections::Kind)
@@ -112,6 +119,49 @@ private slots:
         const card::ProfileData bad{
             sections::Kind::EqualAngle, {{"b", 100}, {"t", 0}, {"R", 12}, {"r", 4}}, {}, {}, {}};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, card::propertyGroups(bad));
+    }
+
+    // On screen, on the sheet and on the drawing a card writes numbers with the locale's
+    // decimal separator; the values themselves keep the catalogue's point.
+    void numbersUseTheLocalesDecimalSeparator_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << ",";
+        QTest::newRow("C") << QLocale::c() << ".";
+    }
+
+    void numbersUseTheLocalesDecimalSeparator()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, separator);
+        const QString other = separator == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
+        const Example example = everyFamily().at(1); // 100x63x6: r 3.3 mm
+        const auto groups = card::propertyGroups({example.kind, example.dimensions, {}, {}, {}});
+        QVERIFY(find(groups, "A")->value.contains(u'.'));
+
+        QLocale::setDefault(locale);
+        QTreeWidget tree;
+        card::showProperties(&tree, groups);
+        QBuffer svg;
+        svg.open(QIODevice::WriteOnly);
+        {
+            QSvgGenerator generator;
+            generator.setOutputDevice(&svg);
+            generator.setViewBox(QRect(0, 0, 600, 600));
+            QPainter painter(&generator);
+            card::ProfileDrawing(example.kind, example.dimensions).paint(painter, QRectF(0, 0, 600, 600));
+        }
+        QLocale::setDefault(QLocale::c());
+
+        int decimals = 0;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+            const QString value = tree.topLevelItem(i)->text(1);
+            QVERIFY2(!value.contains(other), qPrintable(value));
+            decimals += value.contains(separator);
+        }
+        QVERIFY(decimals > 5);
+        QVERIFY2(svg.data().contains(QStringLiteral("r = 3%13").arg(separator).toUtf8()), svg.data().left(4000));
     }
 
     void titleIsTheDesignationOrTheFamily()

@@ -9,6 +9,7 @@
 #include "catalogue/dataset.h"
 #include "catalogue/expression.h"
 #include "catalogue/requirement.h"
+#include "catalogue/units.h"
 #include "test_catalogue.h"
 
 namespace {
@@ -151,6 +152,7 @@ TEST_F(ExpressionTest, MalformedExpressionsSayWhatAndWhere)
         {"Wx >< 5", "expected a number or a quoted text after '>'"},
         {"Wx => 5", "expected a number or a quoted text after '='"},
         {"Wx ! 5", "unexpected '!'"},
+        {"h <= 40cm", "'40cm' is not a number"}, // units belong to a requirement's text
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expression);
@@ -183,10 +185,25 @@ TEST_F(ExpressionTest, RequirementsFromText)
         {"Wx>=500 Wx>=600 Wx<=700 Wx<800", {{wx, {600.0, 700.0}}}},
         {"ix >= 0", {{ix, {0.0, {}}}}},
         {"", {}},
+        // A unit converts to the stored one exactly; a space may stand before it.
+        {"h<=400mm", {{h, {{}, 40.0}}}},
+        {"h <= 400 mm", {{h, {{}, 40.0}}}},
+        {"h<=40cm", {{h, {{}, 40.0}}}},
+        {"h<=0,4m", {{h, {{}, 40.0}}}},
+        {"h<=12.34mm", {{h, {{}, 1.234}}}},
+        {"h<=400мм Wx>=500см3", {{h, {{}, 40.0}}, {wx, {500.0, {}}}}},
+        {"A>=50cm2", {{a, {50.0, {}}}}},
+        {"A>=5000mm2 and A <= 60 см2", {{a, {50.0, 60.0}}}},
+        {"Wx>=500000mm3", {{wx, {500.0, {}}}}},
+        {"ix>=82,6мм", {{ix, {8.26, {}}}}},
+        {"P<=30kg/m", {{field("P"), {{}, 30.0}}}},
+        {"P<=30 кг/м h<=20", {{field("P"), {{}, 30.0}}, {h, {{}, 20.0}}}},
+        {"Ix>=1844cm4", {{field("Ix"), {1844.0, {}}}}},
+        {"Ix>=18440000mm4", {{field("Ix"), {1844.0, {}}}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        const catalogue::Requirement r = catalogue::parseRequirement(c.text, data.fields());
+        const catalogue::Requirement r = catalogue::parseRequirement(utf8ToCp1251(c.text), data.fields());
         EXPECT_EQ(r.bounds, c.bounds);
         EXPECT_FALSE(r.sections);
     }
@@ -211,11 +228,19 @@ TEST_F(ExpressionTest, RequirementTextThatIsNoBound)
         {"Wx >= 5 and", "expected a comparison after AND", true},
         {"Wx 5", "expected '=' after the field name", true},
         {"500", "expected a field name", true},
+        {"h<=40cm2", "the unit 'cm2' does not fit 'h', a length in cm at character 6", true},
+        {"A>=50 mm", "the unit 'mm' does not fit 'A', an area in cm2", true},
+        {"Wx>=500см4", "the unit 'см4' does not fit 'Wx', a section modulus in cm3", true},
+        {"P<=30m2/m", "does not fit 'P', a mass per metre in kg/m", true},
+        {"Num>=5mm", "'Num' takes no unit", true},
+        {"h<=40mn", "unknown unit 'mn'", true},
+        {"h<=40см.", "is not a number", true},
+        {"P<=30kg", "unknown unit 'kg'", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         try {
-            catalogue::parseRequirement(c.text, data.fields());
+            catalogue::parseRequirement(utf8ToCp1251(c.text), data.fields());
             ADD_FAILURE() << "accepted";
         } catch (const catalogue::RequirementError &e) {
             EXPECT_FALSE(c.syntax) << e.what();
@@ -279,9 +304,45 @@ TEST(ExpressionFields, SymbolsFirstThenRecordNamesInAnyCase)
         else
             EXPECT_EQ(index >= 0 ? fields[std::size_t(index)].name : "-", c.field);
     }
+    // A name written as a field's comes before the same name in another case.
+    std::vector<catalogue::FieldDescriptor> computed = fields;
+    for (const char *name : {"Imax", "imax"})
+        computed.push_back({name, 0, catalogue::TypeCode::Double, 0, {}});
+    EXPECT_EQ(catalogue::resolveField(computed, "imax"), int(computed.size()) - 1);
+    EXPECT_EQ(catalogue::resolveField(computed, "Imax"), int(computed.size()) - 2);
+    EXPECT_EQ(catalogue::resolveField(computed, "IMAX"), int(computed.size()) - 2);
     EXPECT_EQ(catalogue::fieldSymbol("I0x"), "ix");
     EXPECT_EQ(catalogue::fieldSymbol("B"), "b");
     EXPECT_EQ(catalogue::fieldSymbol("Hef"), "Hef");
+}
+
+// A length above any profile's, typed without a unit, was likely meant in mm; a unit, or
+// another quantity, says nothing.
+TEST_F(ExpressionTest, LengthsAboveAnyProfilesAreLikelyMillimetres)
+{
+    struct Case {
+        const char *text;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"h<=400", true},    {"h <= 100", false}, {"h<=100.5", true}, {"ix>=120", true},   {"h<=400mm", false},
+        {"h<=400cm", false}, {"Wx>=400", false},  {"P>=400", false},  {"Num>=400", false}, {"b>=2 h<=250", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        bool warned = false;
+        for (const catalogue::Comparison &comparison :
+             catalogue::parseExpression(c.text, data.fields(), catalogue::Syntax::Requirement))
+            warned = warned || catalogue::likelyMillimetres(comparison, data.fields());
+        EXPECT_EQ(warned, c.warned);
+    }
+}
+
+TEST(Units, SuperscriptsReadAsDigits)
+{
+    EXPECT_EQ(catalogue::plainSuperscripts("A>=50 см² Wx>=5 cm³ Ix>=1 см⁴ Iw>=2 см⁶"),
+              "A>=50 см2 Wx>=5 cm3 Ix>=1 см4 Iw>=2 см6");
+    EXPECT_EQ(catalogue::plainSuperscripts("20Б1 ₂ ¹"), "20Б1 ₂ ¹");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "catalogue/dataset.h"
 #include "catalogue/delivered.h"
 #include "catalogue/requirement.h"
+#include "catalogue/units.h"
 #include "test_catalogue.h"
 
 namespace {
@@ -236,6 +237,25 @@ TEST_F(RequirementTest, NoMatchNamesTheBoundThatExcludesMostAndTheNearestProfile
     EXPECT_FALSE(query->explain(Requirement{{{wx, {500.0, {}}}}, std::nullopt}));             // something found
     EXPECT_FALSE(query->explain(Requirement{{}, std::vector<std::string>{}}));                // no bound
     EXPECT_FALSE(query->explain(Requirement{{{wx, {1.0, {}}}}, std::vector<std::string>{}})); // no scope
+}
+
+// A length bound above likelyMillimetresAbove typed without a unit is taken for mm: beyond
+// it are only the widest round tubes and, by less than 2 %, the metre-deep beams (100Б,
+// h 101.3 cm), for which the note is harmless.
+TEST_F(RequirementTest, OnlyWideTubesGoWellBeyondTheMillimetreNote)
+{
+    const std::size_t type = field("Type");
+    for (std::size_t f = 0; f < store().fields().size(); ++f) {
+        if (catalogue::measureOf(store().fields()[f].name) != catalogue::Measure::Length)
+            continue;
+        for (std::size_t row = 0; row < store().rowCount(); ++row) {
+            const std::string section = catalogue::cp1251ToUtf8(store().text(row, type));
+            const bool tube = section.find("убы ") != std::string::npos; // Трубы, also spelt with a Latin p
+            if (value(row, f) > catalogue::likelyMillimetresAbove && !tube)
+                EXPECT_LT(value(row, f), 1.02 * catalogue::likelyMillimetresAbove)
+                    << store().fields()[f].name << " " << section;
+        }
+    }
 }
 
 TEST(LoadFormulas, GiveBoundsInTheGridsUnits)

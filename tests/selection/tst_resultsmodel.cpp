@@ -61,7 +61,7 @@ private slots:
         QVERIFY(model.rowCount() > 0);
         QCOMPARE(model.inScope(), 37 + 18 + 121);
         QCOMPARE(model.columnCount(), 6); // mark, Марка, Стандарт, P, h, Wx in the grid's order
-        QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("h, см"));
+        QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("h, мм")); // as typed
         QCOMPARE(model.headerData(5, Qt::Horizontal).toString(), QStringLiteral("Wx, см³"));
         QCOMPARE(model.columnField(5), int(field("Wx")));
         for (int row = 0; row < model.rowCount(); ++row) {
@@ -135,14 +135,18 @@ private slots:
         Requirement all{{{wx, {50000.0, {}}}}, std::nullopt};
         QTest::newRow("one bound") << all
                                    << QStringLiteral("Ни один профиль в выбранных стандартах не имеет Wx ≥ 50000 см³; "
-                                                     "наибольший — 1420x20.0, 30360 см³.");
+                                                     "наибольший — 1420x20.0; 30360 см³.");
         QTest::newRow("the bound that excludes most, among the rows the others allow")
             << scoped({{wx, {2000.0, {}}}, {h, {{}, 30.0}}}, {kBeamsB})
             << QStringLiteral("Ни один профиль в выбранных стандартах, отвечающий остальным границам, не имеет "
-                              "Wx ≥ 2000 см³; наибольший из них — 30Б2, 487.82 см³.");
+                              "Wx ≥ 2000 см³; наибольший из них — 30Б2; 487.82 см³.");
         QTest::newRow("a maximum in mm") << scoped({{h, {{}, 5.0}}}, {kBeamsK})
                                          << QStringLiteral("Ни один профиль в выбранных стандартах не имеет h ≤ 50 мм; "
-                                                           "наименьший — 20К1, 195 мм.");
+                                                           "наименьший — 20К1; 195 мм.");
+        // A designation that is a number: "10, 100 мм" would read as one number with a comma.
+        QTest::newRow("a designation that is a number")
+            << scoped({{h, {{}, 4.0}}}, {"Швеллеры с уклоном полок по ГОСТ 8240-97"})
+            << QStringLiteral("Ни один профиль в выбранных стандартах не имеет h ≤ 40 мм; наименьший — 5; 50 мм.");
         QTest::newRow("both leave nothing")
             << scoped({{wx, {50000.0, {}}}, {h, {{}, 1.0}}})
             << QStringLiteral("Ни один профиль в выбранных стандартах не отвечает всем "
@@ -176,6 +180,96 @@ private slots:
                                  model.setRequirement(scoped({{field("Type"), {1.0, {}}}})));
         QCOMPARE(model.rowCount(), rows);
         QCOMPARE(model.requirement().bounds.at(field("Wx")).min, std::optional<double>(500.0));
+    }
+
+    void showsEachQuantityInTheUnitItIsTypedIn_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("cm to mm") << "H"
+                                  << "19.35" << 19.35 << "193.5";
+        QTest::newRow("trailing zeros go") << "H"
+                                           << "20.00" << 20.0 << "200";
+        QTest::newRow("below one cm") << "Ts"
+                                      << "0.55" << 0.55 << "5.5";
+        QTest::newRow("no fraction") << "B"
+                                     << "20" << 20.0 << "200";
+        QTest::newRow("every digit kept") << "B"
+                                          << "10.231" << 10.231 << "102.31";
+        QTest::newRow("a leading space") << "R"
+                                         << " 0.6" << 0.6 << "6";
+        QTest::newRow("not a plain number") << "Tf"
+                                            << "1e1" << 10.0 << "100";
+        QTest::newRow("no conversion") << "Wx"
+                                       << "581.70" << 581.7 << "581.70";
+        QTest::newRow("radius of gyration stays in cm") << "I0x"
+                                                        << "8.26" << 8.26 << "8.26";
+    }
+
+    void showsEachQuantityInTheUnitItIsTypedIn()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        const selection::Quantity *q = selection::quantityOf(field.toStdString());
+        QVERIFY(q);
+        QCOMPARE(q->entryText(stored, value), shown);
+    }
+
+    // Results, their captions, the copy and the nothing-found line speak the unit the bounds
+    // are typed in, with the locale's decimal separator on screen.
+    void resultsInMillimetresWithTheLocalesSeparator()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        ResultsModel model(query_);
+        model.setRequirement(scoped({{field("Wx"), {500.0, {}}}, {field("Ts"), {{}, 1.0}}}, {kBeamsB}));
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("35Б1"));
+        QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("s, мм"));
+        const double s = value(model, 0, "Ts"), wx = value(model, 0, "Wx");
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const QString sShown = model.index(0, 4).data().toString();
+        const QString wxShown = model.index(0, 5).data().toString();
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(sShown, QLocale(QLocale::Russian).toString(s * 10, 'g', 6) + QStringLiteral(" (")
+                             + QString::number(s, 'f', 2).replace(u'.', u',') + u')');
+        QVERIFY2(wxShown.contains(u',') && !wxShown.contains(u'.'), qPrintable(wxShown));
+        QCOMPARE(wxShown.section(u' ', 1),
+                 QStringLiteral("(") + QString::number(500.0 / wx, 'f', 2).replace(u'.', u',') + u')');
+
+        const gridexport::Table t = model.table();
+        QCOMPARE(t.captions.at(3), QStringLiteral("s, мм"));
+        QCOMPARE(t.rows.front().at(3), QString::number(s * 10, 'g', 6)); // a dot: copying sets the separator
+
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        model.setRequirement(scoped({{field("Wx"), {2000.0, {}}}, {field("H"), {{}, 30.0}}}, {kBeamsB}));
+        QLocale::setDefault(QLocale::c());
+        QVERIFY2(model.shortfall().endsWith(QStringLiteral("30Б2; 487,82 см³.")), qPrintable(model.shortfall()));
+    }
+
+    void notesLengthsLikelyTypedInMillimetres_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("h in mm without a unit")
+            << "Wx>=500 h<=400" << QStringLiteral("h без единицы — в сантиметрах (400 см); в мм пишите 400мм");
+        QTest::newRow("two") << "b>=150 h<=400,5"
+                             << QStringLiteral("b без единицы — в сантиметрах (150 см); в мм пишите 150мм; "
+                                               "h без единицы — в сантиметрах (400.5 см); в мм пишите 400.5мм");
+        QTest::newRow("with a unit") << "h<=400мм" << QString();
+        QTest::newRow("within a metre") << "h<=100" << QString();
+        QTest::newRow("not a length") << "Wx>=500" << QString();
+        QTest::newRow("no requirement") << "20Б1" << QString();
+    }
+
+    void notesLengthsLikelyTypedInMillimetres()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        QCOMPARE(selection::millimetreNote(catalogue::utf8ToCp1251(text.toStdString()), data_.fields()), note);
     }
 
     void tableForCopyingSplitsValueAndUtilisation()

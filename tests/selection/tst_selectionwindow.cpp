@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -352,6 +353,79 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         QCOMPARE(window()->boundBox("Wx", true)->text(), QStringLiteral("500"));
         QCOMPARE(window()->boundBox("H", false)->text(), QStringLiteral("400"));
+    }
+
+    // A unit after a number is read; a length above a metre without one is taken as typed,
+    // in cm, and the list's entry notes that mm are written with their unit.
+    void aRequirementTypedWithUnits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("minimum");
+        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("mm") << "Wx>=500 h<=400мм"
+                            << "H" << false << "400" << false;
+        QTest::newRow("cm") << "h <= 40 cm"
+                            << "H" << false << "400" << false;
+        QTest::newRow("a superscript") << "A>=50 см²"
+                                       << "A" << true << "50" << false;
+        QTest::newRow("no unit, meant in mm") << "Wx>=500 h<=400"
+                                              << "H" << false << "4000" << true;
+    }
+
+    void aRequirementTypedWithUnits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, box);
+        QFETCH(bool, minimum);
+        QFETCH(QString, boxText);
+        QFETCH(bool, noted);
+        SearchField *search = main_->searchField();
+        search->setFocus();
+        typeKeys(search, typed);
+        QVERIFY(search->listOpen());
+        const QString lead = search->matchList()->item(0)->text();
+        QVERIFY2(lead.startsWith(QStringLiteral("Подобрать: ") + typed), qPrintable(lead));
+        QCOMPARE(lead.contains(QStringLiteral("в мм пишите 400мм")), noted);
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(window() != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QCOMPARE(window()->boundBox(box.toStdString(), minimum)->text(), boxText);
+    }
+
+    // On a 1366×768 screen, less a task bar and the window's title bar: the window opens
+    // within it, may be made no larger, and still shows every bound box and some results.
+    void fitsA1366By768Screen()
+    {
+        openWithKeys();
+        const QSize room(1366 - 16, 768 - 40 - 40);
+        QVERIFY2(window()->width() <= room.width() && window()->height() <= room.height(),
+                 qPrintable(QStringLiteral("%1×%2").arg(window()->width()).arg(window()->height())));
+        const QSize least = window()->minimumSizeHint().expandedTo(window()->minimumSize());
+        QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1×%2").arg(least.width()).arg(least.height())));
+        for (const QSize size : {window()->size(), least}) {
+            window()->resize(size);
+            QApplication::processEvents();
+            for (const char *field : {"P", "H", "A", "Ix", "Wx", "It"})
+                for (bool minimum : {true, false}) {
+                    QLineEdit *box = window()->boundBox(field, minimum);
+                    const QRect inWindow(box->mapTo(window(), QPoint()), box->size());
+                    QVERIFY2(window()->rect().contains(inWindow) && box->width() >= 40,
+                             qPrintable(QStringLiteral("%1 at %2×%3: %4,%5 %6×%7")
+                                            .arg(field)
+                                            .arg(size.width())
+                                            .arg(size.height())
+                                            .arg(inWindow.x())
+                                            .arg(inWindow.y())
+                                            .arg(inWindow.width())
+                                            .arg(inWindow.height())));
+                }
+            type(window()->boundBox("Wx", true), QStringLiteral("100"));
+            const int rows = results()->viewport()->height() / results()->verticalHeader()->defaultSectionSize();
+            QVERIFY2(rows >= (size == least ? 4 : 10), qPrintable(QString::number(rows)));
+        }
     }
 
     void opensWithTheBoundsOfARequirementText()

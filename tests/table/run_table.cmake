@@ -89,3 +89,10 @@ foreach(bad "--where;Wx>=" "--where;Type < 5" "--where;Wx >= 5 and h < 3" "--whe
   expect("out STREQUAL \"\"" "${bad}: standard output ${out}")
   expect("err MATCHES \"^balkosbor-table: --where: [^\n]+\nusage: balkosbor-table\"" "${bad}: error output ${err}")
 endforeach()
+
+# A length above a metre typed without a unit: the rows, and one warning line.
+run(--where "h<=400" --section 9)
+expect("code EQUAL 0" "--where h<=400: exit ${code}: ${err}")
+expect("err MATCHES \"^balkosbor-table: warning: --where: h is read in cm[^\n]*400mm\n$\"" "--where h<=400: ${err}")
+run(--where "h<=400mm" --section 9)
+expect("err STREQUAL \"\"" "--where h<=400mm: ${err}")

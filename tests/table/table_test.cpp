@@ -52,6 +52,15 @@ TEST(TableOptions, BadCommandLinesAreOneLineErrors)
         {{"--find"}, "--find needs a value TEXT"},
         {{"--find", ""}, "--find needs a text to search for"},
         {{"--find=  "}, "--find needs a text to search for"},
+        {{"--where", "h<=40cm2"}, "--where: The filter is not valid: the unit 'cm2' does not fit 'h', a length in cm"},
+        {{"--where", "imin>=2 cm4"}, "the unit 'cm4' does not fit 'imin', a length in cm"},
+        {{"--where", "Imin>=2 mm"}, "the unit 'mm' does not fit 'Imin', a moment of inertia in cm4"},
+        {{"--where", "tan_alpha>=0.3mm"}, "'tan_alpha' takes no unit"},
+        {{"--where", "Iw>=5 мн"}, "unexpected"},
+        {{"--where", "h<=40cn"}, "unknown unit 'cn'"},
+        {{"--where", "Wpl_x = 'a'"}, "holds numbers"},
+        {{"--where", "h<=40 and A>=5"}, "unexpected text after the comparison"},
+        {{"--where", "x0>=0,014m"}, "unexpected ','"}, // the CSV's decimals are points
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
@@ -171,6 +180,110 @@ TEST(TableFind, ListsTheProfilesFoundBestFirst)
     const std::vector<std::string> light = designations(options);
     ASSERT_FALSE(light.empty());
     EXPECT_NE(std::find(light.begin(), light.end(), "9 20Б1"), light.end());
+}
+
+// The designations --where lists, lightest first, over the whole catalogue.
+std::vector<std::string> whereDesignations(const catalogue::Catalogue &store, std::string_view where)
+{
+    const auto columns = table::defaultColumns(store);
+    std::vector<std::string> texts;
+    for (const std::size_t row : table::selectRows(store, parse({"--where", where})))
+        texts.push_back(columns[0].value(store, row) + " " + columns[2].value(store, row));
+    return texts;
+}
+
+// A number with a unit means the same bound as the number in the CSV's units.
+TEST(TableWhere, UnitsGiveTheSameRowsAsTheCsvUnits)
+{
+    const catalogue::Catalogue store(catalogue::deliveredBlock());
+    struct Case {
+        std::string_view withUnits, inCsvUnits;
+    };
+    const Case cases[] = {
+        {"h<=400mm AND Wx>=500", "h<=40 AND Wx>=500"},
+        {"h <= 40 cm AND Wx>=500", "h<=40 AND Wx>=500"},
+        {"h<=400мм AND Wx>=500 см3", "h<=40 AND Wx>=500"},
+        {"A>=50cm2 AND A<=60cm²", "A>=50 AND A<=60"},
+        {"A>=5000mm2 AND A<=6000 мм2", "A>=50 AND A<=60"},
+        {"imin>=20mm AND imin<=25mm", "imin>=2 AND imin<=2.5"},
+        {"Wpl_x>=500 см³ AND P<=45kg/m", "Wpl_x>=500 AND P<=45"},
+        {"surface>=1.5m2/m", "surface>=1.5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.withUnits);
+        const std::vector<std::string> expected = whereDesignations(store, c.inCsvUnits);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(whereDesignations(store, c.withUnits), expected);
+    }
+}
+
+// --where reads every column the tool prints: each row it lists has the printed value in
+// range (within its rounding), and a profile known to be in range is listed.
+TEST(TableWhere, ReadsTheExtendedColumns)
+{
+    const catalogue::Catalogue store(catalogue::deliveredBlock());
+    const auto columns = table::extendedColumns();
+    struct Case {
+        std::string_view where, column;
+        double low, high;
+        std::string_view listed; // section and designation
+    };
+    const Case cases[] = {
+        {"tan_alpha>=0.39 AND tan_alpha<=0.4", "tan_alpha", 0.39, 0.4, "2 100x63x6"},
+        {"x0>=1.4 AND x0<=1.45 AND h<=10", "x0", 1.4, 1.45, "2 100x63x6"},
+        {"Imin>=100 AND Imin<=120", "Imin", 100, 120, ""},
+        {"Wpl_x>=2000 AND Wpl_x<=2100", "Wpl_x", 2000, 2100, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where);
+        const auto column =
+            std::find_if(columns.begin(), columns.end(), [&](const table::Column &k) { return k.header == c.column; });
+        ASSERT_NE(column, columns.end());
+        const std::vector<std::size_t> rows = table::selectRows(store, parse({"--where", c.where}));
+        EXPECT_FALSE(rows.empty());
+        for (const std::size_t row : rows) {
+            const std::string printed = column->value(store, row);
+            ASSERT_FALSE(printed.empty()) << row;
+            const double v = std::stod(printed);
+            EXPECT_GE(v, c.low * 0.999) << row;
+            EXPECT_LE(v, c.high * 1.001) << row;
+        }
+        if (!c.listed.empty()) {
+            const std::vector<std::string> listed = whereDesignations(store, c.where);
+            EXPECT_NE(std::find(listed.begin(), listed.end(), c.listed), listed.end());
+        }
+    }
+    // A row where the quantity does not apply meets no bound on it.
+    EXPECT_TRUE(whereDesignations(store, "tan_alpha>=0 AND Type='Двутавры колонные по ГОСТ 26020-83'").empty());
+    EXPECT_FALSE(whereDesignations(store, "Type='Двутавры колонные по ГОСТ 26020-83'").empty());
+}
+
+// A length bound above any profile's, without a unit, gets a one-line warning.
+TEST(TableWhere, WarnsOfLengthsMeantInMillimetres)
+{
+    struct Case {
+        std::string_view where;
+        std::string warning; // empty: none
+    };
+    const Case cases[] = {
+        {"h<=400", "warning: --where: h is read in cm (400 cm); for mm write 400mm"},
+        {"imin>=150.5", "warning: --where: imin is read in cm (150.5 cm); for mm write 150.5mm"},
+        {"h<=400mm", ""},
+        {"h<=100", ""},
+        {"Wx>=400", ""},
+        {"h<=40 AND b<=4000 mm", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where);
+        const table::Options options = parse({"--where", c.where});
+        if (c.warning.empty()) {
+            EXPECT_TRUE(options.warnings.empty());
+            continue;
+        }
+        ASSERT_EQ(options.warnings.size(), 1u);
+        EXPECT_EQ(options.warnings[0].substr(0, c.warning.size()), c.warning);
+        EXPECT_EQ(options.warnings[0].find('\n'), std::string::npos);
+    }
 }
 
 } // namespace

@@ -55,6 +55,8 @@ int main(int argc, char **argv)
         std::cerr << "balkosbor-table: " << e.what() << "\n" << table::usage();
         return 2;
     }
+    for (const std::string &warning : options.warnings)
+        std::cerr << "balkosbor-table: " << warning << "\n";
     if (options.help) {
         std::cout << table::usage() << "\nVersion " BALKOSBOR_VERSION ", from the catalogue of Балкосбор.\n";
         return std::cout.flush() ? 0 : 1;

@@ -11,6 +11,7 @@
 #include "catalogue/expression.h"
 #include "catalogue/record.h"
 #include "catalogue/sectiontable.h"
+#include "catalogue/units.h"
 #include "sections/extended.h"
 #include "sections/format.h"
 #include "shapes/rowshape.h"
@@ -41,12 +42,32 @@ void applyFind(Options &options, std::string_view value)
     options.find = value;
 }
 
+// A --where expression as typed (UTF-8) read against the given fields.
+std::vector<catalogue::Comparison> whereComparisons(std::string_view utf8,
+                                                    const std::vector<catalogue::FieldDescriptor> &fields)
+{
+    return catalogue::parseExpression(catalogue::utf8ToCp1251(catalogue::plainSuperscripts(utf8)), fields,
+                                      catalogue::Syntax::FilterWithUnits);
+}
+
+std::string number(double v)
+{
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+}
+
 // The expression is checked against the record's fields here, so a malformed one is a
 // usage error before anything is printed.
 void applyWhere(Options &options, std::string_view value)
 {
+    const std::vector<catalogue::FieldDescriptor> fields = whereFields(catalogue::profileFieldDescriptors());
     try {
-        catalogue::parseExpression(value, catalogue::profileFieldDescriptors());
+        for (const catalogue::Comparison &c : whereComparisons(value, fields))
+            if (catalogue::likelyMillimetres(c, fields)) {
+                const std::string name(catalogue::fieldSymbol(fields[c.field].name));
+                options.warnings.push_back("warning: --where: " + name + " is read in cm (" + number(c.number)
+                                           + " cm); for mm write " + number(c.number) + "mm");
+            }
     } catch (const catalogue::FilterError &e) {
         throw UsageError("--where: " + std::string(e.what()));
     }
@@ -58,8 +79,9 @@ constexpr OptionSpec specs[] = {
     {"--find", "TEXT", "the profiles a search for TEXT finds, best first, as the program's search field ranks them",
      applyFind},
     {"--where", "EXPR",
-     "only the rows for which EXPR holds, lightest first: comparisons of the grid's symbols with numbers in "
-     "the CSV's units, joined by AND, e.g. \"Wx>=500 AND h<=40\"",
+     "only the rows for which EXPR holds, lightest first: comparisons of the CSV's columns with numbers, "
+     "joined by AND, e.g. \"Wx>=500 AND h<=40\"; a number is in the CSV's units unless a unit "
+     "follows it (h<=400mm, A>=50cm2, Wx>=500 см3, P<=30kg/m)",
      applyWhere},
     {"--help", "", "print this help and exit", applyHelp},
 };
@@ -172,6 +194,30 @@ std::vector<Column> defaultColumns(const catalogue::Catalogue &store)
     return columns;
 }
 
+namespace {
+
+// The engine's values of a stored row; none when the row's profile is not one of the
+// delivered catalogue's.
+std::optional<sections::ExtendedValues> extendedValuesOf(const catalogue::Catalogue &store, std::size_t row)
+{
+    const int type = store.fieldIndex("Type"), marka = store.fieldIndex("Marka");
+    if (type >= 0 && marka >= 0)
+        if (const auto shape =
+                shapes::rowShape(store.text(row, std::size_t(type)), store.text(row, std::size_t(marka))))
+            return sections::extendedValues(shape->kind, shape->dimensions);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<catalogue::FieldDescriptor> whereFields(const std::vector<catalogue::FieldDescriptor> &storeFields)
+{
+    std::vector<catalogue::FieldDescriptor> fields = storeFields;
+    for (const std::string_view key : sections::tableColumns)
+        fields.push_back({std::string(key), 0, catalogue::TypeCode::Double, 0, {}});
+    return fields;
+}
+
 std::vector<Column> extendedColumns()
 {
     // The columns of one row are written one after the other: the row's values are worked
@@ -186,12 +232,7 @@ std::vector<Column> extendedColumns()
         if (cache->store != &store || cache->row != row) {
             cache->store = &store;
             cache->row = row;
-            cache->values.reset();
-            const int type = store.fieldIndex("Type"), marka = store.fieldIndex("Marka");
-            if (type >= 0 && marka >= 0)
-                if (const auto shape =
-                        shapes::rowShape(store.text(row, std::size_t(type)), store.text(row, std::size_t(marka))))
-                    cache->values = sections::extendedValues(shape->kind, shape->dimensions);
+            cache->values = extendedValuesOf(store, row);
         }
         return cache->values;
     };
@@ -208,11 +249,24 @@ std::vector<Column> extendedColumns()
 namespace {
 
 // The rows a --where expression selects among the given ones, lightest first (P; equal
-// masses in stored order).
+// masses in stored order). A comparison on an extended column holds where the row has the
+// value and it meets the comparison.
 std::vector<std::size_t> whereRows(const catalogue::Catalogue &store, std::string_view where,
                                    const std::vector<std::size_t> &among)
 {
-    const std::vector<std::uint32_t> matching = catalogue::filterRows(store, where);
+    const std::vector<catalogue::FieldDescriptor> fields = whereFields(store.fields());
+    std::vector<catalogue::Comparison> stored, extended;
+    for (catalogue::Comparison &c : whereComparisons(where, fields))
+        (c.field < store.fields().size() ? stored : extended).push_back(std::move(c));
+    std::vector<std::uint32_t> matching = catalogue::filterRows(store, stored);
+    if (!extended.empty())
+        std::erase_if(matching, [&](std::uint32_t row) {
+            const std::optional<sections::ExtendedValues> values = extendedValuesOf(store, row);
+            return !std::all_of(extended.begin(), extended.end(), [&](const catalogue::Comparison &c) {
+                const std::optional<double> v = values ? values->value(fields[c.field].name) : std::nullopt;
+                return v && catalogue::holds(c, *v);
+            });
+        });
     // A search gives its rows best first; the intersection needs them in stored order.
     std::vector<std::size_t> sorted = among;
     std::sort(sorted.begin(), sorted.end());

@@ -26,10 +26,11 @@ public:
 
 struct Options {
     bool help = false;
-    int section = 0;    // 0: every section
-    std::string find;   // empty: no search
-    std::string where;  // a filter expression (catalogue/expression.h); empty: every row
-    CheckOptions check; // --check and the member's inputs
+    int section = 0;                   // 0: every section
+    std::string find;                  // empty: no search
+    std::string where;                 // a requirement-syntax expression (catalogue/expression.h), UTF-8; empty: every row
+    std::vector<std::string> warnings; // about the options, one line each, for stderr
+    CheckOptions check;                // --check and the member's inputs
 };
 
 // One command-line option: its name, the name of its value (empty: it takes none), its
@@ -78,6 +79,10 @@ std::vector<Column> defaultColumns(const catalogue::Catalogue &store);
 // writes values; empty where the quantity does not apply or the row's profile is not one
 // of the delivered catalogue's.
 std::vector<Column> extendedColumns();
+
+// The fields --where may name: the store's, then the extended columns by their headers
+// (numbers, in the units the CSV prints them in).
+std::vector<catalogue::FieldDescriptor> whereFields(const std::vector<catalogue::FieldDescriptor> &storeFields);
 
 // The stored rows the options select: in stored order, best first with a search, or
 // lightest first with --where (after the search, when both are given).
