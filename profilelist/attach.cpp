@@ -1,11 +1,35 @@
 #include "attach.h"
 
 #include <QAction>
+#include <QCloseEvent>
 
 #include "profilelist/extended.h"
 #include "profilelistwindow.h"
 #include "searchfield.h"
 #include "tform1.h"
+
+namespace {
+
+// Holds the main window open while its list has changes the user wants to keep.
+class UnsavedListGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            auto *list = watched->findChild<ProfileListWindow *>(QString(), Qt::FindDirectChildrenOnly);
+            if (list != nullptr && !list->maybeSave()) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 ProfileListWindow *profileList(TForm1 &form)
 {
@@ -26,6 +50,7 @@ ProfileListWindow *profileList(TForm1 &form)
 
 void attachProfileList(TForm1 &form)
 {
+    form.installEventFilter(new UnsavedListGuard(&form));
     const auto add = [&form](std::size_t row) { profileList(form)->addProfile(row); };
     QObject::connect(&form, &TForm1::addToListRequested, &form, add);
     // Ctrl+Enter on a profile the search found.

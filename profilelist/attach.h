@@ -10,5 +10,6 @@ ProfileListWindow *profileList(TForm1 &form);
 
 // The ways to the list: the main window's addToListRequested (the grid's Insert key, the
 // card's "В список"), the grid's menu (which also opens the list), the search field's menu
-// and Ctrl+Enter on a profile the search found.
+// and Ctrl+Enter on a profile the search found. Closing the main window asks about the
+// list's unsaved changes first, and stays open when the user cancels.
 void attachProfileList(TForm1 &form);

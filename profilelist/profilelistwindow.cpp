@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -17,6 +19,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStyledItemDelegate>
 
 #include "comparisondrawings.h"
 #include "comparisonmodel.h"
@@ -31,6 +34,9 @@
 #include "ui_profilelistwindow.h"
 
 namespace {
+
+// The caption of the window's message boxes.
+const QString listCaption = QStringLiteral("Список профилей");
 
 QString fromUtf8(const std::string &text)
 {
@@ -74,6 +80,25 @@ public:
     }
 };
 
+// Numbers with the locale's decimal separator, shown and edited; the models keep the dots
+// that the files and the copied tables start from.
+class LocaleNumbers : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        return withDecimal(QStyledItemDelegate::displayText(value, locale), locale.decimalPoint());
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::setEditorData(editor, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setText(withDecimal(line->text(), editor->locale().decimalPoint()));
+    }
+};
+
 // The grid's export form of a table of the list.
 gridexport::Table exported(const ListTable &table)
 {
@@ -113,9 +138,23 @@ ProfileListWindow::ProfileListWindow(std::shared_ptr<const profilelist::ProfileF
             folder_ = QFileInfo(path).absolutePath();
         return path;
     };
-    dialogs_.warning = [this](const QString &message) { QMessageBox::warning(this, windowTitle(), message); };
-    dialogs_.confirm = [this](const QString &question) {
-        return QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
+    dialogs_.warning = [this](const QString &message) { QMessageBox::warning(this, listCaption, message); };
+    dialogs_.unsaved = [this](const QString &question) {
+        QMessageBox box(QMessageBox::Warning, listCaption, question,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return Unsaved::Save;
+        case QMessageBox::Discard:
+            return Unsaved::Discard;
+        default:
+            return Unsaved::Cancel;
+        }
     };
     dialogs_.print = [this](const std::function<bool(QPagedPaintDevice &)> &paint) {
         QPrinter printer(QPrinter::HighResolution);
@@ -128,6 +167,8 @@ ProfileListWindow::ProfileListWindow(std::shared_ptr<const profilelist::ProfileF
 
     connect(ui->openButton, &QPushButton::clicked, this, &ProfileListWindow::askOpen);
     connect(ui->saveButton, &QPushButton::clicked, this, &ProfileListWindow::askSave);
+    followPositions(
+        positions_.get(), this, [this] { setWindowModified(true); }, true);
     connect(ui->removeButton, &QPushButton::clicked, this, &ProfileListWindow::removeSelected);
     connect(ui->copyButton, &QPushButton::clicked, this, &ProfileListWindow::copyTable);
     connect(ui->exportButton, &QPushButton::clicked, this, &ProfileListWindow::askExport);
@@ -138,6 +179,7 @@ ProfileListWindow::ProfileListWindow(std::shared_ptr<const profilelist::ProfileF
         connect(positions_.get(), signal, this, &ProfileListWindow::updateState);
     connect(positions_.get(), &QAbstractItemModel::modelReset, this, &ProfileListWindow::updateState);
     updateState();
+    setFileName(QString());
     tell(QStringLiteral("Добавляйте профили клавишей Insert в таблице главного окна. Щелчок по заголовку "
                         "столбца делает профиль базой сравнения, Enter показывает его в главном окне."));
 }
@@ -163,6 +205,7 @@ void ProfileListWindow::setUpViews()
     comparisonLook_->setSourceModel(comparison_.get());
     QTableView *compared = ui->comparisonView;
     compared->setModel(comparisonLook_);
+    compared->setItemDelegate(new LocaleNumbers(compared));
     compared->setSelectionBehavior(QAbstractItemView::SelectColumns);
     compared->setEditTriggers(QAbstractItemView::NoEditTriggers);
     compared->setWordWrap(false);
@@ -237,6 +280,8 @@ void ProfileListWindow::setUpViews()
     list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
     QHeaderView *captions = list->horizontalHeader();
     captions->setSectionResizeMode(PositionsModel::Section, QHeaderView::Stretch);
+    for (int column = PositionsModel::MassPerMetre; column < PositionsModel::ColumnCount; ++column)
+        list->setItemDelegateForColumn(column, new LocaleNumbers(list));
     for (int column = PositionsModel::Designation; column < PositionsModel::ColumnCount; ++column)
         captions->resizeSection(column, column == PositionsModel::Surface ? 120 : 96);
 
@@ -245,6 +290,8 @@ void ProfileListWindow::setUpViews()
     sums->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sums->verticalHeader()->hide();
     sums->horizontalHeader()->setSectionResizeMode(TotalsModel::Section, QHeaderView::Stretch);
+    for (int column = TotalsModel::Section + 1; column < sums->model()->columnCount(); ++column)
+        sums->setItemDelegateForColumn(column, new LocaleNumbers(sums));
     sums->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sums->verticalHeader()->setDefaultSectionSize(list->verticalHeader()->defaultSectionSize());
     sums->horizontalHeader()->resizeSection(TotalsModel::Surface, 120);
@@ -302,6 +349,43 @@ void ProfileListWindow::updateState()
     for (QWidget *button :
          {ui->saveButton, ui->removeButton, ui->copyButton, ui->exportButton, ui->printButton, ui->pdfButton})
         button->setEnabled(any);
+}
+
+void ProfileListWindow::setFileName(const QString &path)
+{
+    fileName_ = path;
+    setWindowTitle(path.isEmpty() ? listCaption + QStringLiteral("[*]")
+                                  : QFileInfo(path).fileName() + QStringLiteral("[*] — ") + listCaption);
+    setWindowModified(false);
+}
+
+bool ProfileListWindow::maybeSave()
+{
+    if (!isWindowModified())
+        return true;
+    switch (dialogs_.unsaved(QStringLiteral("Сохранить изменения в списке?"))) {
+    case Unsaved::Save:
+        return fileName_.isEmpty() ? askSave() : saveList(fileName_);
+    case Unsaved::Discard:
+        return true;
+    case Unsaved::Cancel:
+        break;
+    }
+    return false;
+}
+
+void ProfileListWindow::closeEvent(QCloseEvent *event)
+{
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    if (isWindowModified()) { // let go
+        positions_->replaceAll({});
+        setFileName(QString());
+        tell(QString());
+    }
+    event->accept();
 }
 
 void ProfileListWindow::tell(const QString &message)
@@ -379,6 +463,7 @@ bool ProfileListWindow::saveList(const QString &path)
         dialogs_.warning(QStringLiteral("Список не сохранён в «%1»: %2.").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
+    setFileName(path);
     tell(QStringLiteral("Список сохранён в «%1».").arg(QDir::toNativeSeparators(path)));
     return true;
 }
@@ -407,15 +492,15 @@ bool ProfileListWindow::openList(const QString &path)
         return refuse(QStringLiteral("Ни одного его профиля нет в каталоге.\n\n") + fromUtf8(resolved.unknown));
     if (resolved.positions.size() > PositionsModel::maxPositions)
         return refuse(QStringLiteral("В нём больше %1 позиций.").arg(PositionsModel::maxPositions));
-    if (positions_->rowCount() > 0
-        && !dialogs_.confirm(QStringLiteral("Заменить текущий список (позиций: %1) списком из «%2»?")
-                                 .arg(positions_->rowCount())
-                                 .arg(shown)))
+    if (!maybeSave())
         return false;
     positions_->replaceAll(resolved.positions);
+    setFileName(path);
     tell(QStringLiteral("Открыт список «%1»: позиций %2.").arg(shown).arg(resolved.positions.size()));
-    if (!resolved.unknown.empty())
+    if (!resolved.unknown.empty()) {
+        setWindowModified(true); // the file holds profiles the list lost
         dialogs_.warning(QStringLiteral("Список «%1» открыт не полностью. %2").arg(shown, fromUtf8(resolved.unknown)));
+    }
     return true;
 }
 
@@ -442,7 +527,8 @@ bool ProfileListWindow::writePdf(const QString &path)
         pdf.setResolution(300);
         pdf.setTitle(QStringLiteral("Ведомость профилей"));
         pdf.setCreator(QApplication::applicationDisplayName());
-        return paintTakeOffSheets(pdf, QStringLiteral("Ведомость профилей"), takeOffTable(*positions_, *totals_))
+        return paintTakeOffSheets(pdf, QStringLiteral("Ведомость профилей"), takeOffTable(*positions_, *totals_),
+                                  QLocale())
                    ? QString()
                    : QStringLiteral("не удалось создать PDF");
     });
@@ -462,12 +548,13 @@ void ProfileListWindow::askOpen()
         openList(path);
 }
 
-void ProfileListWindow::askSave()
+bool ProfileListWindow::askSave()
 {
-    const QString path = dialogs_.fileName(QStringLiteral("Сохранить список"), QStringLiteral("Список профилей.csv"),
+    const QString suggested =
+        fileName_.isEmpty() ? QStringLiteral("Список профилей.csv") : QFileInfo(fileName_).fileName();
+    const QString path = dialogs_.fileName(QStringLiteral("Сохранить список"), suggested,
                                            QStringLiteral("Список профилей (*.csv)"), true);
-    if (!path.isEmpty())
-        saveList(path);
+    return !path.isEmpty() && saveList(path);
 }
 
 void ProfileListWindow::askExport()
@@ -490,6 +577,6 @@ void ProfileListWindow::askPrint()
 {
     const ListTable table = takeOffTable(*positions_, *totals_);
     dialogs_.print([&table](QPagedPaintDevice &device) {
-        return paintTakeOffSheets(device, QStringLiteral("Ведомость профилей"), table);
+        return paintTakeOffSheets(device, QStringLiteral("Ведомость профилей"), table, QLocale());
     });
 }

@@ -23,7 +23,9 @@ class ProfileListWindow;
 // "Список профилей": the profiles a user collects from the catalogue, compared side by
 // side and totalled as a take-off. Non-modal. Positions come in through addProfile() (the
 // grid's Insert key and menu, the search field, the selection results, the card), go with
-// Delete and move by dragging. The list is kept only in files the user chooses.
+// Delete and move by dragging. The list is kept only in files the user chooses; changes no
+// file holds are not let go without asking (maybeSave()): on closing this window, on opening
+// another list, and wherever the program closes it.
 class ProfileListWindow : public QWidget {
     Q_OBJECT
 
@@ -39,6 +41,9 @@ public:
     QTableView *positionsView() const;
     QTableView *totalsView() const;
 
+    // The answers to «Сохранить изменения в списке?».
+    enum class Unsaved { Save, Discard, Cancel };
+
     // What the window asks the user and tells them; a test puts its own in place.
     struct Dialogs {
         // A file to open (save false) or to save to, the name suggested for a save and the
@@ -46,7 +51,7 @@ public:
         std::function<QString(const QString &caption, const QString &suggested, const QString &filter, bool save)>
             fileName;
         std::function<void(const QString &message)> warning;
-        std::function<bool(const QString &question)> confirm;
+        std::function<Unsaved(const QString &question)> unsaved;
         // Asks for a printer and prints through paint; false when the user cancels.
         std::function<bool(const std::function<bool(class QPagedPaintDevice &)> &paint)> print;
     };
@@ -54,9 +59,19 @@ public:
 
     // The work of the buttons once a file is chosen. Each says in a warning what went wrong
     // and returns false; a file is written all or nothing, and a failed open leaves the
-    // list as it was.
+    // list as it was. A list saved or opened is the list of that file, without changes;
+    // opening over unsaved changes first asks about them (maybeSave()).
     bool saveList(const QString &path);
     bool openList(const QString &path);
+
+    // The file the list was last saved to or opened from; empty for a new list. The window's
+    // title names it, marked while the list has changes the file does not hold
+    // (isWindowModified()).
+    QString fileName() const { return fileName_; }
+    // Asks about unsaved changes, if there are any, and saves them (into the list's file, or
+    // one chosen in the save dialog) or lets them go. True when the list may be replaced or
+    // closed; false when the user cancelled or the save failed.
+    bool maybeSave();
     bool exportCsv(const QString &path);
     bool writePdf(const QString &path);
     // The open tab's table to the clipboard as text and HTML.
@@ -82,13 +97,17 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Closing is closing the list: unsaved changes are asked about first (maybeSave()); let
+    // go, they leave a new, empty list behind.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void setUpViews();
     void updateState();
+    void setFileName(const QString &path);
+    bool askSave();
     void showProfileOf(int position);
     void askOpen();
-    void askSave();
     void askExport();
     void askPdf();
     void askPrint();
@@ -102,5 +121,6 @@ private:
     QIdentityProxyModel *comparisonLook_ = nullptr;
     ComparisonDrawings *drawings_ = nullptr;
     Dialogs dialogs_;
-    QString folder_; // where the last file was chosen
+    QString folder_;   // where the last file was chosen
+    QString fileName_; // see fileName()
 };

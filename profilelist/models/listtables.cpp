@@ -53,3 +53,13 @@ ListTable comparisonTable(const ComparisonModel &comparison)
     }
     return table;
 }
+
+QString withDecimal(QString text, const QString &decimal)
+{
+    if (decimal == QLatin1String("."))
+        return text;
+    for (qsizetype i = text.size() - 2; i > 0; --i)
+        if (text[i] == u'.' && text[i - 1].isDigit() && text[i + 1].isDigit())
+            text.replace(i, 1, decimal);
+    return text;
+}

@@ -22,3 +22,7 @@ ListTable takeOffTable(const PositionsModel &positions, const TotalsModel &total
 
 // The comparison: "Свойство" and one column per profile (its header on one line).
 ListTable comparisonTable(const ComparisonModel &comparison);
+
+// The numbers in a text with `decimal` in place of their decimal dots ("3460.0  +88.0 %",
+// "≥ 1.25"): a dot between two digits is a decimal one. Other texts come back as they are.
+QString withDecimal(QString text, const QString &decimal);

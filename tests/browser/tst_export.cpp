@@ -18,12 +18,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
-#include <QTimer>
 #include <QToolTip>
 
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
 #include "driver.h"
+#include "modaldialogs.h"
 #include "../filesystemfacts.h"
 
 namespace {
@@ -107,24 +107,6 @@ QList<QStringList> parseTabSeparated(const QString &text)
     return rows;
 }
 
-// Runs `act` on the modal window of type T as soon as it is up (from inside its loop).
-template <typename T, typename Act> void whenModal(Act act, bool *ran)
-{
-    *ran = false;
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, ran] {
-        auto *modal = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (modal == nullptr || !modal->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        *ran = true;
-        act(modal);
-    });
-    poll->start();
-}
-
 } // namespace
 
 class ExportTest : public QObject, private WindowDriver {
@@ -200,27 +182,25 @@ private:
     QString saveThroughDialog(const QString &path)
     {
         QString suggested;
-        bool ran = false;
-        whenModal<QFileDialog>(
-            [&](QFileDialog *dialog) {
-                // Typed over the suggested name, as a user does, into the focused field: the
-                // dialog drops the folders that a path selects on its way only while the field
-                // has the focus.
-                QVERIFY(activateToStay(dialog));
-                QLineEdit *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-                name->setFocus();
-                QTRY_VERIFY(name->hasFocus());
-                suggested = name->text();
-                name->selectAll();
-                QTest::keyClicks(name, path);
-                // The completer's list, if it popped up, would take the Return for itself.
-                if (QCompleter *completer = name->completer(); completer != nullptr && completer->popup() != nullptr)
-                    completer->popup()->hide();
-                QTest::keyClick(name, Qt::Key_Return);
-            },
-            &ran);
+        testsupport::ModalAnswers answers;
+        answers.then<QFileDialog>([&](QFileDialog *dialog) {
+            // Typed over the suggested name, as a user does, into the focused field: the
+            // dialog drops the folders that a path selects on its way only while the field
+            // has the focus.
+            QVERIFY(activateToStay(dialog));
+            QLineEdit *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            name->setFocus();
+            QTRY_VERIFY(name->hasFocus());
+            suggested = name->text();
+            name->selectAll();
+            QTest::keyClicks(name, path);
+            // The completer's list, if it popped up, would take the Return for itself.
+            if (QCompleter *completer = name->completer(); completer != nullptr && completer->popup() != nullptr)
+                completer->popup()->hide();
+            QTest::keyClick(name, Qt::Key_Return);
+        });
         choose(openGridMenu(0), "Сохранить таблицу…");
-        [&] { QTRY_VERIFY(ran); }();
+        [&] { QTRY_VERIFY(answers.done()); }();
         return suggested;
     }
 
@@ -491,16 +471,14 @@ private slots:
 
         clickNode(columnBeams);
         QString shown;
-        bool boxSeen = false;
-        whenModal<QMessageBox>(
-            [&](QMessageBox *box) {
-                shown = box->text();
-                QCOMPARE(box->icon(), QMessageBox::Critical);
-                box->accept();
-            },
-            &boxSeen);
+        testsupport::ModalAnswers boxes;
+        boxes.then<QMessageBox>([&](QMessageBox *box) {
+            shown = box->text();
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            box->accept();
+        });
         saveThroughDialog(path);
-        QTRY_VERIFY(boxSeen);
+        QTRY_VERIFY(boxes.done());
         QVERIFY2(shown.contains(QDir::toNativeSeparators(path)), qPrintable(shown));
         if (posixReasons())
             QVERIFY2(shown.contains(reason), qPrintable(shown));

@@ -16,7 +16,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "cardwindows.h"
@@ -24,6 +23,7 @@
 #include "catalogue/delivered.h"
 #include "customsection.h"
 #include "drawingview.h"
+#include "modaldialogs.h"
 #include "profilecard.h"
 #include "tform1.h"
 
@@ -55,20 +55,6 @@ void doubleClick(QWidget *widget, QPoint pos)
     QTest::mousePress(window, Qt::LeftButton, {}, at);
     QTest::mouseRelease(window, Qt::LeftButton, {}, at);
     QTest::mouseDClick(window, Qt::LeftButton, {}, at);
-}
-
-// Runs answer on the next modal window once it shows up, while the caller's click waits in
-// the dialog's own loop.
-void whenModal(std::function<void(QWidget *)> answer)
-{
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, poll] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            answer(modal);
-        else
-            QTimer::singleShot(20, *poll);
-    };
-    QTimer::singleShot(20, *poll);
 }
 
 // The name typed over the suggested one, as a user does, and the dialog accepted.
@@ -357,21 +343,21 @@ private slots:
         card()->showProfile(form_->catalogueDataSet().storedRow(0));
         QVERIFY(QTest::qWaitForWindowExposed(card()));
         const QString path = dir.filePath("sheet.pdf");
-        whenModal([path](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            QVERIFY(dialog != nullptr);
-            chooseFile(dialog, path);
-        });
-        click(card()->findChild<QPushButton *>("savePdf"));
+        {
+            testsupport::ModalAnswers answers;
+            answers.then<QFileDialog>([path](QFileDialog *dialog) { chooseFile(dialog, path); });
+            click(card()->findChild<QPushButton *>("savePdf"));
+            QVERIFY(answers.done());
+        }
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.read(5) == "%PDF-");
 
         const QString missing = dir.filePath("missing/sheet.pdf");
         QString message;
-        whenModal([missing, &message](QWidget *modal) {
-            auto *dialog = static_cast<QFileDialog *>(modal);
-            whenModal([&message](QWidget *box) {
+        testsupport::ModalAnswers answers;
+        answers.then<QFileDialog>([missing](QFileDialog *dialog) { chooseFile(dialog, missing); })
+            .then([&message](QWidget *box) {
                 if (auto *warning = qobject_cast<QMessageBox *>(box)) {
                     message = warning->text();
                     QTest::keyClick(warning, Qt::Key_Return);
@@ -379,8 +365,6 @@ private slots:
                     QTest::keyClick(box, Qt::Key_Escape); // the dialog refused the folder
                 }
             });
-            chooseFile(dialog, missing);
-        });
         click(card()->findChild<QPushButton *>("savePdf"));
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(!QFile::exists(missing));

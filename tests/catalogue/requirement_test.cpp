@@ -161,8 +161,9 @@ TEST(RequirementOrder, LightestFirstWhateverTheMassesAre)
     for (const char *mass : masses)
         specs.push_back({"T", mass, {{"P", mass}, {"A", "1.0"}}});
     testing_catalogue::Builder builder;
+    const std::vector<std::byte> block = builder.catalogue(specs);
     catalogue::CatalogueDataSet data;
-    data.open(builder.catalogue(specs));
+    data.open(block);
     const RequirementQuery query(data.store());
     const std::size_t area = std::size_t(data.store()->fieldIndex("A"));
     const std::vector<std::uint32_t> expected = {6, 4, 5, 1, 3, 0, 7, 2};

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <deque>
+#include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "catalogue/dataset.h"
@@ -37,6 +41,22 @@ TEST(StoredNumberTest, ReadsDecimalsWithADotAndNothingElse)
             EXPECT_EQ(got, c.expected);
     }
 }
+
+// A store views its block: one given as a temporary would be freed under it, so neither the
+// store nor the data set takes one; a variable, a span or an array that outlives them does.
+template <typename Bytes>
+concept DataSetOpens = requires(CatalogueDataSet data, Bytes &&bytes)
+{
+    data.open(std::forward<Bytes>(bytes));
+};
+template <typename Bytes>
+concept StoreOpens = std::is_constructible_v<Catalogue, Bytes>;
+static_assert(!DataSetOpens<std::vector<std::byte>> && !DataSetOpens<const std::vector<std::byte>>);
+static_assert(!DataSetOpens<std::array<std::byte, 4>>);
+static_assert(DataSetOpens<std::vector<std::byte> &> && DataSetOpens<const std::vector<std::byte> &>);
+static_assert(DataSetOpens<std::span<const std::byte>> && DataSetOpens<const std::array<std::byte, 4> &>);
+static_assert(!StoreOpens<std::vector<std::byte>> && !StoreOpens<std::vector<std::byte> &&>);
+static_assert(StoreOpens<std::vector<std::byte> &> && StoreOpens<std::span<const std::byte>>);
 
 class StoreTest : public ::testing::Test {
 protected:

@@ -43,6 +43,7 @@
 #include "catalogue/delivered.h"
 #include "catalogue/packet.h"
 #include "driver.h"
+#include "modaldialogs.h"
 #include "picturebox.h"
 #include "searchmonkey.h"
 #include "standards.h"
@@ -1018,6 +1019,8 @@ private slots:
     {
         if (!form_)
             return;
+        testsupport::ModalAnswers letGo; // the list's changes, asked about when it has any
+        letGo.then<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Discard)->click(); });
         QVERIFY(form_->close());
         QVERIFY(!data().active());
         QCoreApplication::processEvents();

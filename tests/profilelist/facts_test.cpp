@@ -34,6 +34,10 @@ TEST(Facts, NamesMassAndProperties)
     EXPECT_EQ(facts.text(0, 6), "26.80"); // the stored leading space goes
     EXPECT_DOUBLE_EQ(facts.value(0, 6), 26.8);
     EXPECT_EQ(facts.text(3, 0), "");
+    // Stored as zero: the quantity does not apply.
+    EXPECT_EQ(facts.text(0, 3), "0.5200");
+    EXPECT_EQ(facts.text(0, 2), "");
+    EXPECT_TRUE(std::isnan(facts.value(0, 2)));
     EXPECT_THROW(facts.value(5, 0), catalogue::CatalogueError);
 }
 

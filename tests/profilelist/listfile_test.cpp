@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/cp1251.h"
 #include "profilelist/listfile.h"
 
 namespace profilelist {
 namespace {
 
 const std::string head = "Стандарт;Профиль;Длина (м);Количество\n";
+const std::string bom = "\xEF\xBB\xBF";
 
 TEST(ListFile, RoundTrip)
 {
@@ -46,6 +48,9 @@ TEST(ListFile, AcceptedForms)
          {{"A", "B", 5.85, 2, 2}, {"C", "D", 1.5, 3, 3}}},                                     // commas between fields
         {head + "\"A\nB\";C;1;1\nD;E;2;2", {{"A\nB", "C", 1.0, 1, 2}, {"D", "E", 2.0, 2, 4}}}, // a line break in quotes
         {"\xEF\xBB\xBF" + head + "A;B;1;1", {{"A", "B", 1.0, 1, 2}}},
+        // Windows-1251, as a spreadsheet on a Russian Windows saves it: not valid UTF-8.
+        {catalogue::utf8ToCp1251(head + "Двутавры по ГОСТ 8239-89;20Б1;5,85;2\r\n\"Уголки «особые»\";№ 5;1;1\n"),
+         {{"Двутавры по ГОСТ 8239-89", "20Б1", 5.85, 2, 2}, {"Уголки «особые»", "№ 5", 1.0, 1, 3}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -70,13 +75,20 @@ TEST(ListFile, DamagedFilesSayWhy)
         {"\xEF\xBB\xBF \r\n\n", "Файл пуст."},
         {binary, "Файл не похож на список профилей: в нём двоичные данные."},
         {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "Файл не похож на список профилей: в нём двоичные данные."},
-        {head + "A;\xC4\xE2\xF3\xF2\xE0\xE2\xF0;1;1\n",
+        // With the mark the file says it is UTF-8, and must be.
+        {bom + head + "A;\xC4\xE2\xF3\xF2\xE0\xE2\xF0;1;1\n",
          "Файл не в кодировке UTF-8 (строка 2): сохраните список в UTF-8."},
-        {"\xD1\xF2\xE0\xED\xE4\xE0\xF0\xF2;;;\n", "Файл не в кодировке UTF-8 (строка 1): сохраните список в UTF-8."},
-        {head + "A;\xED\xA0\x80;1;1\n",
-         "Файл не в кодировке UTF-8 (строка 2): сохраните список в UTF-8."},                            // a surrogate
-        {head + "A;\xC0\xAF;1;1\n", "Файл не в кодировке UTF-8 (строка 2): сохраните список в UTF-8."}, // overlong
-        {head + "A;B;1;\xE2\x82", "Файл не в кодировке UTF-8 (строка 2): сохраните список в UTF-8."},   // cut short
+        {bom + "\xD1\xF2\xE0\xED\xE4\xE0\xF0\xF2;;;\n",
+         "Файл не в кодировке UTF-8 (строка 1): сохраните список в UTF-8."},
+        {bom + head + "A;\xED\xA0\x80;1;1\n",
+         "Файл не в кодировке UTF-8 (строка 2): сохраните список в UTF-8."}, // a surrogate
+        {bom + head + "A;\xC0\xAF;1;1\n",
+         "Файл не в кодировке UTF-8 (строка 2): сохраните список в UTF-8."},                                // overlong
+        {bom + head + "A;B;1;\xE2\x82", "Файл не в кодировке UTF-8 (строка 2): сохраните список в UTF-8."}, // cut short
+        // Without it, Windows-1251 is the other choice: its undefined byte fits neither.
+        {head + "A;\xC4\xE2\x98;1;1\n", "Файл ни в кодировке UTF-8, ни в Windows-1251: сохраните список в UTF-8."},
+        {catalogue::utf8ToCp1251("Стандарт;;;\n"),
+         "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество»."},
         {"\xFF\xFE"
          "S\0t\0",
          "Файл в кодировке UTF-16: сохраните список в UTF-8."},

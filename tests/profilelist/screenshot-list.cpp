@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
 #include "attach.h"
+#include "modaldialogs.h"
 #include "positionsmodel.h"
 #include "profilelistwindow.h"
 #include "tform1.h"
@@ -106,6 +108,8 @@ void drive()
     saved = saved && save(list, "profile-list-takeoff.png");
     const QString pdf = QDir(outputDirectory).filePath("profile-list-takeoff.pdf");
     saved = saved && list->writePdf(pdf);
+    testsupport::ModalAnswers letGo; // the list was never saved
+    letGo.then<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Discard)->click(); });
     form->close();
 }
 

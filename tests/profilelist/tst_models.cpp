@@ -253,6 +253,30 @@ private slots:
         QCOMPARE(ComparisonModel::percentText(11493.27), "+11493 %");
         QCOMPARE(ComparisonModel::percentText(-999.9), "−999.9 %");
     }
+
+    // The catalogue stores a quantity that does not apply (s of a tube, b of these rows) as zero.
+    void quantitiesThatDoNotApplyShowADash()
+    {
+        QVERIFY(positions_->append(0)); // s 0.52
+        QVERIFY(positions_->append(2)); // a tube: no s
+        QVERIFY(positions_->append(4)); // s 0.52 as well
+        const int b = 2, s = 3;
+        const struct {
+            int base, row, column;
+            const char *shown;
+        } cases[] = {
+            {0, s, 0, "0.5200"}, {0, s, 1, "—"}, {0, s, 2, "0.5200  0.0 %"},
+            {0, b, 0, "—"},      {0, b, 1, "—"}, {1, s, 0, "0.5200"}, // against no base value: no percentage
+            {1, s, 1, "—"},
+        };
+        for (const auto &c : cases) {
+            comparison_->setBaseColumn(c.base);
+            QCOMPARE(cell(*comparison_, c.row, c.column), c.shown);
+        }
+        QVERIFY(comparison_->rowHasValue(s));
+        QVERIFY(!comparison_->rowHasValue(b));
+        QVERIFY(!comparison_->index(s, 0).data(ComparisonModel::BestRole).toBool()); // not judged
+    }
 };
 
 QTEST_GUILESS_MAIN(TestModels)

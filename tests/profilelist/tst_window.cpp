@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include <QAbstractItemModelTester>
@@ -37,7 +38,8 @@ class TestWindow : public QObject {
     ProfileListWindow *list_ = nullptr;
     QStringList warnings_;
     QStringList questions_;
-    bool answer_ = true;
+    ProfileListWindow::Unsaved answer_ = ProfileListWindow::Unsaved::Discard;
+    QString chosen_; // what the file dialog gives
     std::unique_ptr<QTemporaryDir> dir_;
 
     QTableView *grid() const { return form_->findChild<QTableView *>("DBGrid1"); }
@@ -89,11 +91,12 @@ private slots:
         list_ = profileList(*form_);
         warnings_.clear();
         questions_.clear();
-        answer_ = true;
+        answer_ = ProfileListWindow::Unsaved::Discard;
+        chosen_.clear();
         ProfileListWindow::Dialogs dialogs;
-        dialogs.fileName = [](const QString &, const QString &, const QString &, bool) { return QString(); };
+        dialogs.fileName = [this](const QString &, const QString &, const QString &, bool) { return chosen_; };
         dialogs.warning = [this](const QString &message) { warnings_ << message; };
-        dialogs.confirm = [this](const QString &question) {
+        dialogs.unsaved = [this](const QString &question) {
             questions_ << question;
             return answer_;
         };
@@ -271,7 +274,7 @@ private slots:
 
         list_->positions()->removePositions({0, 1});
         QVERIFY(list_->openList(path("list.csv")));
-        QCOMPARE(questions_.size(), 1);
+        QCOMPARE(questions_, QStringList{"Сохранить изменения в списке?"});
         const auto after = list_->positions()->placed();
         QCOMPARE(after.size(), before.size());
         for (std::size_t i = 0; i < after.size(); ++i) {
@@ -281,11 +284,126 @@ private slots:
         }
         QVERIFY(warnings_.isEmpty());
 
-        // Declined: nothing changes.
-        answer_ = false;
+        // Cancelled: nothing changes.
+        answer_ = ProfileListWindow::Unsaved::Cancel;
         list_->positions()->removePositions({0});
         QVERIFY(!list_->openList(path("list.csv")));
         QCOMPARE(list_->positions()->rowCount(), 2);
+    }
+
+    void titleNamesTheFileAndMarksChanges()
+    {
+        QCOMPARE(list_->windowTitle(), "Список профилей[*]");
+        QVERIFY(!list_->isWindowModified());
+        PositionsModel *positions = list_->positions();
+        const std::pair<const char *, std::function<void()>> changes[] = {
+            {"added", [&] { insert(1); }},
+            {"length typed", [&] { positions->setData(positions->index(0, PositionsModel::Length), "7.5"); }},
+            {"count typed", [&] { positions->setData(positions->index(1, PositionsModel::Count), "4"); }},
+            {"moved", [&] { positions->movePositions({1}, 0); }},
+            {"removed", [&] { positions->removePositions({0}); }},
+        };
+        insert(0);
+        insert(2);
+        for (const auto &[change, make] : changes) {
+            QVERIFY(list_->saveList(path("steel.csv")));
+            QCOMPARE(list_->windowTitle(), "steel.csv[*] — Список профилей");
+            QVERIFY2(!list_->isWindowModified(), change);
+            make();
+            QVERIFY2(list_->isWindowModified(), change);
+        }
+        QVERIFY(list_->openList(path("steel.csv")));
+        QVERIFY(!list_->isWindowModified());
+        // A refused edit is no change.
+        positions->setData(positions->index(0, PositionsModel::Count), "-1");
+        QVERIFY(!list_->isWindowModified());
+    }
+
+    // Closing the list, closing the main window and opening another list over unsaved changes
+    // ask what to do with them; Отмена, or a save dialog cancelled, keeps everything as it was.
+    void unsavedChangesAreAskedAbout_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("savedBefore"); // into before.csv, then changed unless answer is -1
+        QTest::addColumn<int>("answer");       // Unsaved, or -1: nothing unsaved, no question
+        QTest::addColumn<QString>("chosen");   // in the save dialog
+        QTest::addColumn<bool>("proceeds");
+        QTest::addColumn<QString>("written"); // the file the changes went to
+        QTest::addColumn<int>("saved");       // its positions
+        using U = ProfileListWindow::Unsaved;
+        for (const char *way : {"close list", "close main window", "open another"}) {
+            const auto row = [way](const char *name) { return &QTest::newRow((QString(way) + ": " + name).toUtf8()); };
+            *row("save") << way << false << int(U::Save) << "chosen.csv" << true << "chosen.csv" << 2;
+            *row("save into its file") << way << true << int(U::Save) << "" << true << "before.csv" << 3;
+            *row("save, no file chosen") << way << false << int(U::Save) << "" << false << "" << 0;
+            *row("save into a missing folder")
+                << way << false << int(U::Save) << "missing/chosen.csv" << false << "" << 0;
+            *row("discard") << way << true << int(U::Discard) << "chosen.csv" << true << "before.csv" << 2;
+            *row("cancel") << way << false << int(U::Cancel) << "chosen.csv" << false << "" << 0;
+            *row("nothing unsaved") << way << true << -1 << "chosen.csv" << true << "before.csv" << 2;
+        }
+    }
+    void unsavedChangesAreAskedAbout()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, savedBefore);
+        QFETCH(int, answer);
+        QFETCH(QString, chosen);
+        QFETCH(bool, proceeds);
+        QFETCH(QString, written);
+        QFETCH(int, saved);
+        write("other.csv", "Стандарт;Профиль;Длина (м);Количество\n"
+                           "Двутавры с уклоном полок по ГОСТ 8239-89;24;6;2\n");
+        insert(0);
+        insert(2);
+        if (savedBefore)
+            QVERIFY(list_->saveList(path("before.csv")));
+        if (answer >= 0) {
+            if (savedBefore)
+                insert(1);
+            answer_ = ProfileListWindow::Unsaved(answer);
+        }
+        chosen_ = chosen.isEmpty() ? QString() : path(chosen);
+        const auto placed = storedRows();
+
+        bool done = false;
+        if (way == "close list")
+            done = list_->close() && !list_->isVisible();
+        else if (way == "close main window")
+            done = form_->close() && !form_->isVisible();
+        else
+            done = list_->openList(path("other.csv"));
+
+        QCOMPARE(questions_, answer < 0 ? QStringList() : QStringList{"Сохранить изменения в списке?"});
+        QCOMPARE(done, proceeds);
+        QCOMPARE(form_->isVisible(), way != "close main window" || !proceeds);
+        if (way != "close main window") // the program ends with its main window, whatever it shows
+            QCOMPARE(list_->isVisible(), way == "open another" || !proceeds);
+        const bool letGo = answer == int(ProfileListWindow::Unsaved::Discard);
+        QCOMPARE(list_->isWindowModified(), !proceeds || (letGo && way == "close main window")); // the program ends
+        if (!proceeds)
+            QCOMPARE(storedRows(), placed);
+        else if (way == "open another")
+            QCOMPARE(storedRows(), QList<qulonglong>{1});
+        else if (way == "close list") // what a file holds stays; what was let go goes
+            QCOMPARE(storedRows(), letGo ? QList<qulonglong>() : placed);
+        if (way == "open another" && proceeds)
+            QCOMPARE(list_->fileName(), path("other.csv"));
+
+        QStringList files = QDir(dir_->path()).entryList(QDir::Files);
+        files.removeAll("other.csv");
+        QStringList expected;
+        if (savedBefore)
+            expected << "before.csv";
+        if (!written.isEmpty() && !expected.contains(written))
+            expected << written;
+        expected.sort();
+        QCOMPARE(files, expected);
+        if (!written.isEmpty()) {
+            QFile file(path(written));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll().count('\n'), 1 + saved);
+        }
     }
 
     void damagedFilesKeepTheList_data()
@@ -298,8 +416,8 @@ private slots:
                                               "ELF\x02\x01\x01\0\0\0",
                                               10)
                                 << "Файл не похож на список профилей: в нём двоичные данные.";
-        QTest::newRow("Windows-1251") << QByteArray("\xd1\xf2\xe0\xed\xe4\xe0\xf0\xf2;\xcf\xf0\xee\xf4\xe8\xeb\xfc\n")
-                                      << "Файл не в кодировке UTF-8 (строка 1): сохраните список в UTF-8.";
+        QTest::newRow("not UTF-8 as marked") << QByteArray("\xEF\xBB\xBF\xd1\xf2\xe0\xed\xe4\xe0\xf0\xf2;\n")
+                                             << "Файл не в кодировке UTF-8 (строка 1): сохраните список в UTF-8.";
         QTest::newRow("bad number") << head + "Двутавры с уклоном полок по ГОСТ 8239-89;20;6,5,1;2\n"
                                     << "Строка 2: «6,5,1»: длина — число метров, например 6 или 5,85.";
         QTest::newRow("nothing known") << head + "Двутавры;20;6;2\n"

@@ -39,6 +39,8 @@ public:
     // Reads the block; on success the data set is active, the filter empty, every row
     // visible and the first current. On failure throws and stays as it was.
     void open(std::span<const std::byte> block);
+    // A temporary block would die under the open data set: keep it in a variable that outlives it.
+    template <detail::TemporaryBytes Bytes> void open(Bytes &&) = delete;
     void close();
     bool active() const { return active_; }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <ranges>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,11 @@ struct Slot {
     std::uint32_t offset; // from the packet's first byte
     std::uint32_t length;
 };
+
+// Bytes a store must not view: a container passed as a temporary, which owns its bytes and
+// frees them at the end of the statement that opens the store.
+template <typename Bytes>
+concept TemporaryBytes = std::ranges::contiguous_range<Bytes> && !std::ranges::borrowed_range<Bytes>;
 } // namespace detail
 
 // Every row of a catalogue block in stored order, read-only. Texts are Windows-1251 views
@@ -31,6 +37,8 @@ class Catalogue {
 public:
     // Reads the block. Throws PacketError for a damaged one.
     explicit Catalogue(std::span<const std::byte> block);
+    // A temporary block would die under the store: keep it in a variable that outlives it.
+    template <detail::TemporaryBytes Bytes> explicit Catalogue(Bytes &&) = delete;
 
     std::size_t rowCount() const { return rowCount_; }
     const std::vector<FieldDescriptor> &fields() const { return fields_; }

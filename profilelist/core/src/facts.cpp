@@ -114,8 +114,11 @@ double ProfileFacts::surfacePerMetre(std::size_t storedRow) const
 
 double ProfileFacts::value(std::size_t storedRow, std::size_t property) const
 {
-    if (property < storedFields_.size())
-        return store_->number(storedRow, storedFields_[property]);
+    if (property < storedFields_.size()) {
+        // The catalogue stores a quantity that does not apply to a section as zero.
+        const double stored = store_->number(storedRow, storedFields_[property]);
+        return stored == 0.0 ? std::nan("") : stored;
+    }
     if (storedRow >= rowCount())
         throw std::out_of_range("no such stored row");
     return extra_.at(property - storedFields_.size()).value(storedRow);
@@ -124,7 +127,9 @@ double ProfileFacts::value(std::size_t storedRow, std::size_t property) const
 std::string ProfileFacts::text(std::size_t storedRow, std::size_t property) const
 {
     if (property < storedFields_.size())
-        return catalogue::cp1251ToUtf8(trimmed(store_->text(storedRow, storedFields_[property])));
+        return std::isnan(value(storedRow, property))
+                   ? std::string()
+                   : catalogue::cp1251ToUtf8(trimmed(store_->text(storedRow, storedFields_[property])));
     const double number = value(storedRow, property);
     return std::isfinite(number) ? sections::formatByMagnitude(number) : std::string();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "catalogue/cp1251.h"
 #include "profilelist/takeoff.h"
 
 namespace profilelist {
@@ -70,15 +71,20 @@ std::string quoted(std::string_view value)
     return "«" + std::string(value.substr(0, end)) + (end < value.size() ? "…»" : "»");
 }
 
-// The first problem of the bytes as text, or empty. Control characters first: binary data
-// is rarely valid UTF-8 either, and is better called what it is.
-std::string textProblem(std::string_view text)
+// True when the bytes hold a control character other than a tab or a line end.
+bool binary(std::string_view text)
 {
     for (const char byte : text) {
         const auto c = static_cast<unsigned char>(byte);
         if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F)
-            return "Файл не похож на список профилей: в нём двоичные данные.";
+            return true;
     }
+    return false;
+}
+
+// Where the bytes first fail as UTF-8, or empty.
+std::string utf8Problem(std::string_view text)
+{
     std::size_t line = 1;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = sequenceLength(text, i);
@@ -166,12 +172,24 @@ ListFile readListFile(std::string_view bytes)
         return {{}, "Файл слишком велик для списка профилей (больше 1 МБ)."};
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
         return {{}, "Файл в кодировке UTF-16: сохраните список в UTF-8."};
-    if (bytes.starts_with(bom))
+    const bool marked = bytes.starts_with(bom);
+    if (marked)
         bytes.remove_prefix(bom.size());
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return {{}, "Файл пуст."};
-    if (std::string problem = textProblem(bytes); !problem.empty())
-        return {{}, problem};
+    // Control characters first: binary data is rarely valid text either, and is better
+    // called what it is.
+    if (binary(bytes))
+        return {{}, "Файл не похож на список профилей: в нём двоичные данные."};
+    std::string decoded;
+    if (std::string problem = utf8Problem(bytes); !problem.empty()) {
+        if (marked)
+            return {{}, problem};
+        if (bytes.find('\x98') != std::string_view::npos) // the one byte Windows-1251 leaves undefined
+            return {{}, "Файл ни в кодировке UTF-8, ни в Windows-1251: сохраните список в UTF-8."};
+        decoded = catalogue::cp1251ToUtf8(bytes);
+        bytes = decoded;
+    }
 
     // The header's separator: ";" unless the header has none and has a ",".
     const std::string_view first = bytes.substr(0, bytes.find('\n'));

@@ -52,8 +52,9 @@ public:
     bool hasSurface() const { return bool(surface_); }
 
     const std::vector<Property> &properties() const { return properties_; }
-    // A property's value (NaN when the row has none) and its text as shown: a stored
-    // field's stored text, trimmed; an extra value by magnitude. Empty when none.
+    // A property's value (NaN when the row has none: a stored field's value stored as zero
+    // or no number, as the catalogue marks a quantity that does not apply) and its text as
+    // shown: a stored field's stored text, trimmed; an extra value by magnitude. Empty when none.
     double value(std::size_t storedRow, std::size_t property) const;
     std::string text(std::size_t storedRow, std::size_t property) const;
 

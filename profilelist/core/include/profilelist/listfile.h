@@ -8,7 +8,8 @@
 // The profile list's file: a small CSV a user chooses where to keep. Standard C++ only.
 //
 // UTF-8, a byte order mark at the start allowed (and written), records separated by LF or
-// CRLF. The first record is the header
+// CRLF. A file without the mark that is not valid UTF-8 is read as Windows-1251, which a
+// spreadsheet on a Russian Windows writes; one with the mark must be valid UTF-8. The first record is the header
 //     Стандарт;Профиль;Длина (м);Количество
 // and each further record one position: the section's text, the designation, the length
 // in metres and the count. The separator is ";" or "," as the header uses it; fields are
@@ -36,7 +37,7 @@ struct ListFile {
 };
 
 // Reads a whole file. Either every position is read, or none and error says why: an empty
-// file, binary data, text that is not UTF-8, no header, a record with too few or too many
+// file, binary data, text in neither encoding (UTF-16 included), no header, a record with too few or too many
 // fields, an open quote, an empty section or designation, a bad length or count, more than
 // maxFilePositions positions, no position at all. Never throws for any input.
 ListFile readListFile(std::string_view bytes);
