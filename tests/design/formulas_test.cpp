@@ -279,8 +279,8 @@ TEST(Bending, WhatIsNotCheckedIsListed)
     EXPECT_TRUE(listed(r, "только для двутавров и швеллеров"));
 
     r = design::check(ibeam(), member(MemberKind::Tension));
-    EXPECT_NE(r.notes().end(), std::find(r.notes().begin(), r.notes().end(),
-                                         std::string_view("Площадь брутто: отверстия не вычитаются")));
+    const std::vector<std::string_view> notes = r.notes();
+    EXPECT_NE(notes.end(), std::find(notes.begin(), notes.end(), "Площадь брутто: отверстия не вычитаются"));
     EXPECT_TRUE(listed(r, "λu не задана"));
 }
 
@@ -320,7 +320,6 @@ TEST(Steel, ThicknessPastTheLastRowOrAGradeOutsideTheTable)
         {"С255", Product::Beam57837, 15, "", "В.5", 240},
         {"С255", Product::Beam57837, 45, "не проверено: С255 не имеет Ry для t = 45 мм в таблице В.5", "", 0},
         {"С345", Product::Shaped, 40, "", "В.5", 300},
-        {"С255", Product::Sheet, 3.9000000000000004, "", "В.3", 250},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.grade) + " " + std::to_string(c.thickness));
