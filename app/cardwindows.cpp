@@ -38,7 +38,8 @@ ProfileCard *profileCard(TForm1 &mainWindow)
         return card;
     auto store = mainWindow.catalogueDataSet().store();
     auto *card = new ProfileCard(
-        [store](std::size_t row) { return store ? card::storedProfile(*store, row) : std::nullopt; }, &mainWindow);
+        [store](std::size_t row) { return store ? card::storedProfile(*store, row) : std::nullopt; },
+        [store](std::size_t row) { return store ? design::rowProfile(*store, row) : std::nullopt; }, &mainWindow);
     QObject::connect(&mainWindow, &TForm1::currentProfileChanged, card, &ProfileCard::followGrid);
     QObject::connect(card, &ProfileCard::addToListRequested, &mainWindow, &TForm1::addToListRequested);
     QObject::connect(card, &ProfileCard::customSectionRequested, &mainWindow,

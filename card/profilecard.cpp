@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "cardactions.h"
+#include "checkpanel.h"
 #include "ui_profilecard.h"
 
-ProfileCard::ProfileCard(Lookup lookup, QWidget *parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ProfileCard>()), lookup_(std::move(lookup))
+ProfileCard::ProfileCard(Lookup lookup, CheckLookup checkLookup, QWidget *parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ProfileCard>()), lookup_(std::move(lookup)),
+      checkLookup_(std::move(checkLookup))
 {
     ui->setupUi(this);
     QFont large = ui->title->font();
@@ -55,6 +57,12 @@ void ProfileCard::followGrid(std::size_t storedRow)
         present(storedRow);
 }
 
+void ProfileCard::setMember(const design::Member &member)
+{
+    ui->check->setMember(member);
+    ui->tabs->setCurrentWidget(ui->check);
+}
+
 void ProfileCard::bringUp()
 {
     show();
@@ -93,4 +101,6 @@ void ProfileCard::present(std::size_t storedRow)
     setWindowTitle(title.isEmpty() ? QStringLiteral("Профиль") : QStringLiteral("Профиль — ") + title);
     for (QPushButton *button : {ui->copyDrawing, ui->saveDrawing, ui->customSection, ui->print, ui->savePdf})
         button->setEnabled(drawable_);
+    const std::optional<design::Profile> checked = found && checkLookup_ ? checkLookup_(storedRow) : std::nullopt;
+    ui->check->setProfile(checked, {profile_.designation.toStdString(), profile_.standard.toStdString()}, drawing);
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "design/check.h"
 #include "profiledata.h"
 
 namespace Ui {
@@ -25,7 +26,11 @@ public:
     // A stored row's profile; nullopt for a row whose dimensions are not known.
     using Lookup = std::function<std::optional<card::ProfileData>(std::size_t storedRow)>;
 
-    explicit ProfileCard(Lookup lookup, QWidget *parent = nullptr);
+    // A stored row as the member checks take it; nullopt for a row they cannot check.
+    using CheckLookup = std::function<std::optional<design::Profile>(std::size_t storedRow)>;
+
+    // Without a checkLookup the check tab has no profile to check.
+    explicit ProfileCard(Lookup lookup, CheckLookup checkLookup = {}, QWidget *parent = nullptr);
     ~ProfileCard() override;
 
     // Shows a stored row and keeps it: for search, selection results and the profile list.
@@ -34,6 +39,9 @@ public:
     void openFromGrid(std::size_t storedRow);
     // The grid's current row changed: shown when the card follows the grid.
     void followGrid(std::size_t storedRow);
+
+    // Fills the check tab with member (from a selection's requirement) and shows the tab.
+    void setMember(const design::Member &member);
 
     bool followsGrid() const { return follows_; }
     std::optional<std::size_t> storedRow() const { return row_; }
@@ -51,6 +59,7 @@ private:
 
     std::unique_ptr<Ui::ProfileCard> ui;
     Lookup lookup_;
+    CheckLookup checkLookup_;
     bool follows_ = false;
     std::optional<std::size_t> row_;
     card::ProfileData profile_;

@@ -1,7 +1,8 @@
 // Saves pictures of the profile card and the calculator for the documentation: the
 // program started on the delivered catalogue, offscreen; a standard is clicked in the
 // tree, a grid row chosen with the keyboard and opened with Enter, as a user does. Also
-// writes the card's PDF sheet (card-sheet.pdf) for scripts/screenshot-card to render.
+// writes the card's PDF sheet (card-sheet.pdf) and a member check's (check-sheet.pdf) for
+// scripts/screenshot-card to render.
 // Usage: balkosbor-screenshot-card OUTPUT-DIRECTORY
 // With CARD_EVERY_FAMILY=1 it also saves the calculator at each family's example size.
 
@@ -17,6 +18,8 @@
 #include <QTreeWidget>
 
 #include "cardexport.h"
+#include "checkpanel.h"
+#include "checksheet.h"
 #include "customsection.h"
 #include "profilecard.h"
 #include "tform1.h"
@@ -70,6 +73,41 @@ ProfileCard *openCard(TForm1 *form, const QString &category, const QString &stan
     if (card != nullptr && !QTest::qWaitForWindowExposed(card))
         return nullptr;
     return card;
+}
+
+// The check tab of the beam 30Б1 with a member as a selection gives it, and its sheet as
+// check-sheet.pdf.
+void saveCheck(TForm1 *form)
+{
+    const QString beams = "Двутавры нормальные (Б) по ГОСТ 26020-83";
+    openCard(form, "Двутавры", beams, 0);
+    auto *grid = form->findChild<QTableView *>("DBGrid1");
+    int row = 0;
+    while (row < grid->model()->rowCount() && grid->model()->index(row, 0).data().toString().trimmed() != "30Б1")
+        ++row;
+    ProfileCard *card = openCard(form, "Двутавры", beams, row);
+    if (card == nullptr) {
+        saved = false;
+        return;
+    }
+    design::Member beam;
+    beam.kind = design::MemberKind::Bending;
+    beam.steel = *design::Steel::grade("С255");
+    beam.M = 36;
+    beam.Q = 24;
+    beam.lb = 6;
+    beam.span = 6;
+    beam.qn = 6.5;
+    card->setMember(beam);
+    card->resize(1100, 720);
+    save(card, "card-check.png");
+    const auto &sheet = card->findChild<CheckPanel *>("check")->sheet();
+    const card::ProfileDrawing drawing(card->profile().kind, card->profile().dimensions);
+    const QString pdf = QDir(outputDirectory).filePath("check-sheet.pdf");
+    const QString failure = sheet ? card::saveCheckSheetPdf(*sheet, ',', &drawing, pdf) : QString("no sheet");
+    std::fprintf(stderr, "%s %s %s\n", failure.isEmpty() ? "saved" : "could not save", qPrintable(pdf),
+                 qPrintable(failure));
+    saved = saved && failure.isEmpty();
 }
 
 void drive()
@@ -128,6 +166,7 @@ void drive()
                 save(calculator, QStringLiteral("family-%1.png").arg(i));
             }
     }
+    saveCheck(form);
     form->close();
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QWidget>
+
+#include "design/sheet.h"
+#include "memberinput.h"
+#include "profiledrawing.h"
+
+namespace Ui {
+class CheckPanel;
+}
+class QLineEdit;
+
+// The card's tab «Проверка по СП 16.13330»: the member's inputs beside the calculation
+// sheet of the profile shown, which follows every change of them. Copies, prints and
+// saves the sheet as a PDF.
+class CheckPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CheckPanel(QWidget *parent = nullptr);
+    ~CheckPanel() override;
+
+    // The profile to check: nullopt when the checks cannot take it (no catalogue values).
+    void setProfile(const std::optional<design::Profile> &profile, const design::SheetProfile &about,
+                    const card::ProfileDrawing &drawing);
+    // Fills the boxes from member and checks it.
+    void setMember(const design::Member &member);
+
+    // The member the boxes hold; nullopt while one of them is wrong.
+    const std::optional<design::Member> &member() const { return member_; }
+    // The sheet shown; nullopt when there is no profile or no member.
+    const std::optional<design::Sheet> &sheet() const { return sheet_; }
+
+private:
+    card::MemberTexts texts() const;
+    void showTexts(const card::MemberTexts &texts);
+    void showRows();
+    void refresh();
+    QLineEdit *box(const QString &input) const;
+
+    std::unique_ptr<Ui::CheckPanel> ui;
+    std::optional<design::Profile> profile_;
+    design::SheetProfile about_;
+    card::ProfileDrawing drawing_;
+    std::optional<design::Member> member_;
+    std::optional<design::Sheet> sheet_;
+    bool filling_ = false;
+};

@@ -1,0 +1,426 @@
+#include "design/sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "catalogue/cp1251.h"
+#include "catalogue/sectiontable.h"
+
+namespace design {
+namespace {
+
+constexpr std::string_view code = "СП 16.13330.2017";
+
+std::string str(std::string_view text)
+{
+    return std::string(text);
+}
+
+const char *radiusSuffix(char axis)
+{
+    return axis == 'v' ? "min" : axis == 'y' ? "y" : "x";
+}
+
+std::string_view elementText(MemberKind kind)
+{
+    switch (kind) {
+    case MemberKind::Compression:
+        return "центрально сжатый";
+    case MemberKind::Tension:
+        return "центрально растянутый";
+    case MemberKind::Bending:
+        return "изгибаемый относительно оси x";
+    }
+    return {};
+}
+
+std::string_view loadText(const Member &m)
+{
+    if (m.load == LoadKind::Uniform)
+        return m.flange == Flange::Top ? "равномерная, к верхнему поясу" : "равномерная, к нижнему поясу";
+    return m.flange == Flange::Top ? "сосредоточенная в середине пролёта, к верхнему поясу"
+                                   : "сосредоточенная в середине пролёта, к нижнему поясу";
+}
+
+SheetText steelLine(const Result &r)
+{
+    const SteelUsed &s = r.steel;
+    SheetText line;
+    if (s.grade.empty())
+        return line << "Ry = " << s.Ry << " МПа задано вручную";
+    line << str(s.grade) << " при t = " << s.t << " мм: Ryn = " << s.Ryn << " МПа, Run = " << s.Run
+         << " МПа, Ry = " << s.Ry << " МПа (табл. " << str(s.table) << " " << str(code) << ")";
+    if (s.agreement < 2)
+        line << "; одна транскрипция, сверить с официальным текстом";
+    return line;
+}
+
+// The head's inputs of the member: forces, lengths and limits it was checked with.
+void memberFields(const Member &m, const Result &r, std::vector<SheetField> &head)
+{
+    if (m.kind == MemberKind::Bending) {
+        SheetText forces;
+        forces << "M = " << m.M << " кН·м";
+        if (m.Q)
+            forces << ", Q = " << *m.Q << " кН";
+        head.push_back({"Усилия", forces});
+        if (m.lb)
+            head.push_back({"Расчётная длина сжатого пояса", SheetText("lb = ") << *m.lb << " м"});
+        else
+            head.push_back({"Сжатый пояс", "раскреплён по длине"});
+        if (r.find(CheckId::LateralTorsional))
+            head.push_back({"Нагрузка", str(loadText(m))});
+        if (m.span) {
+            SheetText normative;
+            normative << "L = " << *m.span << " м, ";
+            if (m.qn)
+                normative << "qn = " << *m.qn << " кН/м";
+            else if (m.pn)
+                normative << "Pn = " << *m.pn << " кН в середине пролёта";
+            normative << ", fu = L/" << m.deflectionLimit;
+            head.push_back({"Пролёт и нормативная нагрузка", normative});
+        }
+        return;
+    }
+    head.push_back({"Усилие", SheetText("N = ") << m.N << " кН"});
+    if (m.kind == MemberKind::Compression || m.lambdaU)
+        head.push_back({"Расчётные длины", SheetText("lx = ") << m.lx << " м, ly = " << m.ly << " м"});
+    if (m.lambdaU)
+        head.push_back({"Предельная гибкость", SheetText("λu = ") << *m.lambdaU});
+}
+
+void addVerdictLine(SheetBlock &block)
+{
+    block.passes = block.utilisation <= 1.0;
+    block.substituted.fixed(block.utilisation, 3);
+}
+
+// λ and λ̄ of one axis, then φ with the section type's coefficients.
+void bucklingSteps(const Buckling &b, double Ry, bool withPhi, std::vector<SheetText> &steps)
+{
+    const std::string i = std::string("i") + radiusSuffix(b.axis), a(1, b.axis);
+    SheetText lambda;
+    lambda << "Ось " << a << ": λ" << a << " = l" << a << "/" << i << " = " << b.length << " м / " << b.i
+           << " см = " << b.lambda;
+    if (!withPhi) {
+        steps.push_back(lambda);
+        return;
+    }
+    lambda << ", λ̄" << a << " = λ" << a << "·√(Ry/E) = " << b.lambda << "·√(" << Ry << " / " << elasticModulus
+           << ") = " << b.lambdaBar;
+    steps.push_back(lambda);
+    SheetText phi;
+    phi << "   тип сечения " << str(std::string(1, sectionTypeLetter(b.type))) << ": α = " << b.alpha
+        << ", β = " << b.beta << "; ";
+    if (b.elastic)
+        phi << "λ̄" << a << " за границей формулы (8): φ" << a << " = " << 7.6 << "/λ̄" << a << "² = " << b.phi;
+    else if (b.delta > 0.0)
+        phi << "δ = " << 9.87 << "·(1 − α + β·λ̄" << a << ") + λ̄" << a << "² = " << b.delta << ", φ" << a << " = " << 0.5
+            << "·(δ − √(δ² − " << 39.48 << "·λ̄" << a << "²))/λ̄" << a << "² = " << b.phi;
+    else
+        phi << "φ" << a << " = " << b.phi;
+    steps.push_back(phi);
+}
+
+SheetBlock strengthBlock(const CheckOutcome &c, const Profile &p, const Member &m, const Result &r)
+{
+    SheetBlock b;
+    if (c.id == CheckId::TensionStrength) {
+        b.formula = "N / (An·Ry·γc) ≤ 1, An = A";
+        b.substituted << "N / (A·Ry·γc) = ";
+    } else {
+        b.formula = "N / (A·Ry·γc) ≤ 1";
+        b.substituted << "N / (A·Ry·γc) = ";
+    }
+    b.substituted << m.N << " кН / (" << p.A << " см² · " << r.steel.Ry << " МПа · " << m.gammaC << ") = ";
+    return b;
+}
+
+SheetBlock stabilityBlock(const Profile &p, const Member &m, const Result &r)
+{
+    SheetBlock b;
+    const StabilityValues &s = r.stability;
+    for (std::size_t a = 0; a < s.axisCount; ++a)
+        bucklingSteps(s.axes[a], r.steel.Ry, true, b.steps);
+    SheetText phi("φ = min(");
+    for (std::size_t a = 0; a < s.axisCount; ++a)
+        phi << (a ? ", φ" : "φ") << str(std::string(1, s.axes[a].axis));
+    phi << ") = " << s.phi << " (ось " << str(std::string(1, s.governingAxis)) << ")";
+    b.steps.push_back(phi);
+    b.formula = "N / (φ·A·Ry·γc) ≤ 1";
+    b.substituted << "N / (φ·A·Ry·γc) = " << m.N << " кН / (" << s.phi << " · " << p.A << " см² · " << r.steel.Ry
+                  << " МПа · " << m.gammaC << ") = ";
+    return b;
+}
+
+SheetBlock slendernessBlock(CheckId id, const Result &r)
+{
+    SheetBlock b;
+    if (id == CheckId::TensionSlenderness)
+        for (std::size_t a = 0; a < r.stability.axisCount; ++a)
+            bucklingSteps(r.stability.axes[a], r.steel.Ry, false, b.steps);
+    b.formula = "λmax / λu ≤ 1";
+    b.substituted << "λmax / λu = " << r.slenderness.lambdaMax << " / " << r.slenderness.lambdaU << " = ";
+    return b;
+}
+
+SheetBlock bendingBlock(const Profile &p, const Member &m, const Result &r)
+{
+    SheetBlock b;
+    b.formula = "M / (Wx·Ry·γc) ≤ 1";
+    b.substituted << "M / (Wx·Ry·γc) = " << m.M << " кН·м / (" << p.Wx << " см³ · " << r.steel.Ry << " МПа · "
+                  << m.gammaC << ") = ";
+    return b;
+}
+
+SheetBlock shearBlock(const Profile &p, const Member &m, const Result &r)
+{
+    SheetBlock b;
+    const ShearValues &s = r.shear;
+    SheetText tau;
+    if (s.tw == 0.0) {
+        tau << "τ = 2·Q/A = 2 · " << *m.Q << " кН / " << p.A << " см² = " << s.tau << " МПа";
+    } else {
+        const bool twoWalls = p.shape == Shape::RectTube;
+        tau << "τ = Q·Sx/(Ix·tw) = " << *m.Q << " кН · " << p.Sx << " см³ / (" << p.Ix << " см⁴ · " << s.tw
+            << " мм) = " << s.tau << " МПа";
+        if (twoWalls)
+            tau << ", tw = 2·t стенки";
+    }
+    b.steps.push_back(tau);
+    b.steps.push_back(SheetText("Rs = ") << shearFactor << "·Ry = " << s.Rs << " МПа");
+    b.formula = "τ / (Rs·γc) ≤ 1";
+    b.substituted << "τ / (Rs·γc) = " << s.tau << " МПа / (" << s.Rs << " МПа · " << m.gammaC << ") = ";
+    return b;
+}
+
+SheetBlock lateralBlock(const Profile &p, const Member &m, const Result &r)
+{
+    SheetBlock b;
+    const LateralTorsionalValues &l = r.lateralTorsional;
+    SheetText alpha;
+    alpha << "α = " << 1.54 << "·(It/Iy)·(lb/h)² = " << 1.54 << " · (" << p.It << " см⁴ / " << p.Iy << " см⁴) · ("
+          << l.lb << " м / " << p.h << " мм)² = " << l.alpha;
+    if (l.alpha == 0.1 || l.alpha == 400.0)
+        alpha << " (принято в пределах " << 0.1 << "…" << 400.0 << ")";
+    b.steps.push_back(alpha);
+    b.steps.push_back(SheetText("ψ по табл. Ж.1 (нагрузка ")
+                      << str(loadText(m)) << ") при α = " << l.alpha << ": ψ = " << l.psi);
+    SheetText phi1;
+    const bool channel = p.shape == Shape::Channel;
+    if (channel)
+        phi1 << "φ1 = " << 0.7 << "·ψ·(Iy/Ix)·(h/lb)²·E/Ry = " << 0.7 << " · ";
+    else
+        phi1 << "φ1 = ψ·(Iy/Ix)·(h/lb)²·E/Ry = ";
+    phi1 << l.psi << " · (" << p.Iy << " / " << p.Ix << ") · (" << p.h << " мм / " << l.lb << " м)² · "
+         << elasticModulus << " / " << r.steel.Ry << " = " << l.phi1;
+    b.steps.push_back(phi1);
+    if (l.phiB == l.phi1)
+        b.steps.push_back(SheetText("φ1 ≤ ") << 0.85 << ": φb = φ1 = " << l.phiB);
+    else
+        b.steps.push_back(SheetText("φ1 > ")
+                          << 0.85 << ": φb = min(1; " << 0.68 << " + " << 0.21 << "·φ1) = " << l.phiB);
+    b.formula = "M / (φb·Wx·Ry·γc) ≤ 1";
+    b.substituted << "M / (φb·Wx·Ry·γc) = " << m.M << " кН·м / (" << l.phiB << " · " << p.Wx << " см³ · " << r.steel.Ry
+                  << " МПа · " << m.gammaC << ") = ";
+    return b;
+}
+
+SheetBlock deflectionBlock(const Profile &p, const Member &m, const Result &r)
+{
+    SheetBlock b;
+    const DeflectionValues &d = r.deflection;
+    SheetText f;
+    if (m.qn)
+        f << "f = 5·qn·L⁴/(384·E·Ix) = 5 · " << *m.qn << " кН/м · (" << *m.span << " м)⁴ / (384 · " << elasticModulus
+          << " МПа · " << p.Ix << " см⁴) = " << d.f << " мм";
+    else
+        f << "f = Pn·L³/(48·E·Ix) = " << *m.pn << " кН · (" << *m.span << " м)³ / (48 · " << elasticModulus << " МПа · "
+          << p.Ix << " см⁴) = " << d.f << " мм";
+    b.steps.push_back(f);
+    b.steps.push_back(SheetText("fu = L/") << d.n << " = " << *m.span << " м / " << d.n << " = " << d.limit << " мм");
+    b.formula = "f / fu ≤ 1";
+    b.substituted << "f / fu = " << d.f << " мм / " << d.limit << " мм = ";
+    return b;
+}
+
+SheetBlock block(const CheckOutcome &c, const Profile &p, const Member &m, const Result &r)
+{
+    switch (c.id) {
+    case CheckId::CompressionStrength:
+    case CheckId::TensionStrength:
+        return strengthBlock(c, p, m, r);
+    case CheckId::Stability:
+        return stabilityBlock(p, m, r);
+    case CheckId::Slenderness:
+    case CheckId::TensionSlenderness:
+        return slendernessBlock(c.id, r);
+    case CheckId::BendingStrength:
+        return bendingBlock(p, m, r);
+    case CheckId::Shear:
+        return shearBlock(p, m, r);
+    case CheckId::LateralTorsional:
+        return lateralBlock(p, m, r);
+    case CheckId::Deflection:
+        return deflectionBlock(p, m, r);
+    }
+    return {};
+}
+
+} // namespace
+
+SheetText &SheetText::add(std::string_view text)
+{
+    if (text.empty())
+        return *this;
+    if (!pieces_.empty() && !pieces_.back().number)
+        pieces_.back().text += text;
+    else
+        pieces_.push_back({std::string(text)});
+    return *this;
+}
+
+SheetText &SheetText::add(double value)
+{
+    pieces_.push_back({{}, value, -1, true});
+    return *this;
+}
+
+SheetText &SheetText::fixed(double value, int decimals)
+{
+    pieces_.push_back({{}, value, decimals, true});
+    return *this;
+}
+
+std::string SheetText::render(std::string_view decimalSeparator) const
+{
+    std::string out;
+    for (const Piece &piece : pieces_)
+        out += piece.number ? sheetNumber(piece.value, decimalSeparator, piece.decimals) : piece.text;
+    return out;
+}
+
+std::string sheetNumber(double value, std::string_view decimalSeparator, int decimals)
+{
+    if (!std::isfinite(value))
+        return "—";
+    const bool significant = decimals < 0;
+    if (significant) {
+        const int digits = value == 0.0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+        decimals = std::clamp(4 - digits, 0, 12);
+    }
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", std::min(decimals, 12), value);
+    std::string text(buffer);
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos)
+        return text == "-0" ? "0" : text;
+    // Significant figures: trailing zeros say nothing. Fixed decimals keep them.
+    if (significant) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-')
+        text.erase(0, 1);
+    if (const std::size_t at = text.find('.'); at != std::string::npos)
+        text.replace(at, 1, decimalSeparator);
+    return text;
+}
+
+SheetProfile rowSheetProfile(const catalogue::Catalogue &store, std::size_t row)
+{
+    SheetProfile about;
+    const int type = store.fieldIndex("Type"), marka = store.fieldIndex("Marka");
+    if (row >= store.rowCount() || type < 0 || marka < 0)
+        return about;
+    const std::string designation = catalogue::cp1251ToUtf8(store.text(row, std::size_t(marka)));
+    const std::size_t first = designation.find_first_not_of(' '), last = designation.find_last_not_of(' ');
+    if (first != std::string::npos)
+        about.designation = designation.substr(first, last - first + 1);
+    if (const catalogue::SectionInfo *section = catalogue::sectionByType(store.text(row, std::size_t(type)))) {
+        about.standard = str(section->standard);
+        if (!section->title.empty())
+            about.standard += " «" + str(section->title) + "»";
+        if (!section->edition.empty())
+            about.standard += ", редакция " + str(section->edition);
+    }
+    return about;
+}
+
+std::string_view verdict(bool passes)
+{
+    return passes ? "выполнено" : "не выполнено";
+}
+
+Sheet makeSheet(const SheetProfile &about, const Profile &profile, const Member &member, const Result &result)
+{
+    Sheet sheet;
+    sheet.title = "Проверка элемента по " + str(code);
+    sheet.profile = about;
+    sheet.head.push_back({"Элемент", str(elementText(member.kind))});
+    if (result.checked || result.steel.Ry > 0.0)
+        sheet.head.push_back({"Сталь", steelLine(result)});
+    sheet.head.push_back({"Коэффициент условий работы", SheetText("γc = ") << member.gammaC});
+    sheet.head.push_back({"Модуль упругости", SheetText("E = ") << elasticModulus << " МПа"});
+    memberFields(member, result, sheet.head);
+    if (member.kind == MemberKind::Bending && member.span)
+        sheet.head.push_back({"Нормы", str(code) + "; прогиб по СП 20.13330.2016, табл. Д.1"});
+    if (!result.checked) {
+        sheet.notChecked = result.notChecked;
+        return sheet;
+    }
+    for (const std::string_view note : result.notes())
+        sheet.notes.emplace_back(note);
+    for (const CheckOutcome &c : result.checks()) {
+        SheetBlock b = block(c, profile, member, result);
+        b.id = c.id;
+        b.title = str(checkName(c.id));
+        b.utilisation = c.utilisation;
+        addVerdictLine(b);
+        sheet.blocks.push_back(std::move(b));
+    }
+    sheet.passes = result.passes();
+    sheet.conclusion << "наибольший коэффициент использования ";
+    sheet.conclusion.fixed(result.utilisation, 3);
+    sheet.conclusion << " (" << str(checkName(result.governing)) << "): " << str(verdict(sheet.passes));
+    for (const std::string_view item : result.notCheckedList())
+        sheet.notCheckedItems.emplace_back(item);
+    return sheet;
+}
+
+std::string sheetText(const Sheet &sheet, std::string_view separator)
+{
+    std::string out = sheet.title + "\n\n";
+    out += "Профиль: " + sheet.profile.designation + "\n";
+    if (!sheet.profile.standard.empty())
+        out += "Стандарт: " + sheet.profile.standard + "\n";
+    for (const SheetField &field : sheet.head)
+        out += field.label + ": " + field.value.render(separator) + "\n";
+    if (!sheet.notes.empty()) {
+        out += "Принято:\n";
+        for (const std::string &note : sheet.notes)
+            out += "  – " + note + "\n";
+    }
+    if (!sheet.notChecked.empty())
+        return out + "\n" + sheet.notChecked + "\n";
+    int number = 0;
+    for (const SheetBlock &b : sheet.blocks) {
+        out += "\n" + std::to_string(++number) + ". " + b.title + "\n";
+        for (const SheetText &step : b.steps)
+            out += "   " + step.render(separator) + "\n";
+        out += "   Условие: " + b.formula + "\n";
+        out += "   " + b.substituted.render(separator) + (b.passes ? " ≤ 1" : " > 1") + " — " + str(verdict(b.passes))
+               + "\n";
+    }
+    out += "\nИтог: " + sheet.conclusion.render(separator) + "\n";
+    if (!sheet.notCheckedItems.empty()) {
+        out += "\nНе проверяется:\n";
+        for (const std::string &item : sheet.notCheckedItems)
+            out += "  – " + item + "\n";
+    }
+    return out;
+}
+
+} // namespace design

@@ -1,0 +1,153 @@
+// The check tab's input rules: the boxes' texts into a member, with the problem of each
+// wrong box named, and a member back into texts that read as the same member.
+
+#include <QTest>
+
+#include "memberinput.h"
+
+Q_DECLARE_METATYPE(card::MemberTexts)
+
+namespace {
+
+card::MemberTexts column()
+{
+    card::MemberTexts t;
+    t.kind = design::MemberKind::Compression;
+    t.steel = "С255";
+    t.gammaC = "1";
+    t.N = "1500";
+    t.lx = "6";
+    t.ly = "6";
+    t.deflectionLimit = "200";
+    return t;
+}
+
+card::MemberTexts beam()
+{
+    card::MemberTexts t = column();
+    t.kind = design::MemberKind::Bending;
+    t.N.clear();
+    t.M = "36";
+    t.Q = "24";
+    t.lb = "6";
+    t.span = "6";
+    t.qn = "6,5";
+    return t;
+}
+
+QStringList inputsOf(const card::MemberReading &reading)
+{
+    QStringList inputs;
+    for (const card::InputProblem &p : reading.problems)
+        inputs << p.input;
+    return inputs;
+}
+
+} // namespace
+
+class MemberInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wrongBoxesAreNamed_data()
+    {
+        QTest::addColumn<card::MemberTexts>("texts");
+        QTest::addColumn<QStringList>("problems");
+        const auto with = [](card::MemberTexts t, auto change) {
+            change(t);
+            return t;
+        };
+        QTest::newRow("column") << column() << QStringList();
+        QTest::newRow("beam") << beam() << QStringList();
+        QTest::newRow("spaces and a comma") << with(column(), [](auto &t) { t.N = " 1500,5 "; }) << QStringList();
+        QTest::newRow("N empty") << with(column(), [](auto &t) { t.N.clear(); }) << QStringList{"N"};
+        QTest::newRow("N not a number") << with(column(), [](auto &t) { t.N = "15о0"; }) << QStringList{"N"};
+        QTest::newRow("N zero") << with(column(), [](auto &t) { t.N = "0"; }) << QStringList{"N"};
+        QTest::newRow("N infinite") << with(column(), [](auto &t) { t.N = "inf"; }) << QStringList{"N"};
+        QTest::newRow("lengths empty") << with(column(), [](auto &t) { t.lx = t.ly = ""; }) << QStringList{"lx", "ly"};
+        QTest::newRow("γc above 1.2") << with(column(), [](auto &t) { t.gammaC = "1,25"; }) << QStringList{"gammaC"};
+        QTest::newRow("λu negative") << with(column(), [](auto &t) { t.lambdaU = "-120"; }) << QStringList{"lambdaU"};
+        QTest::newRow("unknown grade") << with(column(), [](auto &t) { t.steel = "С999"; }) << QStringList{"steel"};
+        QTest::newRow("Latin grade") << with(column(), [](auto &t) { t.steel = "C345"; }) << QStringList();
+        QTest::newRow("typed Ry") << with(column(), [](auto &t) { t.steel.clear(), t.ry = "240"; }) << QStringList();
+        QTest::newRow("typed Ry empty") << with(column(), [](auto &t) { t.steel.clear(); }) << QStringList{"steel"};
+        QTest::newRow("typed Ry too high")
+            << with(column(), [](auto &t) { t.steel.clear(), t.ry = "1200"; }) << QStringList{"steel"};
+        QTest::newRow("tension without λu needs no lengths")
+            << with(column(), [](auto &t) { t.kind = design::MemberKind::Tension, t.lx = t.ly = "x"; })
+            << QStringList();
+        QTest::newRow("tension with λu needs them")
+            << with(column(), [](auto &t) { t.kind = design::MemberKind::Tension, t.lambdaU = "400", t.lx = ""; })
+            << QStringList{"lx"};
+        QTest::newRow("beam ignores N") << with(beam(), [](auto &t) { t.N = "x"; }) << QStringList();
+        QTest::newRow("column ignores M") << with(column(), [](auto &t) { t.M = "x"; }) << QStringList();
+        QTest::newRow("beam M empty") << with(beam(), [](auto &t) { t.M.clear(); }) << QStringList{"M"};
+        QTest::newRow("beam qn and pn") << with(beam(), [](auto &t) { t.pn = "10"; }) << QStringList{"pn"};
+        QTest::newRow("beam span without load") << with(beam(), [](auto &t) { t.qn.clear(); }) << QStringList{"qn"};
+        QTest::newRow("beam load without span") << with(beam(), [](auto &t) { t.span.clear(); }) << QStringList{"span"};
+        QTest::newRow("beam limit not a number")
+            << with(beam(), [](auto &t) { t.deflectionLimit = "L/250"; }) << QStringList{"deflectionLimit"};
+    }
+
+    void wrongBoxesAreNamed()
+    {
+        QFETCH(card::MemberTexts, texts);
+        QFETCH(QStringList, problems);
+        const card::MemberReading reading = card::readMember(texts);
+        QCOMPARE(inputsOf(reading), problems);
+        QCOMPARE(reading.member.has_value(), problems.isEmpty());
+        for (const card::InputProblem &p : reading.problems)
+            QVERIFY2(!p.reason.isEmpty(), qPrintable(p.input));
+    }
+
+    void numbersAreRead()
+    {
+        const card::MemberReading reading = card::readMember(beam());
+        QVERIFY(reading.member);
+        const design::Member &m = *reading.member;
+        QCOMPARE(m.M, 36.0);
+        QCOMPARE(m.Q, std::optional(24.0));
+        QCOMPARE(m.qn, std::optional(6.5));
+        QVERIFY(!m.pn);
+        QVERIFY(!m.lambdaU);
+        QCOMPARE(m.steel.name(), std::string_view("С255"));
+    }
+
+    // What setMember writes into the boxes reads back as the same member, with either
+    // decimal separator; inputs of another kind leave their boxes empty.
+    void textsReadBackAsTheMember()
+    {
+        design::Member beamMember = *card::readMember(beam()).member;
+        beamMember.flange = design::Flange::Bottom;
+        beamMember.load = design::LoadKind::Point;
+        design::Member columnMember = *card::readMember(column()).member;
+        columnMember.typeY = design::SectionType::C;
+        columnMember.lambdaU = 150;
+        columnMember.steel = design::Steel::typed(232.5);
+        for (const design::Member &m : {beamMember, columnMember})
+            for (const QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
+                const card::MemberTexts texts = card::memberTexts(m, separator);
+                const std::optional<design::Member> back = card::readMember(texts).member;
+                QVERIFY(back);
+                QCOMPARE(back->kind, m.kind);
+                QCOMPARE(back->steel.name(), m.steel.name());
+                QCOMPARE(back->steel.typedRy(), m.steel.typedRy());
+                QCOMPARE(back->N, m.N);
+                QCOMPARE(back->lx, m.lx);
+                QCOMPARE(back->typeY, m.typeY);
+                QCOMPARE(back->lambdaU, m.lambdaU);
+                QCOMPARE(back->M, m.M);
+                QCOMPARE(back->qn, m.qn);
+                QCOMPARE(back->load, m.load);
+                QCOMPARE(back->flange, m.flange);
+                QCOMPARE(back->deflectionLimit, m.deflectionLimit);
+                if (m.kind == design::MemberKind::Bending)
+                    QVERIFY(texts.N.isEmpty() && texts.lx.isEmpty());
+                else
+                    QVERIFY(texts.M.isEmpty());
+            }
+    }
+};
+
+QTEST_GUILESS_MAIN(MemberInputTest)
+#include "tst_memberinput.moc"

@@ -1,0 +1,249 @@
+// The calculation sheet against golden text files for the worked cases, and the pieces a
+// wrong rendering would show up in: numbers, separators, a profile that is not checked.
+//
+// The golden files are the sheet as a checker reads it. After a deliberate change, rewrite
+// them with BALKOSBOR_UPDATE_GOLDEN=1 and read the diff before committing it.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/cp1251.h"
+#include "catalogue/delivered.h"
+#include "catalogue/sectiontable.h"
+#include "design/sheet.h"
+
+namespace {
+
+using design::Member;
+using design::MemberKind;
+using design::Steel;
+
+const catalogue::Catalogue &store()
+{
+    static const catalogue::Catalogue delivered(catalogue::deliveredBlock());
+    return delivered;
+}
+
+std::size_t rowOf(int section, std::string_view designation)
+{
+    const catalogue::Catalogue &s = store();
+    const std::string type(catalogue::sectionByNumber(section)->type);
+    for (std::size_t row = 0; row < s.rowCount(); ++row)
+        if (s.text(row, std::size_t(s.fieldIndex("Type"))) == type
+            && design::rowSheetProfile(s, row).designation == designation)
+            return row;
+    ADD_FAILURE() << "no row " << designation << " in section " << section;
+    return 0;
+}
+
+std::string sheetOf(std::size_t row, const Member &m, std::string_view separator)
+{
+    const auto profile = design::rowProfile(store(), row);
+    if (!profile) {
+        ADD_FAILURE() << "row " << row << " has no profile";
+        return {};
+    }
+    const design::Result r = design::check(*profile, m);
+    return design::sheetText(design::makeSheet(design::rowSheetProfile(store(), row), *profile, m, r), separator);
+}
+
+std::vector<std::string> lines(const std::string &text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+// The lines that differ, numbered, expected above actual: enough to see what moved.
+std::string lineDiff(const std::string &expected, const std::string &actual)
+{
+    const std::vector<std::string> e = lines(expected), a = lines(actual);
+    std::string out;
+    for (std::size_t i = 0; i < std::max(e.size(), a.size()); ++i) {
+        const std::string *x = i < e.size() ? &e[i] : nullptr, *y = i < a.size() ? &a[i] : nullptr;
+        if (x && y && *x == *y)
+            continue;
+        out += "line " + std::to_string(i + 1) + ":\n";
+        out += "  - " + (x ? *x : std::string("(none)")) + "\n";
+        out += "  + " + (y ? *y : std::string("(none)")) + "\n";
+    }
+    return out;
+}
+
+void compareWithGolden(const std::string &actual, const std::string &name)
+{
+    const std::string path = std::string(BALKOSBOR_GOLDEN_DIR) + "/" + name;
+    if (std::getenv("BALKOSBOR_UPDATE_GOLDEN")) {
+        std::ofstream(path, std::ios::binary) << actual;
+        return;
+    }
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file) << "no golden file " << path;
+    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(expected == actual) << name << " differs from the sheet made now:\n" << lineDiff(expected, actual);
+}
+
+Member column()
+{
+    Member m;
+    m.kind = MemberKind::Compression;
+    m.steel = *Steel::grade("С255");
+    m.N = 1500;
+    m.lx = m.ly = 6;
+    m.lambdaU = 120;
+    return m;
+}
+
+Member beam()
+{
+    Member m;
+    m.kind = MemberKind::Bending;
+    m.steel = *Steel::grade("С255");
+    m.M = 36;
+    m.Q = 24;
+    m.lb = 6;
+    m.span = 6;
+    m.qn = 6.5;
+    return m;
+}
+
+TEST(Sheet, WorkedCasesMatchTheirGoldenFiles)
+{
+    compareWithGolden(sheetOf(rowOf(11, "30К1"), column(), ","), "column-30K1.txt");
+    compareWithGolden(sheetOf(rowOf(9, "30Б1"), beam(), ","), "beam-30B1.txt");
+}
+
+// The separator is the renderer's: the comma sheet with its commas between digits made
+// points again is the point sheet, and clause numbers keep their points in both.
+TEST(Sheet, DecimalSeparatorIsOnlyTheRenderers)
+{
+    for (const auto &[row, m] : {std::pair{rowOf(11, "30К1"), column()}, std::pair{rowOf(9, "30Б1"), beam()}}) {
+        const std::string point = sheetOf(row, m, "."), comma = sheetOf(row, m, ",");
+        std::string swapped = comma;
+        for (std::size_t i = 1; i + 1 < swapped.size(); ++i)
+            if (swapped[i] == ',' && std::isdigit(static_cast<unsigned char>(swapped[i - 1]))
+                && std::isdigit(static_cast<unsigned char>(swapped[i + 1])))
+                swapped[i] = '.';
+        EXPECT_TRUE(swapped == point) << lineDiff(point, swapped);
+        EXPECT_NE(point, comma);
+        EXPECT_NE(comma.find("по СП 16.13330.2017"), std::string::npos);
+    }
+}
+
+TEST(Sheet, NumbersHaveFourSignificantFigures)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {79.9653, -1, "79,97"},
+        {0.697312, -1, "0,6973"},
+        {1500, -1, "1500"},
+        {206000, -1, "206000"},
+        {2.7296, -1, "2,73"},
+        {240, -1, "240"},
+        {0.00012346, -1, "0,0001235"},
+        {9.99996, -1, "10"},
+        {-0.00001, 3, "0,000"},
+        {-12.345, -1, "-12,35"},
+        {0, -1, "0"},
+        {0.83, 3, "0,830"},
+        {1.0512, 3, "1,051"},
+        {0.9995, 3, "1,000"},
+        {NAN, -1, "—"},
+        {INFINITY, 3, "—"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(design::sheetNumber(c.value, ",", c.decimals), c.expected) << c.value;
+}
+
+// Each kind's blocks come in the Result's order with its verdict; a failing check says so.
+TEST(Sheet, BlocksFollowTheResult)
+{
+    Member heavy = column();
+    heavy.N = 1900;
+    const auto profile = *design::rowProfile(store(), rowOf(11, "30К1"));
+    const design::Result r = design::check(profile, heavy);
+    const design::Sheet sheet = design::makeSheet({"30К1", ""}, profile, heavy, r);
+    ASSERT_EQ(sheet.blocks.size(), r.checks().size());
+    for (std::size_t i = 0; i < sheet.blocks.size(); ++i) {
+        EXPECT_EQ(sheet.blocks[i].id, r.checks()[i].id);
+        EXPECT_EQ(sheet.blocks[i].utilisation, r.checks()[i].utilisation);
+    }
+    EXPECT_TRUE(sheet.blocks[0].passes);
+    EXPECT_FALSE(sheet.blocks[1].passes);
+    EXPECT_FALSE(sheet.passes);
+    const std::string text = design::sheetText(sheet, ",");
+    EXPECT_NE(text.find("1,051 > 1 — не выполнено"), std::string::npos) << text;
+    EXPECT_NE(text.find("Итог: наибольший коэффициент использования 1,051"), std::string::npos) << text;
+}
+
+// A profile the checks cannot take: the head and the reason, no blocks and no verdict.
+TEST(Sheet, NotCheckedProfileSaysWhy)
+{
+    Member m = column();
+    m.steel = *Steel::grade("С345");
+    design::Profile thick = *design::rowProfile(store(), rowOf(11, "30К1"));
+    thick.thickness = 200;
+    const design::Result r = design::check(thick, m);
+    ASSERT_FALSE(r.checked);
+    const std::string text = design::sheetText(design::makeSheet({"30К1", ""}, thick, m, r), ",");
+    EXPECT_NE(text.find(r.notChecked), std::string::npos) << text;
+    EXPECT_EQ(text.find("Итог"), std::string::npos) << text;
+    EXPECT_EQ(text.find("выполнено"), std::string::npos) << text;
+}
+
+// Branches of the formulas a worked case does not reach: an elastic φ, a channel's φ1, a
+// typed Ry, a tensioned member's λ, a point load's deflection, a round tube's shear.
+TEST(Sheet, FormulaBranches)
+{
+    struct Case {
+        const char *name;
+        int section;
+        const char *designation;
+        Member member;
+        std::vector<const char *> expected;
+    };
+    Member slender = column();
+    slender.N = 10;
+    slender.lx = slender.ly = 30;
+    slender.lambdaU.reset();
+    Member channelBeam = beam();
+    channelBeam.steel = Steel::typed(230);
+    Member tie;
+    tie.kind = MemberKind::Tension;
+    tie.steel = *Steel::grade("С245");
+    tie.N = 100;
+    tie.lx = tie.ly = 3;
+    tie.lambdaU = 400;
+    Member pointBeam = beam();
+    pointBeam.qn.reset();
+    pointBeam.pn = 20;
+    pointBeam.load = design::LoadKind::Point;
+    pointBeam.flange = design::Flange::Bottom;
+    const Case cases[] = {
+        {"elastic φ", 11, "30К1", slender, {"φy = 7,6/λ̄y²", "λ̄y за границей формулы (8)"}},
+        {"channel", 3, "20", channelBeam, {"φ1 = 0,7·ψ·(Iy/Ix)", "Ry = 230 МПа задано вручную"}},
+        {"tension", 1, "100x100x10", tie, {"Ось v: λv = lv/imin", "λmax / λu = ", "An = A"}},
+        {"point load", 9, "30Б1", pointBeam, {"f = Pn·L³/(48·E·Ix)", "сосредоточенная в середине пролёта, к нижнему"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = sheetOf(rowOf(c.section, c.designation), c.member, ",");
+        for (const char *piece : c.expected)
+            EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+    }
+}
+
+} // namespace
