@@ -10,7 +10,8 @@
 namespace search {
 
 struct Index::Section {
-    std::vector<std::string> words; // folded
+    std::vector<std::string> words;       // folded
+    std::vector<std::string> namingWords; // those that name a standard's number: "ГОСТ", "EN", "Р"
     unsigned families = 0;
 };
 
@@ -47,6 +48,30 @@ std::string equalLegShorthand(std::string_view key)
     if (leg.empty() || leg != key.substr(first + 1, second - first - 1) || second + 1 == key.size())
         return {};
     return std::string(leg) + std::string(key.substr(second));
+}
+
+// "IPE200" of the section "Двутавры IPE по EN 10365" gives "200": the series, which the
+// standard's text names, left out; "L100x100x10" of an angle section gives "100x100x10".
+std::string withoutSeries(std::string_view key, const std::vector<std::string> &words, bool angle)
+{
+    const std::size_t digit = key.find_first_of("0123456789");
+    if (digit == 0 || digit == std::string_view::npos)
+        return {};
+    const std::string_view series = key.substr(0, digit);
+    if ((angle && series == "L") || std::find(words.begin(), words.end(), series) != words.end())
+        return std::string(key.substr(digit));
+    return {};
+}
+
+bool hasDigit(std::string_view text)
+{
+    return text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+// Digits (and '-') only, at least four: the number of a standard ("57837", "8732-78").
+bool looksLikeStandardNumber(std::string_view word)
+{
+    return word.size() >= 4 && word.find_first_not_of("0123456789-") == std::string_view::npos;
 }
 
 bool fitsAnyWord(const QueryToken &token, const std::vector<std::string> &words)
@@ -112,6 +137,10 @@ const Index::Built &Index::built() const
         const auto addSection = [&](const std::string &cp1251) {
             Section section;
             section.words = standardWords(catalogue::cp1251ToUtf8(cp1251));
+            for (std::size_t w = 0; w + 1 < section.words.size(); ++w)
+                if (!hasDigit(section.words[w]) && section.words[w + 1].front() >= '0'
+                    && section.words[w + 1].front() <= '9')
+                    section.namingWords.push_back(section.words[w]);
             section.families = familiesOfWords(section.words);
             b->sections.push_back(std::move(section));
             return std::uint32_t(b->sections.size() - 1);
@@ -145,8 +174,10 @@ const Index::Built &Index::built() const
             const std::string key(withoutTrailingSeparators(
                 designationKey(catalogue::cp1251ToUtf8(store.text(row, std::size_t(markaField))))));
             addKey(key, row, id);
+            const std::string bare = withoutSeries(key, section.words, section.families & Angle);
+            addKey(bare, row, id);
             if (section.families & Angle)
-                addKey(equalLegShorthand(key), row, id);
+                addKey(equalLegShorthand(bare.empty() ? key : bare), row, id);
             // The sloped channels are "20У" in the standard, "20" in the catalogue.
             const bool slopedChannel = (section.families & Channel)
                                        && std::any_of(section.words.begin(), section.words.end(),
@@ -165,6 +196,24 @@ std::vector<Match> Index::find(std::string_view utf8Query, std::size_t limit) co
     if (tokens.empty() || limit == 0)
         return {};
     const Built &b = built();
+
+    // Beside a designation, a short word that names a standard's number ("EN", "ТУ") and a
+    // standard's number ("57837") narrow to the standards, as they do alone.
+    const auto designations = std::count_if(
+        tokens.begin(), tokens.end(), [](const QueryToken &t) { return t.kind == QueryToken::Kind::Designation; });
+    for (QueryToken &token : tokens) {
+        if (token.kind != QueryToken::Kind::Designation)
+            continue;
+        const bool namesStandard =
+            !hasDigit(token.word) && std::any_of(b.sections.begin(), b.sections.end(), [&](const Section &s) {
+                return std::find(s.namingWords.begin(), s.namingWords.end(), token.word) != s.namingWords.end();
+            });
+        const bool standardNumber = designations > 1 && looksLikeStandardNumber(token.word)
+                                    && std::any_of(b.sections.begin(), b.sections.end(),
+                                                   [&](const Section &s) { return beginsAnyWord(token, s.words); });
+        if (namesStandard || standardNumber)
+            token.kind = QueryToken::Kind::Word;
+    }
 
     // A word that fits no standard is part of a designation ("ДБ").
     for (QueryToken &token : tokens)

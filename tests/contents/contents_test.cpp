@@ -13,6 +13,7 @@
 #include "catalogue/record.h"
 #include "catalogue/sectiontable.h"
 #include "sections/format.h"
+#include "sections/profiles.h"
 #include "contents.h"
 #include "published.h"
 
@@ -133,10 +134,13 @@ TEST(DeliveredBlock, EveryValueIsANonEmptyNumberTextWithinItsWidth)
 
 TEST(DeliveredBlock, SectionTextsAreByteExactInWindows1251)
 {
-    ASSERT_EQ(sources().size(), 32u);
     const auto &published = publishedSections();
-    for (std::size_t i = 0; i < 32; ++i)
+    const auto &current = currentStandards();
+    ASSERT_EQ(sources().size(), published.size() + current.size());
+    for (std::size_t i = 0; i < published.size(); ++i)
         EXPECT_EQ(sources()[i].text, published[i].text) << "section " << i + 1;
+    for (std::size_t i = 0; i < current.size(); ++i)
+        EXPECT_EQ(sources()[published.size() + i].text, current[i].text) << "section " << current[i].number;
 
     // Written out byte by byte, independently of the conversion table.
     const std::map<int, std::pair<std::size_t, std::string>> details = {
@@ -223,7 +227,7 @@ TEST(DeliveredBlock, EachSectionTextSelectsExactlyItsRows)
 TEST(Contents, CountsAndDesignationsAgainstThePublishedLists)
 {
     const auto &published = publishedSections();
-    ASSERT_EQ(published.size(), sources().size());
+    ASSERT_GE(sources().size(), published.size());
     for (std::size_t i = 0; i < published.size(); ++i) {
         const PublishedSection &want = published[i];
         const contents::SourceSection &have = sources()[i];
@@ -249,6 +253,25 @@ TEST(Contents, CountsAndDesignationsAgainstThePublishedLists)
         if (how != Follows::FirstOnly) {
             EXPECT_TRUE(std::equal(want.last.rbegin(), want.last.rend(), names.rbegin()));
         }
+    }
+}
+
+// The current standards are stored after the list, each whole: its count, its first and
+// last sizes.
+TEST(Contents, CurrentStandardsFollowTheListWhole)
+{
+    const std::size_t listed = publishedSections().size();
+    const auto &current = currentStandards();
+    ASSERT_EQ(sources().size(), listed + current.size());
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        const PublishedSection &want = current[i];
+        const contents::SourceSection &have = sources()[listed + i];
+        SCOPED_TRACE("section " + std::to_string(want.number));
+        EXPECT_EQ(have.number, want.number);
+        ASSERT_EQ(have.rows.size(), want.rows);
+        for (std::size_t r = 0; r < want.designations.size(); ++r)
+            EXPECT_EQ(have.rows[r].designation, want.designations[r]);
+        EXPECT_EQ(have.rows.back().designation, want.last.back());
     }
 }
 
@@ -454,6 +477,51 @@ TEST(DeliveredBlock, StoredFieldsAgreeWithOneAnother)
     }
 }
 
+// The current standards print each size's area and mass; the geometry built from the
+// dimensions must give them: A within 1 %, and P at 7850 kg/m³ to the printed digits,
+// rounded either once or, as the tables did for some sizes, first to two decimals (88.148
+// printed 88.2). A few printed masses are the printed area's, which differs from the
+// dimensions' a little, and four ГОСТ Р 57837 masses, printed in whole kilograms, fit
+// neither: all these hold within 1 %, and are listed so that the lists cannot grow unseen.
+TEST(Contents, CurrentStandardsGiveTheirPublishedAreaAndMass)
+{
+    const std::set<std::string> massOfThePrintedArea = {"85ДБ5",   "90ДБ6",   "100ДБ2", "25ДК5",
+                                                        "UPN 120", "UPN 280", "UPN 300"};
+    const std::set<std::string> massOfNeither = {"60ДБ7", "70ДБ1", "85ДБ3", "90ДБ2"};
+    std::size_t checked = 0;
+    std::set<std::string> ofThePrintedArea, ofNeither;
+    for (const contents::SourceSection &section : sources()) {
+        if (section.number <= static_cast<int>(publishedSections().size()))
+            continue;
+        for (const contents::SourceRow &row : section.rows) {
+            SCOPED_TRACE(row.designation);
+            ASSERT_EQ(row.published.size(), 2u);
+            const double area = std::stod(row.published.at("A_published_cm2"));
+            const std::string &printed = row.published.at("P_published_kg_m");
+            const double mass = std::stod(printed);
+            const auto dot = printed.find('.');
+            const int decimals = dot == std::string::npos ? 0 : static_cast<int>(printed.size() - dot - 1);
+            const auto printedAs = [&](double P) {
+                for (const double shown : {sections::roundDecimal(P, decimals),
+                                           sections::roundDecimal(sections::roundDecimal(P, 2), decimals)})
+                    if (std::abs(shown - mass) < 1e-9 * std::max(1.0, mass))
+                        return true;
+                return false;
+            };
+            const sections::SectionValues v = sections::sectionValues(section.kind, row.dimensions);
+            EXPECT_NEAR(v.A, area, 0.01 * area);
+            if (!printedAs(v.P)) {
+                EXPECT_NEAR(v.P, mass, 0.01 * mass);
+                (printedAs(0.785 * area) ? ofThePrintedArea : ofNeither).insert(row.designation);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 543u);
+    EXPECT_EQ(ofThePrintedArea, massOfThePrintedArea);
+    EXPECT_EQ(ofNeither, massOfNeither);
+}
+
 } // namespace
 
 namespace {
@@ -463,7 +531,9 @@ namespace {
 TEST(SectionTable, IsTheBlocksSectionsInStoredOrder)
 {
     const auto table = catalogue::sectionTable();
-    const auto &published = publishedSections();
+    std::vector<PublishedSection> published = publishedSections();
+    const std::size_t listed = published.size();
+    published.insert(published.end(), currentStandards().begin(), currentStandards().end());
     ASSERT_EQ(table.size(), published.size());
     const auto byType = rowsByType();
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -472,7 +542,10 @@ TEST(SectionTable, IsTheBlocksSectionsInStoredOrder)
         EXPECT_EQ(s.number, static_cast<int>(i + 1));
         EXPECT_EQ(s.text, published[i].text);
         EXPECT_EQ(s.type, utf8ToCp1251(published[i].text));
-        EXPECT_EQ(s.specSizes, static_cast<int>(published[i].rows));
+        EXPECT_EQ(s.listedSizes, i < listed ? static_cast<int>(published[i].rows) : 0);
+        if (i >= listed) {
+            EXPECT_EQ(s.sizes, static_cast<int>(published[i].rows));
+        }
         EXPECT_NO_THROW(sections::kindFromName(std::string(s.kind)));
         const auto rows = byType.find(s.type);
         EXPECT_EQ(rows == byType.end() ? 0 : rows->second.size(), static_cast<std::size_t>(s.sizes));
@@ -518,7 +591,7 @@ TEST(SectionTable, CategoriesHoldEverySectionOnceInTreeOrder)
     EXPECT_EQ(seen.size(), catalogue::sectionTable().size());
     EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
     EXPECT_EQ(catalogue::sectionByNumber(0), nullptr);
-    EXPECT_EQ(catalogue::sectionByNumber(33), nullptr);
+    EXPECT_EQ(catalogue::sectionByNumber(static_cast<int>(catalogue::sectionTable().size()) + 1), nullptr);
 }
 
 } // namespace

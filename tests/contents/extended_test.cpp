@@ -60,7 +60,7 @@ TEST(ExtendedValues, EveryDeliveredRowPassesTheCheckAndGivesFiniteValues)
                 }
             ++rows;
         }
-    EXPECT_EQ(rows, 4028u);
+    EXPECT_EQ(rows, 4571u);
 }
 
 // Wpl,x = 2·Sx to the precision Sx is written with, for every doubly symmetric section:

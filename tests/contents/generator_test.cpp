@@ -136,7 +136,7 @@ TEST(Generator, BadSourcesAreReportedWithFileAndLine)
 namespace {
 
 const std::string kFactsList =
-    "no,section_text,kind,file,category,tree_position,family,short_name,spec_sizes\n"
+    "no,section_text,kind,file,category,tree_position,family,short_name,listed_sizes\n"
     "1,Уголки равнополочные по ГОСТ 8509-93,equal_angle,angles.csv,Уголки,1,equal_angle,ГОСТ 8509-93,119\n"
     "2,Трубы электросварные по ГОСТ 10704-91,round_tube_welded,tubes.csv,Трубы,2,round_tube,ГОСТ 10704-91,803\n"
     "3,Тpубы бесшовные,round_tube_seamless,tubes.csv,Трубы,1,round_tube,,0\n";
@@ -153,7 +153,7 @@ TEST(Generator, SectionTableHoldsFactsAndTreeOrder)
     const auto sections = contents::readContents(dir.path());
     EXPECT_EQ(sections[1].facts.category, "Трубы");
     EXPECT_EQ(sections[1].facts.treePosition, 2);
-    EXPECT_EQ(sections[1].facts.specSizes, 803);
+    EXPECT_EQ(sections[1].facts.listedSizes, 803);
     EXPECT_TRUE(sections[0].facts.title.empty()); // a column that is absent
     const std::string source = contents::sectionTableSource(sections, contents::readCategories(dir.path()));
     EXPECT_NE(source.find("constexpr int leaves1[] = {3, 2};"), std::string::npos) << source;

@@ -56,3 +56,28 @@ inline const std::vector<PublishedSection> &publishedSections()
     // clang-format on
     return sections;
 }
+
+// The current standards stored after the list (sections 33 on): texts, row counts as the
+// standards give them, first and last designations.
+inline const std::vector<PublishedSection> &currentStandards()
+{
+    // clang-format off
+    static const std::vector<PublishedSection> sections = {
+    {33, "Двутавры нормальные (Б) по ГОСТ Р 57837-2017", 49, true, {"10Б1", "12Б1"}, {"70Б4"}},
+    {34, "Двутавры широкополочные (Ш) по ГОСТ Р 57837-2017", 74, true, {"20Ш0", "20Ш1"}, {"100Ш4"}},
+    {35, "Двутавры колонные (К) по ГОСТ Р 57837-2017", 89, true, {"15К1", "15К2"}, {"40К19"}},
+    {36, "Двутавры свайные (С) по ГОСТ Р 57837-2017", 14, true, {"13С1", "20С1"}, {"40С3"}},
+    {37, "Двутавры дополнительной серии (ДБ) по ГОСТ Р 57837-2017", 77, true, {"20ДБ1", "20ДБ2"}, {"100ДБ3"}},
+    {38, "Двутавры дополнительной серии колонные (ДК) по ГОСТ Р 57837-2017", 37, true, {"10ДК0", "10ДК1"}, {"25ДК8"}},
+    {39, "Двутавры IPE по EN 10365", 18, true, {"IPE 80", "IPE 100"}, {"IPE 600"}},
+    {40, "Двутавры широкополочные HEA по EN 10365", 24, true, {"HEA 100", "HEA 120"}, {"HEA 1000"}},
+    {41, "Двутавры широкополочные HEB по EN 10365", 24, true, {"HEB 100", "HEB 120"}, {"HEB 1000"}},
+    {42, "Двутавры широкополочные HEM по EN 10365", 24, true, {"HEM 100", "HEM 120"}, {"HEM 1000"}},
+    {43, "Швеллеры с уклоном полок UPN по EN 10365", 18, true, {"UPN 50", "UPN 65"}, {"UPN 400"}},
+    {44, "Швеллеры с параллельными гранями полок UPE по EN 10365", 14, true, {"UPE 80", "UPE 100"}, {"UPE 400"}},
+    {45, "Уголки равнополочные по EN 10056-1", 42, true, {"L20x20x3", "L25x25x3"}, {"L200x200x24"}},
+    {46, "Уголки неравнополочные по EN 10056-1", 39, true, {"L30x20x3", "L30x20x4"}, {"L200x150x18"}},
+    };
+    // clang-format on
+    return sections;
+}

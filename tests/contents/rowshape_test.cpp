@@ -92,9 +92,13 @@ TEST(RowShape, RowsTheDeliveredCatalogueLacksHaveNoShape)
     EXPECT_EQ(shapes::deliveredRowShape(packet().rowCount), std::nullopt);
     EXPECT_TRUE(catalogue::dimensionNames(5).empty()) << "a section without rows";
     EXPECT_TRUE(catalogue::dimensionNames(0).empty());
-    EXPECT_TRUE(catalogue::dimensionNames(33).empty());
+    EXPECT_TRUE(catalogue::dimensionNames(static_cast<int>(catalogue::sectionTable().size()) + 1).empty());
     const auto angleNames = catalogue::dimensionNames(1);
     EXPECT_EQ(std::vector<std::string_view>(angleNames.begin(), angleNames.end()),
+              (std::vector<std::string_view>{"b", "t", "R", "r"}));
+    // The printed area and mass beside a current standard's dimensions are no dimensions.
+    const auto enAngleNames = catalogue::dimensionNames(45);
+    EXPECT_EQ(std::vector<std::string_view>(enAngleNames.begin(), enAngleNames.end()),
               (std::vector<std::string_view>{"b", "t", "R", "r"}));
 }
 

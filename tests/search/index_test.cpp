@@ -135,6 +135,54 @@ TEST_F(DeliveredSearchTest, FindsAProfileHoweverItIsTyped)
     }
 }
 
+// The current standards: European designations with their series letters, written with
+// or without the space, in any case; a standard's number or "EN" beside a size narrows.
+TEST_F(DeliveredSearchTest, FindsTheCurrentStandardsSizes)
+{
+    const std::string ipe = " — Двутавры IPE по EN 10365";
+    const std::string hea = " — Двутавры широкополочные HEA по EN 10365";
+    const std::string heb = " — Двутавры широкополочные HEB по EN 10365";
+    const std::string upn = " — Швеллеры с уклоном полок UPN по EN 10365";
+    const std::string enEqual = " — Уголки равнополочные по EN 10056-1";
+    const std::string enUnequal = " — Уголки неравнополочные по EN 10056-1";
+    const std::string b57837 = " — Двутавры нормальные (Б) по ГОСТ Р 57837-2017";
+    struct Case {
+        const char *query;
+        std::vector<std::string> first; // the list's first entries, in order
+    };
+    const Case cases[] = {
+        {"IPE 200", {"IPE 200" + ipe}},
+        {"ipe200", {"IPE 200" + ipe}},
+        {"HEB300", {"HEB 300" + heb}},
+        {"HEB 300", {"HEB 300" + heb}},
+        {"hea 100", {"HEA 100" + hea}},
+        {"hea 1000", {"HEA 1000" + hea}},
+        {"UPN 200", {"UPN 200" + upn}},
+        {"швеллер UPN 200", {"UPN 200" + upn}},
+        {"двутавр 300", {"IPE 300" + ipe, "HEA 300" + hea, "HEB 300" + heb}},
+        {"30Б1 57837", {"30Б1" + b57837}},
+        {"57837 30Б1", {"30Б1" + b57837}},
+        {"30Б1 ГОСТ Р 57837-2017", {"30Б1" + b57837}},
+        {"30Б1",
+         {"30Б1 — Двутавры нормальные (Б) по ГОСТ 26020-83", "30Б1 — Двутавры нормальные (Б) по СТО АСЧМ 20-93",
+          "30Б1" + b57837}},
+        {"L100x100x10", {"100x100x10" + equalAngles, "L100x100x10" + enEqual}},
+        {"уголок 100x10 EN", {"L100x100x10" + enEqual}},
+        {"уголок 100x10 en", {"L100x100x10" + enEqual}},
+        {"L100x10 EN 10056", {"L100x100x10" + enEqual}},
+        {"EN L200x100x15", {"L200x100x15" + enUnequal}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.query);
+        const std::vector<std::string> found = find(c.query);
+        ASSERT_GE(found.size(), c.first.size()) << ::testing::PrintToString(found);
+        EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + std::ptrdiff_t(c.first.size())), c.first);
+    }
+    // Narrowed by the standard, nothing else comes before or after it.
+    for (const char *query : {"30Б1 57837", "IPE 200"})
+        EXPECT_EQ(find(query).size(), 1u) << query << ": " << ::testing::PrintToString(find(query));
+}
+
 TEST_F(DeliveredSearchTest, FamilySignsKeepOtherFamiliesOut)
 {
     for (const char *query : {"I20", "двутавр 20"})
@@ -150,6 +198,8 @@ TEST_F(DeliveredSearchTest, FamilySignsKeepOtherFamiliesOut)
 
 TEST_F(DeliveredSearchTest, FindsStandardsByNumberAndWords)
 {
+    const std::string enEqual = "[Уголки равнополочные по EN 10056-1]";
+    const std::string enUnequal = "[Уголки неравнополочные по EN 10056-1]";
     const std::string tees[] = {"[Тавры с параллельными гранями полок по ТУ 14-2-685-86]",
                                 "[Тавры широкополочные по ТУ 14-2-685-86]", "[Тавры колонные по ТУ 14-2-685-86]"};
     struct Case {
@@ -166,13 +216,24 @@ TEST_F(DeliveredSearchTest, FindsStandardsByNumberAndWords)
         {"швеллер",
          {"[Швеллеры с уклоном полок по ГОСТ 8240-97]", "[Швеллеры с параллельными гранями полок по ГОСТ 8240-97]",
           "[Швеллеры гнутые из стали С235-С245 по ГОСТ 8278-83]",
-          "[Швеллеры гнутые из стали С255-С375 по ГОСТ 8278-83]"}},
+          "[Швеллеры гнутые из стали С255-С375 по ГОСТ 8278-83]", "[Швеллеры с уклоном полок UPN по EN 10365]",
+          "[Швеллеры с параллельными гранями полок UPE по EN 10365]"}},
         {"тавр", {tees[0], tees[1], tees[2]}},
         {"Тавры", {tees[0], tees[1], tees[2]}},
         {"тавр колонные", {tees[2]}},
-        {"уголок", {"[Уголки равнополочные по ГОСТ 8509-93]", "[Уголки неравнополчные по ГОСТ 8510-86]"}},
-        {"L", {"[Уголки равнополочные по ГОСТ 8509-93]", "[Уголки неравнополчные по ГОСТ 8510-86]"}},
-        {"уголки равнополочные", {"[Уголки равнополочные по ГОСТ 8509-93]"}},
+        {"уголок",
+         {"[Уголки равнополочные по ГОСТ 8509-93]", "[Уголки неравнополчные по ГОСТ 8510-86]", enEqual, enUnequal}},
+        {"L",
+         {"[Уголки равнополочные по ГОСТ 8509-93]", "[Уголки неравнополчные по ГОСТ 8510-86]", enEqual, enUnequal}},
+        {"уголки равнополочные", {"[Уголки равнополочные по ГОСТ 8509-93]", enEqual}},
+        {"уголок EN", {enEqual, enUnequal}},
+        {"57837",
+         {"[Двутавры нормальные (Б) по ГОСТ Р 57837-2017]", "[Двутавры широкополочные (Ш) по ГОСТ Р 57837-2017]",
+          "[Двутавры колонные (К) по ГОСТ Р 57837-2017]", "[Двутавры свайные (С) по ГОСТ Р 57837-2017]",
+          "[Двутавры дополнительной серии (ДБ) по ГОСТ Р 57837-2017]",
+          "[Двутавры дополнительной серии колонные (ДК) по ГОСТ Р 57837-2017]"}},
+        {"HEB", {"[Двутавры широкополочные HEB по EN 10365]"}},
+        {"EN 10365 UPN", {"[Швеллеры с уклоном полок UPN по EN 10365]"}},
         {"труба квадратного", // "квадратной" too: another ending of the same word
          {"[Гнутые замкнутые сварные профили квадратного сечения по ТУ 36-2287-80]",
           "[Трубчатые балки квадратной формы сечения по EN 10219 <РАУТАРУУККИ>]",
@@ -186,8 +247,8 @@ TEST_F(DeliveredSearchTest, FindsStandardsByNumberAndWords)
         SCOPED_TRACE(c.query);
         EXPECT_EQ(find(c.query), c.found);
     }
-    EXPECT_EQ(find("двутавр").size(), 9u); // the standards with rows; "Двутавровые балки М" too
-    EXPECT_EQ(find("труба").size(), 9u);   // round, square and rectangular
+    EXPECT_EQ(find("двутавр", 30).size(), 19u); // the standards with rows; "Двутавровые балки М" too
+    EXPECT_EQ(find("труба").size(), 9u);    // round, square and rectangular
 }
 
 TEST_F(DeliveredSearchTest, RanksExactThenStandardsThenPrefixThenTheRest)

@@ -42,11 +42,11 @@ TEST(TableOptions, BadCommandLinesAreOneLineErrors)
         {{"-h"}, "unknown option \"-h\""},
         {{"11"}, "unknown option \"11\""},
         {{"--section"}, "--section needs a value N"},
-        {{"--section", "0"}, "--section: \"0\" is not a section number from 1 to 32"},
-        {{"--section", "33"}, "--section: \"33\" is not a section number from 1 to 32"},
-        {{"--section", "-1"}, "--section: \"-1\" is not a section number from 1 to 32"},
-        {{"--section", "1x"}, "--section: \"1x\" is not a section number from 1 to 32"},
-        {{"--section="}, "--section: \"\" is not a section number from 1 to 32"},
+        {{"--section", "0"}, "--section: \"0\" is not a section number from 1 to 46"},
+        {{"--section", "47"}, "--section: \"47\" is not a section number from 1 to 46"},
+        {{"--section", "-1"}, "--section: \"-1\" is not a section number from 1 to 46"},
+        {{"--section", "1x"}, "--section: \"1x\" is not a section number from 1 to 46"},
+        {{"--section="}, "--section: \"\" is not a section number from 1 to 46"},
         {{"--section", "99999999999999999999"}, "is not a section number"},
         {{"--help=yes"}, "--help takes no value"},
         {{"--find"}, "--find needs a value TEXT"},
@@ -152,7 +152,7 @@ TEST(TableFind, ListsTheProfilesFoundBestFirst)
     };
     table::Options options;
     options.find = "20Б1";
-    EXPECT_EQ(designations(options), (std::vector<std::string>{"9 20Б1", "15 20Б1"}));
+    EXPECT_EQ(designations(options), (std::vector<std::string>{"9 20Б1", "15 20Б1", "33 20Б1"}));
     options.find = "40r1";
     EXPECT_EQ(designations(options).at(0), "11 40К1");
     options.find = "100x8";

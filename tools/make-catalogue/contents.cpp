@@ -138,13 +138,13 @@ SectionFacts readFacts(const CsvRow &header, const CsvRow &in, const std::filesy
         if (c != std::string::npos)
             to = in.fields[c];
     };
-    const auto count = [&](const char *name, int &to) {
+    const auto count = [&](const char *name, int &to, bool mayBeEmpty) {
         const std::size_t c = optionalColumn(header, name);
-        if (c != std::string::npos)
+        if (c != std::string::npos && !(mayBeEmpty && in.fields[c].empty()))
             to = toCount(in.fields[c], file, in.line, name);
     };
     text("category", facts.category);
-    count("tree_position", facts.treePosition);
+    count("tree_position", facts.treePosition, false);
     text("family", facts.family);
     text("short_name", facts.shortName);
     text("standard", facts.standard);
@@ -153,13 +153,19 @@ SectionFacts readFacts(const CsvRow &header, const CsvRow &in, const std::filesy
     text("status", facts.status);
     text("source", facts.source);
     text("inferred", facts.inferred);
-    count("spec_sizes", facts.specSizes);
+    count("listed_sizes", facts.listedSizes, true);
     return facts;
 }
 
 bool isTextColumn(const std::string &name)
 {
     return name == "designation" || name == "note" || name == "parent";
+}
+
+// A published value kept beside the dimensions to check the geometry against ("A_published_cm2").
+bool isPublishedColumn(const std::string &name)
+{
+    return name.find("_published_") != std::string::npos;
 }
 
 std::vector<SourceRow> readTable(const std::filesystem::path &file, std::vector<std::string> &dimensionNames)
@@ -173,7 +179,7 @@ std::vector<SourceRow> readTable(const std::filesystem::path &file, std::vector<
     for (const std::string &name : header.fields) {
         if (name.empty() || !names.insert(name).second)
             fail(file, header.line, "column names must be present and distinct");
-        if (!isTextColumn(name))
+        if (!isTextColumn(name) && !isPublishedColumn(name))
             dimensionNames.push_back(name);
     }
 
@@ -191,8 +197,12 @@ std::vector<SourceRow> readTable(const std::filesystem::path &file, std::vector<
             fail(file, in.line, "the designation " + row.designation + " occurs twice");
         for (std::size_t c = 0; c < header.fields.size(); ++c) {
             const std::string &name = header.fields[c];
-            if (!isTextColumn(name))
+            if (isPublishedColumn(name)) {
+                toNumber(in.fields[c], file, in.line, name);
+                row.published.emplace(name, in.fields[c]);
+            } else if (!isTextColumn(name)) {
                 row.dimensions.emplace(name, toNumber(in.fields[c], file, in.line, name));
+            }
         }
         rows.push_back(std::move(row));
     }

@@ -9,9 +9,12 @@
 // where its data came from (see SectionFacts); categories.csv lists the tree's categories.
 // A dimension table has a designation column, number columns in millimetres named as the
 // kind expects, and the text columns note and parent, which are kept for the reader only.
+// Columns named *_published_* (A_published_cm2, P_published_kg_m) hold a standard's printed
+// values: read to check the geometry against, never stored.
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +32,8 @@ public:
 struct SourceRow {
     std::string designation; // UTF-8
     sections::Dimensions dimensions;
+    // The *_published_* columns as printed (their decimals are the printed precision).
+    std::map<std::string, std::string, std::less<>> published;
     std::size_t line = 0; // in the section's table
 };
 
@@ -45,7 +50,7 @@ struct SectionFacts {
     std::string status;    // status
     std::string source;    // source: of the dimensions
     std::string inferred;  // inferred
-    int specSizes = 0;     // spec_sizes: sizes in the reference list of sections
+    int listedSizes = 0;   // listed_sizes: sizes in the reference list of sections; 0 empty
 };
 
 struct SourceSection {

@@ -80,7 +80,7 @@ std::string sectionTableSource(const std::vector<SourceSection> &sections,
                + std::to_string(f.treePosition - 1) + ",\n     " + cppLiteral(f.shortName) + ", "
                + cppLiteral(f.standard) + ",\n     " + cppLiteral(f.title) + ", " + cppLiteral(f.edition) + ",\n     "
                + cppLiteral(f.status) + ",\n     " + cppLiteral(f.source) + ",\n     " + cppLiteral(f.inferred) + ", "
-               + std::to_string(s.rows.size()) + ", " + std::to_string(f.specSizes) + "},\n";
+               + std::to_string(s.rows.size()) + ", " + std::to_string(f.listedSizes) + "},\n";
     }
     out += "};\n\n";
     for (std::size_t c = 0; c < categories.size(); ++c) {

@@ -54,7 +54,7 @@ void applyWhere(Options &options, std::string_view value)
 }
 
 constexpr OptionSpec specs[] = {
-    {"--section", "N", "only the rows of section N (its number in sections.csv, 1-32)", applySection},
+    {"--section", "N", "only the rows of section N (its number in sections.csv, 1-{last})", applySection},
     {"--find", "TEXT", "the profiles a search for TEXT finds, best first, as the program's search field ranks them",
      applyFind},
     {"--where", "EXPR",
@@ -132,7 +132,11 @@ std::string usage()
     for (const OptionSpec &spec : specs) {
         std::string left = "  " + std::string(spec.name) + (spec.value.empty() ? "" : " " + std::string(spec.value));
         left.resize(std::max<std::size_t>(left.size() + 2, 18), ' ');
-        text += left + std::string(spec.help) + "\n";
+        std::string help(spec.help);
+        // The section numbers run to the table's last, whatever the catalogue holds.
+        if (const std::size_t at = help.find("{last}"); at != std::string::npos)
+            help.replace(at, 6, std::to_string(catalogue::sectionTable().size()));
+        text += left + help + "\n";
     }
     return text;
 }

@@ -28,7 +28,8 @@ struct SectionInfo {
     std::string_view source;    // where the dimensions came from
     std::string_view inferred;  // what was inferred or is special
     int sizes;                  // rows here
-    int specSizes;              // sizes in the catalogue's reference list of sections
+    int listedSizes;            // sizes in the catalogue's reference list of sections; 0 for a
+                                // section that list does not hold
 };
 
 // A category of the tree, in tree order, with its leaves in tree order.
