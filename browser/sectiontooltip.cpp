@@ -35,10 +35,12 @@ QString sectionToolTip(const catalogue::SectionInfo &section)
     if (section.sizes == 0)
         html += paragraph(QStringLiteral("Профилей нет: размеры этой таблицы недоступны, поэтому список пуст "
                                          "(в перечне разделов — %1).")
-                              .arg(section.specSizes));
+                              .arg(section.listedSizes));
+    else if (section.listedSizes == 0) // a standard the reference list of sections does not hold
+        html += paragraph(QStringLiteral("Размеров: %1 (раздел добавлен сверх перечня).").arg(section.sizes));
     else
         html += paragraph(
-            QStringLiteral("Размеров: %1 (в перечне разделов — %2).").arg(section.sizes).arg(section.specSizes));
+            QStringLiteral("Размеров: %1 (в перечне разделов — %2).").arg(section.sizes).arg(section.listedSizes));
     if (!section.source.empty())
         html += paragraph(QStringLiteral("Источник размеров: %1.").arg(text(section.source)));
     if (!section.inferred.empty())

@@ -41,7 +41,11 @@ QString provenanceLine(const catalogue::SectionInfo &section)
         parts << QStringLiteral("Источник размеров: %1.").arg(fromUtf8(section.source));
     if (!section.inferred.empty())
         parts << QStringLiteral("Принято: %1.").arg(fromUtf8(section.inferred));
-    parts << QStringLiteral("Размеров в каталоге: %1 из %2 по перечню.").arg(section.sizes).arg(section.specSizes);
+    if (section.listedSizes == 0) // a standard the reference list of sections does not hold
+        parts << QStringLiteral("Размеров в каталоге: %1 (раздел добавлен сверх перечня).").arg(section.sizes);
+    else
+        parts
+            << QStringLiteral("Размеров в каталоге: %1 из %2 по перечню.").arg(section.sizes).arg(section.listedSizes);
     return parts.join(QLatin1Char(' '));
 }
 

@@ -155,6 +155,15 @@ void drive()
     QTest::keyClick(field, Qt::Key_F, Qt::ControlModifier);
     typeKeys(field, QStringLiteral("швеллер"));
     saved = saved && save(form, "search-standards.png");
+    field->clear();
+
+    // One current standard of each kind: I-beams, channels, angles.
+    choose(tree, "Двутавры", "Двутавры нормальные (Б) по ГОСТ Р 57837-2017");
+    saved = saved && save(form, "main-window-gost-r57837.png");
+    choose(tree, "Швеллеры", "Швеллеры с уклоном полок UPN по EN 10365");
+    saved = saved && save(form, "main-window-upn.png");
+    choose(tree, "Уголки", "Уголки равнополочные по EN 10056-1");
+    saved = saved && save(form, "main-window-en-angles.png");
     form->close();
 }
 

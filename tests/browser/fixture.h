@@ -12,7 +12,7 @@ struct Row {
     std::string marka; // UTF-8
 };
 
-// The 32 standards as the catalogue names them (UTF-8), in tree order.
+// The standards as the catalogue names them (UTF-8), in tree order.
 const std::vector<std::string> &standardTexts();
 
 // rowsPerSection rows for each standard, Marka "<standard number>-<row number>", both from 1.

@@ -76,8 +76,8 @@ private slots:
     void treeLeavesAreTheCatalogueSections()
     {
         const QStringList tree = leaves();
-        QCOMPARE(tree.size(), 32);
-        QCOMPARE(QSet<QString>(tree.begin(), tree.end()).size(), 32);
+        QCOMPARE(tree.size(), 46);
+        QCOMPARE(QSet<QString>(tree.begin(), tree.end()).size(), 46);
 
         // Every section of the catalogue is a leaf, byte for byte once converted back.
         const int typeField = data().fieldIndex("Type");
@@ -97,7 +97,7 @@ private slots:
         // The leaves are the contents' sections; a leaf shows no rows exactly when the
         // contents have no table for its section.
         const std::map<QString, bool> sections = contentsSections();
-        QCOMPARE(sections.size(), std::size_t(32));
+        QCOMPARE(sections.size(), std::size_t(46));
         for (const QString &leaf : tree) {
             const auto section = sections.find(leaf);
             QVERIFY2(section != sections.end(), qPrintable(leaf));

@@ -399,15 +399,15 @@ private slots:
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("firstLeaf"); // in the standards' tree order
         QTest::addColumn<int>("leaves");
-        QTest::newRow("0") << "Уголки" << 7 << 0 << 2;
-        QTest::newRow("1") << "Швеллеры" << 0 << 2 << 5;
-        QTest::newRow("2") << "Двутавры" << 1 << 7 << 10;
-        QTest::newRow("3") << "Тавры" << 8 << 17 << 3;
-        QTest::newRow("4") << "Круглые трубы" << 4 << 20 << 3;
-        QTest::newRow("5") << "Квадратные трубы" << 5 << 23 << 3;
-        QTest::newRow("6") << "Прямоугольные трубы" << 6 << 26 << 3;
-        QTest::newRow("7") << "Гнутые С-образные профили" << 2 << 29 << 1;
-        QTest::newRow("8") << "Гнутые Z-образные профили" << 3 << 30 << 2;
+        QTest::newRow("0") << "Уголки" << 7 << 0 << 4;
+        QTest::newRow("1") << "Швеллеры" << 0 << 4 << 7;
+        QTest::newRow("2") << "Двутавры" << 1 << 11 << 20;
+        QTest::newRow("3") << "Тавры" << 8 << 31 << 3;
+        QTest::newRow("4") << "Круглые трубы" << 4 << 34 << 3;
+        QTest::newRow("5") << "Квадратные трубы" << 5 << 37 << 3;
+        QTest::newRow("6") << "Прямоугольные трубы" << 6 << 40 << 3;
+        QTest::newRow("7") << "Гнутые С-образные профили" << 2 << 43 << 1;
+        QTest::newRow("8") << "Гнутые Z-образные профили" << 3 << 44 << 2;
     }
 
     void treeContent()
@@ -469,10 +469,14 @@ private slots:
             tee{"ImTavr", true, true, true, "b, см"}, round{"ImKrug", false, false, false, "d, см"},
             square{"ImKvadrat", false, false, true, "b, см"}, rect{"ImRect", true, false, true, "b, см"},
             c{"ImC", true, false, true, "b, см"}, z{"ImZ", true, false, true, "b, см"};
-        const View views[] = {equal, unequal, channel, channel, channel, channel, channel, iBeam, iBeam, iBeam, iBeam,
-                              iBeam, iBeam,   iBeam,   iBeam,   iBeam,   iBeam,   tee,     tee,   tee,   round, round,
-                              round, square,  square,  square,  rect,    rect,    rect,    c,     z,     z};
-        static_assert(std::size(views) == 32);
+        // In tree order: the current standards follow each category's first leaves.
+        const View views[] = {
+            equal,   unequal, equal,   unequal,                                                   // Уголки
+            channel, channel, channel, channel, channel, channel, channel,                        // Швеллеры
+            iBeam,   iBeam,   iBeam,   iBeam,   iBeam,   iBeam,   iBeam,   iBeam,  iBeam,  iBeam, // Двутавры
+            iBeam,   iBeam,   iBeam,   iBeam,   iBeam,   iBeam,   iBeam,   iBeam,  iBeam,  iBeam, //
+            tee,     tee,     tee,     round,   round,   round,   square,  square, square, rect,  rect, rect, c, z, z};
+        static_assert(std::size(views) == 46);
         for (std::size_t i = 0; i < texts.size(); ++i)
             QTest::newRow(texts[i].c_str())
                 << u(texts[i]) << views[i].picture << views[i].h << views[i].t << views[i].r << views[i].width;
@@ -580,7 +584,7 @@ private slots:
         clickNode(standard);
         QCOMPARE(data().current(), std::size_t(0));
         QCOMPARE(grid()->currentIndex().row(), 0);
-        QCOMPARE(cell(0, "Marka"), QStringLiteral("11-1"));
+        QCOMPARE(cell(0, "Marka"), QStringLiteral("15-1"));
     }
 
     void showProfileGoesThereAsAUserWould()
@@ -735,7 +739,7 @@ private slots:
         for (int logical = 0; logical < grid()->model()->columnCount(); ++logical)
             if (logical != width->logicalIndex())
                 QCOMPARE(grid()->model()->headerData(logical, Qt::Horizontal).toString(), before[logical]);
-        QCOMPARE(cell(0, "B"), QStringLiteral("B:61"));
+        QCOMPARE(cell(0, "B"), QStringLiteral("B:103"));
     }
 
     void aboutButtonShowsTheAboutWindowModally()

@@ -138,6 +138,21 @@ private slots:
         QVERIFY(!keys.contains("Imin")); // a beam has no principal axes apart from x and y
     }
 
+    // A standard stored after the list of sections: its standard, what was taken as given,
+    // and its count without a listed one.
+    void cardOfACurrentStandardTellsItsProvenance()
+    {
+        QVERIFY(form_->showSection(catalogue::utf8ToCp1251("Швеллеры с уклоном полок UPN по EN 10365")));
+        click(grid()->viewport(), cell(0).center());
+        QTest::keyClick(grid(), Qt::Key_Return);
+        QCOMPARE(shownTitle(), QStringLiteral("UPN 50"));
+        QVERIFY(card()->findChild<QLabel *>("standard")->text().startsWith("EN 10365 «Швеллеры"));
+        const QString provenance = card()->findChild<QLabel *>("provenance")->text();
+        QVERIFY2(provenance.contains("8 % при h ≤ 300 мм"), qPrintable(provenance));
+        QVERIFY2(provenance.endsWith("Размеров в каталоге: 18 (раздел добавлен сверх перечня)."),
+                 qPrintable(provenance));
+    }
+
     // Opened from the grid it follows the grid's row; opened from elsewhere it stays.
     void cardFollowsTheGridUntilOpenedFromElsewhere()
     {

@@ -147,7 +147,7 @@ TEST_F(RequirementTest, EveryRowIsInOneSectionInStoredOrder)
     for (const auto &s : query->sections())
         rows += s.rows;
     EXPECT_EQ(rows, store().rowCount());
-    EXPECT_EQ(query->sections().size(), 30u); // two of the 32 standards have no rows
+    EXPECT_EQ(query->sections().size(), 44u); // two of the 46 standards have no rows
     EXPECT_EQ(query->sections().front().type, utf8ToCp1251("Уголки равнополочные по ГОСТ 8509-93"));
 }
 

@@ -132,9 +132,9 @@ private slots:
                     QCOMPARE(leaf->checkState(0), Qt::Checked);
             }
         }
-        QCOMPARE(leaves, 32);
+        QCOMPARE(leaves, 46);
         QCOMPARE(disabled, 2); // the two standards with no rows
-        QCOMPARE(label("countLabel"), QStringLiteral("Найдено: 4028 из 4028"));
+        QCOMPARE(label("countLabel"), QStringLiteral("Найдено: 4571 из 4571"));
     }
 
     void scopeStartsOnTheCategoryShownInTheMainWindow()
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(main_->showSection(catalogue::utf8ToCp1251(kBeamsB)));
         openWithKeys();
         const QStringList checked = checkedLeaves();
-        QCOMPARE(checked.size(), 9); // the I-beams but the thin-walled ones, which have no rows
+        QCOMPARE(checked.size(), 19); // the I-beams but the thin-walled ones, which have no rows
         for (const QString &leaf : checked)
             QVERIFY(node(leaf)->parent()->text(0) == QStringLiteral("Двутавры"));
     }
@@ -152,10 +152,10 @@ private slots:
         openWithKeys();
         type(window()->boundBox("Wx", true), QStringLiteral("500"));
         const int withWx = model()->rowCount();
-        QVERIFY(withWx > 0 && withWx < 4028);
+        QVERIFY(withWx > 0 && withWx < 4571);
         for (int row = 0; row < withWx; ++row)
             QVERIFY(value(row, "Wx") >= 500.0);
-        QCOMPARE(label("countLabel"), QStringLiteral("Найдено: %1 из 4028").arg(withWx));
+        QCOMPARE(label("countLabel"), QStringLiteral("Найдено: %1 из 4571").arg(withWx));
 
         type(window()->boundBox("H", false), QStringLiteral("400")); // mm
         QVERIFY(model()->rowCount() < withWx);
@@ -201,7 +201,7 @@ private slots:
         QVERIFY2(label("messageLabel").contains(message), qPrintable(label("messageLabel")));
         QVERIFY(!window()->boundBox(minBad ? "Wx" : "P", minBad)->toolTip().isEmpty() || !minBad);
         QVERIFY(!window()->requirement().bounds.contains(field("Wx"))); // not applied
-        QCOMPARE(model()->rowCount(), 4028);
+        QCOMPARE(model()->rowCount(), 4571);
 
         type(window()->boundBox("Wx", true), QString());
         type(window()->boundBox("Wx", false), QString());
