@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,22 @@ protected:
         return found;
     }
 
+    // A query and the first entries of its list, in order.
+    struct FirstEntries {
+        const char *query;
+        std::vector<std::string> first;
+    };
+
+    static void expectFirst(std::span<const FirstEntries> cases)
+    {
+        for (const FirstEntries &c : cases) {
+            SCOPED_TRACE(c.query);
+            const std::vector<std::string> found = find(c.query);
+            ASSERT_GE(found.size(), c.first.size()) << ::testing::PrintToString(found);
+            EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + std::ptrdiff_t(c.first.size())), c.first);
+        }
+    }
+
     static std::shared_ptr<const catalogue::Catalogue> store_;
     static std::unique_ptr<search::Index> index_;
 };
@@ -75,11 +92,7 @@ const std::string seamless = " — Тpубы стальные бесшовные
 
 TEST_F(DeliveredSearchTest, FindsAProfileHoweverItIsTyped)
 {
-    struct Case {
-        const char *query;
-        std::vector<std::string> first; // the list's first entries, in order
-    };
-    const Case cases[] = {
+    const FirstEntries cases[] = {
         // Case, spaces, look-alikes, the wrong layout.
         {"20Б1", {"20Б1" + b26020, "20Б1" + bSto}},
         {"20б1", {"20Б1" + b26020, "20Б1" + bSto}},
@@ -127,12 +140,7 @@ TEST_F(DeliveredSearchTest, FindsAProfileHoweverItIsTyped)
          "20Б1",
          {"20Б1" + b26020, "20Б1" + bSto}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.query);
-        const std::vector<std::string> found = find(c.query);
-        ASSERT_GE(found.size(), c.first.size()) << ::testing::PrintToString(found);
-        EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + std::ptrdiff_t(c.first.size())), c.first);
-    }
+    expectFirst(cases);
 }
 
 // The current standards: European designations with their series letters, written with
@@ -146,11 +154,7 @@ TEST_F(DeliveredSearchTest, FindsTheCurrentStandardsSizes)
     const std::string enEqual = " — Уголки равнополочные по EN 10056-1";
     const std::string enUnequal = " — Уголки неравнополочные по EN 10056-1";
     const std::string b57837 = " — Двутавры нормальные (Б) по ГОСТ Р 57837-2017";
-    struct Case {
-        const char *query;
-        std::vector<std::string> first; // the list's first entries, in order
-    };
-    const Case cases[] = {
+    const FirstEntries cases[] = {
         {"IPE 200", {"IPE 200" + ipe}},
         {"ipe200", {"IPE 200" + ipe}},
         {"HEB300", {"HEB 300" + heb}},
@@ -172,12 +176,7 @@ TEST_F(DeliveredSearchTest, FindsTheCurrentStandardsSizes)
         {"L100x10 EN 10056", {"L100x100x10" + enEqual}},
         {"EN L200x100x15", {"L200x100x15" + enUnequal}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.query);
-        const std::vector<std::string> found = find(c.query);
-        ASSERT_GE(found.size(), c.first.size()) << ::testing::PrintToString(found);
-        EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + std::ptrdiff_t(c.first.size())), c.first);
-    }
+    expectFirst(cases);
     // Narrowed by the standard, nothing else comes before or after it.
     for (const char *query : {"30Б1 57837", "IPE 200"})
         EXPECT_EQ(find(query).size(), 1u) << query << ": " << ::testing::PrintToString(find(query));
@@ -248,7 +247,7 @@ TEST_F(DeliveredSearchTest, FindsStandardsByNumberAndWords)
         EXPECT_EQ(find(c.query), c.found);
     }
     EXPECT_EQ(find("двутавр", 30).size(), 19u); // the standards with rows; "Двутавровые балки М" too
-    EXPECT_EQ(find("труба").size(), 9u);    // round, square and rectangular
+    EXPECT_EQ(find("труба").size(), 9u);        // round, square and rectangular
 }
 
 TEST_F(DeliveredSearchTest, RanksExactThenStandardsThenPrefixThenTheRest)
