@@ -163,7 +163,7 @@ private slots:
             QCOMPARE(abouts.size(), 1);
             QVERIFY(abouts[0]->isHidden());
             QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Балкосбор 1.2"));
-            QCOMPARE(form->catalogueDataSet().recordCount(), std::size_t(64));
+            QCOMPARE(form->catalogueDataSet().recordCount(), std::size_t(92)); // 2 rows of each of 46
             started = true;
         };
         QCOMPARE(run(block), 0);

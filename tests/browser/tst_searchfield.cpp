@@ -158,12 +158,13 @@ private slots:
     void downThenEnterChoosesTheNext()
     {
         type("20Б1");
-        QCOMPARE(list()->count(), 2);
+        QCOMPARE(list()->count(), 3);
+        QTest::keyClick(field(), Qt::Key_Down);
         QTest::keyClick(field(), Qt::Key_Down);
         QTest::keyClick(field(), Qt::Key_Down); // stops at the last
-        QCOMPARE(list()->currentRow(), 1);
+        QCOMPARE(list()->currentRow(), 2);
         QTest::keyClick(field(), Qt::Key_Enter); // the keypad's
-        QCOMPARE(selectedLeaf(), QStringLiteral("Двутавры нормальные (Б) по СТО АСЧМ 20-93"));
+        QCOMPARE(selectedLeaf(), QStringLiteral("Двутавры нормальные (Б) по ГОСТ Р 57837-2017"));
         QCOMPARE(currentMarka(), QStringLiteral("20Б1"));
     }
 

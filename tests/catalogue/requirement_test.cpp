@@ -207,7 +207,7 @@ TEST_F(RequirementTest, NoMatchNamesTheBoundThatExcludesMostAndTheNearestProfile
 
     // With h ≤ 40 cm, which many rows meet, Wx still excludes the most; the nearest
     // profile is sought among those h allows.
-    Requirement both{{{wx, {5000.0, {}}}, {h, {{}, 40.0}}}, std::nullopt};
+    Requirement both{{{wx, {10000.0, {}}}, {h, {{}, 40.0}}}, std::nullopt}; // the most with h ≤ 40: 7042
     s = query->explain(both);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->field, wx);

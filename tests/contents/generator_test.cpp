@@ -64,6 +64,25 @@ TEST(Generator, ReadsSourcesAndNumbersRowsInStoredOrder)
     }
 }
 
+// A standard's printed area and mass ride along with the dimensions, as printed, and are
+// neither dimensions nor stored.
+TEST(Generator, PrintedValuesAreKeptBesideTheDimensions)
+{
+    const std::string angles = "designation,b,t,R,r,A_published_cm2,P_published_kg_m,note\n"
+                               "20x20x3,20,3,3.5,1.2,1.13,0.890,\n";
+    const SourceDir dir({{"sections.csv", kList}, {"angles.csv", angles}, {"tubes.csv", kTubes}});
+    const auto sections = contents::readContents(dir.path());
+    EXPECT_EQ(sections[0].dimensionNames, (std::vector<std::string>{"b", "t", "R", "r"}));
+    const contents::SourceRow &row = sections[0].rows.at(0);
+    EXPECT_EQ(row.dimensions.size(), 4u);
+    EXPECT_EQ(row.published, (std::map<std::string, std::string, std::less<>>{{"A_published_cm2", "1.13"},
+                                                                              {"P_published_kg_m", "0.890"}}));
+    const SourceDir plain({{"sections.csv", kList},
+                           {"angles.csv", "designation,b,t,R,r,note\n20x20x3,20,3,3.5,1.2,\n"},
+                           {"tubes.csv", kTubes}});
+    EXPECT_EQ(contents::buildBlock(sections), contents::buildBlock(contents::readContents(plain.path())));
+}
+
 TEST(Generator, BadSourcesAreReportedWithFileAndLine)
 {
     struct Case {
@@ -115,6 +134,9 @@ TEST(Generator, BadSourcesAreReportedWithFileAndLine)
          "sections.csv:3: the section text occurs twice"},
         {"impossible geometry", with({{"angles.csv", header + "20x20x30,20,30,3.5,1.2,\n"}}),
          "angles.csv:2: 20x20x30: "},
+        {"printed value that is no number",
+         with({{"angles.csv", "designation,b,t,R,r,A_published_cm2,note\n20x20x3,20,3,3.5,1.2,1.1x,\n"}}),
+         "angles.csv:2: column A_published_cm2 holds \"1.1x\", which is not a number"},
         {"designation longer than its field",
          with({{"angles.csv", header + std::string(101, 'x') + ",20,3,3.5,1.2,\n"}}),
          "angles.csv:2: " + std::string(101, 'x') + ": the value of Marka"},
@@ -139,7 +161,8 @@ const std::string kFactsList =
     "no,section_text,kind,file,category,tree_position,family,short_name,listed_sizes\n"
     "1,Уголки равнополочные по ГОСТ 8509-93,equal_angle,angles.csv,Уголки,1,equal_angle,ГОСТ 8509-93,119\n"
     "2,Трубы электросварные по ГОСТ 10704-91,round_tube_welded,tubes.csv,Трубы,2,round_tube,ГОСТ 10704-91,803\n"
-    "3,Тpубы бесшовные,round_tube_seamless,tubes.csv,Трубы,1,round_tube,,0\n";
+    "3,Тpубы бесшовные,round_tube_seamless,tubes.csv,Трубы,1,round_tube,,0\n"
+    "4,Уголки EN,equal_angle,angles.csv,Уголки,2,equal_angle,EN,\n";
 const std::string kCategories = "category,icon\nУголки,7\nТрубы,4\n";
 
 } // namespace
@@ -154,6 +177,7 @@ TEST(Generator, SectionTableHoldsFactsAndTreeOrder)
     EXPECT_EQ(sections[1].facts.category, "Трубы");
     EXPECT_EQ(sections[1].facts.treePosition, 2);
     EXPECT_EQ(sections[1].facts.listedSizes, 803);
+    EXPECT_EQ(sections[3].facts.listedSizes, 0);  // empty: a section the list does not hold
     EXPECT_TRUE(sections[0].facts.title.empty()); // a column that is absent
     const std::string source = contents::sectionTableSource(sections, contents::readCategories(dir.path()));
     EXPECT_NE(source.find("constexpr int leaves1[] = {3, 2};"), std::string::npos) << source;
@@ -186,6 +210,8 @@ TEST(Generator, BadSectionTablesAreReported)
          "sections.csv:2: tree_position 1 expected"},
         {"tree position not a count", header + angles + "Уголки,x,equal_angle\n", one,
          "sections.csv:2: column tree_position holds \"x\", which is not a count"},
+        {"tree position empty", header + angles + "Уголки,,equal_angle\n", one,
+         "sections.csv:2: column tree_position holds \"\", which is not a count"},
         {"category without sections", header + angles + "Уголки,1,equal_angle\n", kCategories,
          "categories.csv:3: the category has no section"},
         {"repeated category", header + angles + "Уголки,1,equal_angle\n", "category,icon\nУголки,1\nУголки,2\n",
