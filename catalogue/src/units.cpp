@@ -1,70 +1,47 @@
 #include "catalogue/units.h"
 
-#include <array>
+#include <deque>
 #include <utility>
+
+#include "catalogue/cp1251.h"
 
 namespace catalogue {
 namespace {
 
-// The Cyrillic names are Windows-1251 bytes: м \xEC, с \xF1, к \xEA, г \xE3.
-constexpr Unit units[] = {
-    {"mm", Measure::Length, -1},
-    {"cm", Measure::Length, 0},
-    {"m", Measure::Length, 2},
-    {"\xEC\xEC", Measure::Length, -1},
-    {"\xF1\xEC", Measure::Length, 0},
-    {"\xEC", Measure::Length, 2},
-    {"mm2", Measure::Area, -2},
-    {"cm2", Measure::Area, 0},
-    {"m2", Measure::Area, 4},
-    {"\xEC\xEC"
-     "2",
-     Measure::Area, -2},
-    {"\xF1\xEC"
-     "2",
-     Measure::Area, 0},
-    {"\xEC"
-     "2",
-     Measure::Area, 4},
-    {"mm3", Measure::Modulus, -3},
-    {"cm3", Measure::Modulus, 0},
-    {"m3", Measure::Modulus, 6},
-    {"\xEC\xEC"
-     "3",
-     Measure::Modulus, -3},
-    {"\xF1\xEC"
-     "3",
-     Measure::Modulus, 0},
-    {"\xEC"
-     "3",
-     Measure::Modulus, 6},
-    {"mm4", Measure::Inertia, -4},
-    {"cm4", Measure::Inertia, 0},
-    {"m4", Measure::Inertia, 8},
-    {"\xEC\xEC"
-     "4",
-     Measure::Inertia, -4},
-    {"\xF1\xEC"
-     "4",
-     Measure::Inertia, 0},
-    {"\xEC"
-     "4",
-     Measure::Inertia, 8},
-    {"mm6", Measure::Warping, -6},
-    {"cm6", Measure::Warping, 0},
-    {"\xEC\xEC"
-     "6",
-     Measure::Warping, -6},
-    {"\xF1\xEC"
-     "6",
-     Measure::Warping, 0},
-    {"kg/m", Measure::Mass, 0},
-    {"\xEA\xE3/\xEC", Measure::Mass, 0},
-    {"m2/m", Measure::Surface, 0},
-    {"\xEC"
-     "2/\xEC",
-     Measure::Surface, 0},
+// Each unit by its Latin and its Cyrillic name (UTF-8 here; typed texts are Windows-1251).
+struct UnitNames {
+    std::string_view latin, cyrillic;
+    Measure measure;
+    int exponent;
 };
+constexpr UnitNames unitNames[] = {
+    {"mm", "мм", Measure::Length, -1},     {"cm", "см", Measure::Length, 0},    {"m", "м", Measure::Length, 2},
+    {"mm2", "мм2", Measure::Area, -2},     {"cm2", "см2", Measure::Area, 0},    {"m2", "м2", Measure::Area, 4},
+    {"mm3", "мм3", Measure::Modulus, -3},  {"cm3", "см3", Measure::Modulus, 0}, {"m3", "м3", Measure::Modulus, 6},
+    {"mm4", "мм4", Measure::Inertia, -4},  {"cm4", "см4", Measure::Inertia, 0}, {"m4", "м4", Measure::Inertia, 8},
+    {"mm6", "мм6", Measure::Warping, -6},  {"cm6", "см6", Measure::Warping, 0}, {"kg/m", "кг/м", Measure::Mass, 0},
+    {"m2/m", "м2/м", Measure::Surface, 0},
+};
+
+// The units as typed: each Latin name, then each Cyrillic one in Windows-1251.
+const std::vector<Unit> &units()
+{
+    static const std::deque<std::string> cyrillic = [] {
+        std::deque<std::string> names;
+        for (const UnitNames &u : unitNames)
+            names.push_back(utf8ToCp1251(u.cyrillic));
+        return names;
+    }();
+    static const std::vector<Unit> all = [] {
+        std::vector<Unit> list;
+        for (const UnitNames &u : unitNames)
+            list.push_back({u.latin, u.measure, u.exponent});
+        for (std::size_t i = 0; i < std::size(unitNames); ++i)
+            list.push_back({cyrillic[i], unitNames[i].measure, unitNames[i].exponent});
+        return list;
+    }();
+    return all;
+}
 
 constexpr std::pair<std::string_view, Measure> measures[] = {
     {"P", Measure::Mass},      {"H", Measure::Length},        {"B", Measure::Length},      {"Ts", Measure::Length},
@@ -80,7 +57,7 @@ constexpr std::pair<std::string_view, Measure> measures[] = {
 
 const Unit *findUnit(std::string_view text)
 {
-    for (const Unit &unit : units)
+    for (const Unit &unit : units())
         if (unit.text == text)
             return &unit;
     return nullptr;
