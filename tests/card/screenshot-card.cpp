@@ -23,6 +23,7 @@
 #include "customsection.h"
 #include "profilecard.h"
 #include "tform1.h"
+#include "../design/workedcases.h"
 #include "../screenshotdriver.h"
 
 namespace {
@@ -90,15 +91,7 @@ void saveCheck(TForm1 *form)
         saved = false;
         return;
     }
-    design::Member beam;
-    beam.kind = design::MemberKind::Bending;
-    beam.steel = *design::Steel::grade("С255");
-    beam.M = 36;
-    beam.Q = 24;
-    beam.lb = 6;
-    beam.span = 6;
-    beam.qn = 6.5;
-    card->setMember(beam);
+    card->setMember(worked::beam());
     card->resize(1100, 720);
     save(card, "card-check.png");
     const auto &sheet = card->findChild<CheckPanel *>("check")->sheet();
