@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -91,6 +92,8 @@ void saveCheck(TForm1 *form)
         saved = false;
         return;
     }
+    // The sheet as a Russian system writes its numbers: decimal commas.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     card->setMember(worked::beam());
     card->resize(1100, 720);
     save(card, "card-check.png");
