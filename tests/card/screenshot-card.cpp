@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "customsection.h"
 #include "profilecard.h"
 #include "tform1.h"
+#include "../design/workedcases.h"
 #include "../screenshotdriver.h"
 
 namespace {
@@ -90,15 +92,9 @@ void saveCheck(TForm1 *form)
         saved = false;
         return;
     }
-    design::Member beam;
-    beam.kind = design::MemberKind::Bending;
-    beam.steel = *design::Steel::grade("С255");
-    beam.M = 36;
-    beam.Q = 24;
-    beam.lb = 6;
-    beam.span = 6;
-    beam.qn = 6.5;
-    card->setMember(beam);
+    // The sheet as a Russian system writes its numbers: decimal commas.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    card->setMember(worked::beam());
     card->resize(1100, 720);
     save(card, "card-check.png");
     const auto &sheet = card->findChild<CheckPanel *>("check")->sheet();

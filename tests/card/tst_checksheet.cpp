@@ -15,41 +15,22 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "catalogue/delivered.h"
-#include "catalogue/store.h"
 #include "checkpanel.h"
 #include "checksheet.h"
 #include "design/sheet.h"
 #include "profilecard.h"
 #include "storedprofile.h"
+#include "../design/workedcases.h"
 
 namespace {
 
-const catalogue::Catalogue &store()
-{
-    static const catalogue::Catalogue delivered(catalogue::deliveredBlock());
-    return delivered;
-}
+using worked::store;
 
-std::size_t rowOf(std::string_view designation, std::string_view standard)
-{
-    for (std::size_t row = 0; row < store().rowCount(); ++row) {
-        const design::SheetProfile about = design::rowSheetProfile(store(), row);
-        if (about.designation == designation && about.standard.starts_with(standard))
-            return row;
-    }
-    qFatal("no row %s", std::string(designation).c_str());
-}
-
+// The worked column, with a length about y of its own to find in the sheet.
 design::Member column()
 {
-    design::Member m;
-    m.kind = design::MemberKind::Compression;
-    m.steel = *design::Steel::grade("С255");
-    m.N = 1500;
-    m.lx = 6;
+    design::Member m = worked::column();
     m.ly = 4.5;
-    m.lambdaU = 120;
     return m;
 }
 
@@ -74,7 +55,7 @@ private slots:
     {
         card_ = std::make_unique<ProfileCard>([](std::size_t row) { return card::storedProfile(store(), row); },
                                               [](std::size_t row) { return design::rowProfile(store(), row); });
-        card_->showProfile(rowOf("30К1", "ГОСТ 26020-83"));
+        card_->showProfile(worked::findRow(11, "30К1"));
         QVERIFY(QTest::qWaitForWindowExposed(card_.get()));
     }
 

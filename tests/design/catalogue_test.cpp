@@ -7,6 +7,7 @@
 #include "catalogue/delivered.h"
 #include "catalogue/sectiontable.h"
 #include "design/check.h"
+#include "workedcases.h"
 
 namespace {
 
@@ -18,25 +19,15 @@ using design::SectionType;
 using design::Shape;
 using design::Steel;
 
-const catalogue::Catalogue &store()
-{
-    static const catalogue::Catalogue delivered(catalogue::deliveredBlock());
-    return delivered;
-}
+using worked::store;
 
 // The stored row of a section's profile; fails the test when there is none.
 std::size_t rowOf(int section, std::string_view designation)
 {
-    const catalogue::Catalogue &s = store();
-    const std::string type(catalogue::sectionByNumber(section)->type);
-    const std::string marka = catalogue::utf8ToCp1251(designation);
-    const auto typeField = std::size_t(s.fieldIndex("Type")), markaField = std::size_t(s.fieldIndex("Marka"));
-    for (std::size_t row = 0; row < s.rowCount(); ++row)
-        if (s.text(row, typeField) == type && s.text(row, markaField).find_first_not_of(' ') != std::string::npos
-            && s.text(row, markaField).substr(s.text(row, markaField).find_first_not_of(' ')) == marka)
-            return row;
-    ADD_FAILURE() << "no row " << designation << " in section " << section;
-    return 0;
+    const std::size_t row = worked::findRow(section, designation);
+    if (row == worked::noRow)
+        ADD_FAILURE() << "no row " << designation << " in section " << section;
+    return row == worked::noRow ? 0 : row;
 }
 
 // Shape and product table by section, through the section's kind and standard: the 32

@@ -18,6 +18,7 @@
 #include "catalogue/delivered.h"
 #include "catalogue/sectiontable.h"
 #include "design/sheet.h"
+#include "workedcases.h"
 
 namespace {
 
@@ -25,23 +26,9 @@ using design::Member;
 using design::MemberKind;
 using design::Steel;
 
-const catalogue::Catalogue &store()
-{
-    static const catalogue::Catalogue delivered(catalogue::deliveredBlock());
-    return delivered;
-}
+using worked::store;
 
-std::size_t rowOf(int section, std::string_view designation)
-{
-    const catalogue::Catalogue &s = store();
-    const std::string type(catalogue::sectionByNumber(section)->type);
-    for (std::size_t row = 0; row < s.rowCount(); ++row)
-        if (s.text(row, std::size_t(s.fieldIndex("Type"))) == type
-            && design::rowSheetProfile(s, row).designation == designation)
-            return row;
-    ADD_FAILURE() << "no row " << designation << " in section " << section;
-    return 0;
-}
+constexpr auto rowOf = &worked::findRow;
 
 std::string sheetOf(std::size_t row, const Member &m, std::string_view separator)
 {
@@ -92,29 +79,8 @@ void compareWithGolden(const std::string &actual, const std::string &name)
     EXPECT_TRUE(expected == actual) << name << " differs from the sheet made now:\n" << lineDiff(expected, actual);
 }
 
-Member column()
-{
-    Member m;
-    m.kind = MemberKind::Compression;
-    m.steel = *Steel::grade("С255");
-    m.N = 1500;
-    m.lx = m.ly = 6;
-    m.lambdaU = 120;
-    return m;
-}
-
-Member beam()
-{
-    Member m;
-    m.kind = MemberKind::Bending;
-    m.steel = *Steel::grade("С255");
-    m.M = 36;
-    m.Q = 24;
-    m.lb = 6;
-    m.span = 6;
-    m.qn = 6.5;
-    return m;
-}
+using worked::beam;
+using worked::column;
 
 TEST(Sheet, WorkedCasesMatchTheirGoldenFiles)
 {

@@ -136,6 +136,19 @@ TEST(TableCheckOptions, BadCommandLinesAreOneLineErrors)
         {{"--check", "compression", "--n", "5", "--lx", "3", "--ly", "3", "--ry", "240", "--type-y", "d"},
          "--type-y: \"d\" is not one of a|b|c"},
         {{"--check", "tension", "--n", "5", "--ry", "240", "--passing=yes"}, "--passing takes no value"},
+        {{"--sheet"}, "--sheet needs --check"},
+        {{"--check", "tension", "--n", "5", "--ry", "240", "--sheet"}, "--sheet needs --section N and --designation D"},
+        {{"--check", "tension", "--n", "5", "--ry", "240", "--sheet", "--designation", "20"},
+         "--sheet needs --section N and --designation D"},
+        {{"--check", "tension", "--n", "5", "--ry", "240", "--section", "3", "--sheet"},
+         "--sheet needs --section N and --designation D"},
+        {{"--check", "tension", "--n", "5", "--ry", "240", "--section", "3", "--designation", "20"},
+         "--designation needs --sheet"},
+        {{"--check", "tension", "--n", "5", "--ry", "240", "--section", "3", "--designation", " "},
+         "--designation needs a designation"},
+        {{"--check", "tension", "--n", "5", "--ry", "240", "--section", "3", "--designation", "20", "--sheet",
+          "--passing"},
+         "--passing does not apply to --sheet"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);

@@ -1,5 +1,5 @@
 # Runs balkosbor-table --check as a user would and checks its output and exit codes.
-#   cmake -DTOOL=path [-DEMULATOR=wine] -P run_check.cmake
+#   cmake -DTOOL=path -DGOLDEN_DIR=tests/design/golden [-DEMULATOR=wine] -P run_check.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/tool.cmake)
 
 # The worked column: 30К1 of ГОСТ 26020-83, 6 m, С255, 1500 kN; the lightest column of
@@ -30,3 +30,16 @@ foreach(bad "--check;compression;--n;1500;--lx;6;--steel;С255"
   expect("out STREQUAL \"\"" "${bad}: standard output ${out}")
   expect("err MATCHES \"^balkosbor-table: [^\n]+\nusage: balkosbor-table\"" "${bad}: error output ${err}")
 endforeach()
+
+# The sheet of the worked column is the golden file the design tests hold it to.
+run(--check compression --n 1500 --lx 6 --ly 6 --lambda-u 120 --steel С255 --sheet --section 11 --designation 30К1)
+expect("code EQUAL 0" "sheet: exit ${code}: ${err}")
+file(READ ${GOLDEN_DIR}/column-30K1.txt golden)
+expect("out STREQUAL golden" "sheet: not the golden column-30K1.txt:\n${out}")
+
+# A designation the section does not have: one line, exit 2, nothing printed.
+run(--check compression --n 1500 --lx 6 --ly 6 --steel С255 --sheet --section 11 --designation 30Б1)
+expect("code EQUAL 2" "unknown designation: exit ${code}, 2 expected")
+expect("out STREQUAL \"\"" "unknown designation: standard output ${out}")
+set(expected "balkosbor-table: --designation: \"30Б1\" is not in section 11\n")
+expect("err STREQUAL expected" "unknown designation: ${err}")

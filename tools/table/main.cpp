@@ -1,5 +1,6 @@
 // balkosbor-table: prints the delivered catalogue, or one section of it, as CSV.
-// Exit status: 0 done, 1 the output could not be written, 2 a bad command line.
+// Exit status: 0 done, 1 the output could not be written, 2 a bad command line (or a
+// --designation the section does not have).
 
 #include <exception>
 #include <iostream>
@@ -63,7 +64,9 @@ int main(int argc, char **argv)
     }
     try {
         const catalogue::Catalogue store(catalogue::deliveredBlock());
-        if (options.check.kind) {
+        if (options.check.sheet) {
+            table::writeCheckSheet(std::cout, store, options, table::selectRows(store, options));
+        } else if (options.check.kind) {
             table::writeCheckCsv(std::cout, store, options, table::selectRows(store, options));
         } else {
             std::vector<table::Column> columns = table::defaultColumns(store);
@@ -71,6 +74,9 @@ int main(int argc, char **argv)
                 columns.push_back(std::move(column));
             table::writeCsv(std::cout, store, columns, table::selectRows(store, options));
         }
+    } catch (const table::UsageError &e) { // a request the catalogue cannot answer, such as an unknown designation
+        std::cerr << "balkosbor-table: " << e.what() << "\n";
+        return 2;
     } catch (const std::exception &e) {
         std::cerr << "balkosbor-table: " << e.what() << "\n";
         return 1;

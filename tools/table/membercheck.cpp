@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "design/sheet.h"
 #include "sections/format.h"
 #include "table.h"
 
@@ -117,6 +118,14 @@ constexpr CheckOption checkOptions[] = {
      [](Options &o, std::string_view name, std::string_view value) { member(o).typeY = sectionType(name, value); }},
     {"--passing", "", "with --check: only the profiles that pass",
      [](Options &o, std::string_view, std::string_view) { o.check.passing = true; }},
+    {"--sheet", "", "with --check: the calculation sheet of one profile as text, instead of the CSV",
+     [](Options &o, std::string_view, std::string_view) { o.check.sheet = true; }},
+    {"--designation", "D", "with --sheet: the profile's designation in --section, e.g. 30К1",
+     [](Options &o, std::string_view name, std::string_view value) {
+         if (value.find_first_not_of(' ') == std::string_view::npos)
+             throw UsageError(std::string(name) + " needs a designation");
+         o.check.designation = value;
+     }},
 };
 
 // Each option also records that it was given, for the checks after the whole line is read.
@@ -290,7 +299,9 @@ std::string_view checkUsageHeading()
            "section,type,designation,P,t_ry,Ry,utilisation,governing, then for compression and tension\n"
            "type_x,type_y,lambda_x,lambda_y,lambda_v,phi,u_strength,u_stability,u_slenderness, for a beam\n"
            "u_bending,u_shear,alpha,psi,phi_b,u_ltb,f,u_deflection (t_ry mm, Ry MPa, f mm; empty where a\n"
-           "check does not apply). A profile that cannot be checked has no utilisation; governing says why.\n";
+           "check does not apply). A profile that cannot be checked has no utilisation; governing says why.\n"
+           "With --sheet it prints instead the calculation sheet of the one profile --section and\n"
+           "--designation name: every check with its formula, numbers and clause (UTF-8 text, decimal comma).\n";
 }
 
 void finishCheckOptions(Options &options)
@@ -302,7 +313,8 @@ void finishCheckOptions(Options &options)
         return;
     }
     const KindOptions &kind = kindOptions(*c.kind);
-    constexpr std::string_view common[] = {"--check", "--steel", "--ry", "--gamma-c", "--passing"};
+    constexpr std::string_view common[] = {"--check",   "--steel", "--ry",         "--gamma-c",
+                                           "--passing", "--sheet", "--designation"};
     for (const std::string_view name : c.given)
         if (!contains(common, name) && !contains(kind.reads, name))
             throw UsageError(std::string(name) + " does not apply to --check " + std::string(kind.name));
@@ -313,9 +325,32 @@ void finishCheckOptions(Options &options)
         throw UsageError("--check needs --steel GRADE or --ry MPA");
     if (std::count(c.given.begin(), c.given.end(), "--steel") && std::count(c.given.begin(), c.given.end(), "--ry"))
         throw UsageError("--steel and --ry exclude each other");
+    if (c.sheet && (options.section == 0 || c.designation.empty()))
+        throw UsageError("--sheet needs --section N and --designation D");
+    if (!c.sheet && !c.designation.empty())
+        throw UsageError("--designation needs --sheet");
+    if (c.sheet && c.passing)
+        throw UsageError("--passing does not apply to --sheet");
     const std::vector<design::MemberProblem> problems = design::memberProblems(c.member);
     if (!problems.empty())
         throw UsageError(std::string(optionOf(problems.front().input)) + ": " + problems.front().reason);
+}
+
+void writeCheckSheet(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
+                     const std::vector<std::size_t> &rows)
+{
+    const CheckOptions &c = options.check;
+    const std::string wanted(c.designation.substr(c.designation.find_first_not_of(' ')));
+    for (const std::size_t row : rows) {
+        const design::SheetProfile about = design::rowSheetProfile(store, row);
+        if (about.designation != wanted)
+            continue;
+        const std::optional<design::Profile> profile = design::rowProfile(store, row);
+        const design::Result result = design::check(store, row, c.member);
+        out << design::sheetText(design::makeSheet(about, profile.value_or(design::Profile{}), c.member, result), ",");
+        return;
+    }
+    throw UsageError("--designation: \"" + wanted + "\" is not in section " + std::to_string(options.section));
 }
 
 void writeCheckCsv(std::ostream &out, const catalogue::Catalogue &store, const Options &options,

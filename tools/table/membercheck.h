@@ -4,6 +4,7 @@
 // from design::check. The options' table and the CSV columns live in membercheck.cpp.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct CheckOptions {
     design::Member member;
     bool steelGiven = false;
     bool passing = false;                // --passing: only the rows that pass
+    bool sheet = false;                  // --sheet: the calculation sheet of one profile
+    std::string designation;             // --designation: that profile, in --section
     std::vector<std::string_view> given; // the check options given, for the checks after parsing
 };
 

@@ -58,6 +58,11 @@ void finishCheckOptions(Options &options);
 void writeCheckCsv(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
                    const std::vector<std::size_t> &rows);
 
+// With --check --sheet: the plain-text calculation sheet of the row of rows whose
+// designation is --designation. Throws UsageError when there is none.
+void writeCheckSheet(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
+                     const std::vector<std::size_t> &rows);
+
 // Reads the arguments after the program's name: "--name VALUE" or "--name=VALUE".
 // Throws UsageError.
 Options parseOptions(std::span<const std::string_view> args);

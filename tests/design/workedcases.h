@@ -1,0 +1,73 @@
+#pragma once
+
+// The delivered catalogue and the two worked members that the checks' tests, the sheet's
+// golden files and the card's check tests all hold to. No test framework: each caller
+// reports a missing row its own way.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "catalogue/cp1251.h"
+#include "catalogue/delivered.h"
+#include "catalogue/sectiontable.h"
+#include "catalogue/store.h"
+#include "design/check.h"
+
+namespace worked {
+
+inline const catalogue::Catalogue &store()
+{
+    static const catalogue::Catalogue delivered(catalogue::deliveredBlock());
+    return delivered;
+}
+
+inline constexpr std::size_t noRow = static_cast<std::size_t>(-1);
+
+// The stored row of a section's profile by its designation (leading spaces of the stored
+// text ignored); noRow when there is none.
+inline std::size_t findRow(int section, std::string_view designation)
+{
+    const catalogue::Catalogue &s = store();
+    const catalogue::SectionInfo *info = catalogue::sectionByNumber(section);
+    if (!info)
+        return noRow;
+    const std::string marka = catalogue::utf8ToCp1251(designation);
+    const auto typeField = std::size_t(s.fieldIndex("Type")), markaField = std::size_t(s.fieldIndex("Marka"));
+    for (std::size_t row = 0; row < s.rowCount(); ++row) {
+        const std::string_view text = s.text(row, markaField);
+        const std::size_t first = text.find_first_not_of(' ');
+        if (s.text(row, typeField) == info->type && first != std::string_view::npos && text.substr(first) == marka)
+            return row;
+    }
+    return noRow;
+}
+
+// A column 30К1 of ГОСТ 26020-83 (section 11), l_x = l_y = 6 m, С255, N = 1500 kN, λu = 120.
+inline design::Member column()
+{
+    design::Member m;
+    m.kind = design::MemberKind::Compression;
+    m.steel = *design::Steel::grade("С255");
+    m.N = 1500;
+    m.lx = m.ly = 6;
+    m.lambdaU = 120;
+    return m;
+}
+
+// A beam 30Б1 of ГОСТ 26020-83 (section 9), span 6 m, l_b = 6 m, uniform load on the top
+// flange, С255: q = 8 kN/m, M = 36 kN·m, Q = 24 kN; normative qn = 6.5 kN/m.
+inline design::Member beam()
+{
+    design::Member m;
+    m.kind = design::MemberKind::Bending;
+    m.steel = *design::Steel::grade("С255");
+    m.M = 36;
+    m.Q = 24;
+    m.lb = 6;
+    m.span = 6;
+    m.qn = 6.5;
+    return m;
+}
+
+} // namespace worked
