@@ -3,12 +3,14 @@
 #include <stdexcept>
 
 #include "cardactions.h"
+#include "escapeclose.h"
 #include "ui_profilecard.h"
 
 ProfileCard::ProfileCard(Lookup lookup, QWidget *parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ProfileCard>()), lookup_(std::move(lookup))
 {
     ui->setupUi(this);
+    closeOnEscape(this);
     QFont large = ui->title->font();
     large.setPointSizeF(large.pointSizeF() * 1.5);
     large.setBold(true);
