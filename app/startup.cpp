@@ -15,6 +15,7 @@
 int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlock)
 {
     Application app(argc, argv);
+    app.installQtTranslation();
     Application::setApplicationDisplayName(QStringLiteral("Балкосбор 1.2"));
     Application::setDesktopFileName(QStringLiteral("org.example.Balkosbor"));
     Application::setWindowIcon(icons::program());
