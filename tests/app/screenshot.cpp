@@ -109,7 +109,8 @@ bool saveMenuAndToolTips(TForm1 *form, QTreeWidget *tree)
     const int last = grid->model()->rowCount() - 1;
     clickAt(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
     QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(grid, Qt::Key_Up);
+    for (int up = 0; up < 4; ++up) // onto 550x60
+        QTest::keyClick(grid, Qt::Key_Up);
     grid->scrollTo(grid->model()->index(last, form->columnByField("Wx")->logicalIndex()));
     ok = ok && save(form, "grid-wide-numbers.png");
 

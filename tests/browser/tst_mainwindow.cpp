@@ -749,6 +749,48 @@ private slots:
             QCOMPARE(tree()->selectedItems().value(0)->text(0), shownType);
     }
 
+    // Focused by a key, the tree marks its current node, selected or not; without the focus
+    // it shows no selection at all.
+    void treeShowsItsFocus_data()
+    {
+        QTest::addColumn<bool>("leafChosen"); // else the tree has no selected node yet
+        QTest::newRow("nothing chosen yet") << false;
+        QTest::newRow("a leaf chosen") << true;
+    }
+
+    void treeShowsItsFocus()
+    {
+        QFETCH(bool, leafChosen);
+        if (leafChosen) {
+            clickNode("Уголки неравнополчные по ГОСТ 8510-86");
+            clickGridRow(1);
+        } else {
+            grid()->setFocus();
+        }
+        const QImage unfocused = tree()->viewport()->grab().toImage();
+        QWidget *search = form_->findChild<QWidget *>("Edit1");
+        search->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(search, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), tree());
+        QVERIFY(tree()->currentItem() != nullptr);
+        const QRect current = tree()->visualItemRect(tree()->currentItem());
+        const QImage focused = tree()->viewport()->grab().toImage();
+        int marked = 0;
+        for (int y = current.top(); y <= current.bottom(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                marked += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+        QVERIFY2(marked > current.width() / 2, qPrintable(QString::number(marked)));
+        // Elsewhere the tree looks as it did.
+        int elsewhere = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width() && (y < current.top() - 1 || y > current.bottom() + 1); ++x)
+                elsewhere += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+        QCOMPARE(elsewhere, 0);
+        const QPalette palette = tree()->palette();
+        QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight),
+                 palette.color(QPalette::Inactive, QPalette::Base));
+    }
+
     // Tab and Shift+Tab go through the current row's columns and then out of the grid; Tab
     // back into the grid finds the row and column the user left.
     void tabKeepsTheRow_data()
