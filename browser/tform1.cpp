@@ -126,8 +126,8 @@ void TForm1::setUpGrid()
 
     gridMenu_ = new GridMenu(DBGrid1, model_.get());
 
-    // Before the view's own reset handling: the row made current then is scrolled to in
-    // the columns' new widths.
+    // Before the current row is followed (the model reports it after its reset), so that
+    // the grid scrolls to it in the columns' new widths.
     connect(model_.get(), &QAbstractItemModel::modelReset, this, &TForm1::fitNumberColumns);
     fitNumberColumns();
 
@@ -427,10 +427,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         // Tab and Shift+Tab move between the columns of the current row; past its last (first)
         // column they leave the grid, which keeps its row and column for the way back.
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
         const bool backward =
             key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
-        if ((forward || backward) && DBGrid1->currentIndex().isValid()) {
+        if (plain && (forward || backward) && DBGrid1->currentIndex().isValid()) {
             const QHeaderView *captions = DBGrid1->horizontalHeader();
             const int place = captions->visualIndex(DBGrid1->currentIndex().column());
             bool beyond = true;
