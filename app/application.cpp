@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 namespace {
 Application::MessageBoxHook &messageBoxHook()
@@ -24,6 +26,21 @@ bool Application::notify(QObject *receiver, QEvent *event)
         showError(QString());
     }
     return false;
+}
+
+QString Application::installQtTranslation()
+{
+    const QString program = applicationDirPath();
+    auto *translator = new QTranslator(this);
+    for (const QString &folder :
+         {program + QStringLiteral("/translations"), program, QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        if (translator->load(QStringLiteral("qtbase_ru"), folder)) {
+            installTranslator(translator);
+            return translator->filePath();
+        }
+    }
+    delete translator;
+    return {};
 }
 
 QString Application::errorText(const QString &message)

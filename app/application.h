@@ -16,6 +16,12 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // Qt's own texts (the buttons of message boxes, the file and print dialogs) in Russian,
+    // whatever the system's language. The translation is looked for beside the program
+    // (its translations folder, then its own; the Windows packages carry it there), then
+    // in Qt's. Returns the file installed; empty, changing nothing, when none is found.
+    QString installQtTranslation();
+
     // Shows an error the way every escaping error is shown: the application's title as
     // caption, a critical icon, an OK button, and the message with a full stop appended
     // when it is not empty and its last character sorts after ".". Returns when the user

@@ -16,6 +16,7 @@
 int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlock)
 {
     Application app(argc, argv);
+    app.installQtTranslation();
     Application::setApplicationDisplayName(QStringLiteral(BALKOSBOR_TITLE));
     Application::setDesktopFileName(QStringLiteral("org.example.Balkosbor"));
     Application::setWindowIcon(icons::program());

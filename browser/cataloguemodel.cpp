@@ -1,6 +1,7 @@
 #include "cataloguemodel.h"
 
 #include "catalogue/cp1251.h"
+#include "catalogue/sectiontable.h"
 
 CatalogueModel::CatalogueModel(catalogue::CatalogueDataSet &dataSet, std::span<const GridColumnSpec> columns,
                                QObject *parent)
@@ -118,6 +119,18 @@ int CatalogueModel::columnOf(const QString &field) const
         if (columns_[i].field == field)
             return int(i);
     return -1;
+}
+
+QString CatalogueModel::standardOf(int row) const
+{
+    const int type = dataSet_.fieldIndex("Type");
+    if (row < 0 || row >= rowCount() || type < 0
+        || dataSet_.fields()[std::size_t(type)].type != catalogue::TypeCode::Text)
+        return {};
+    const std::string_view text = dataSet_.text(std::size_t(row), std::size_t(type));
+    if (const catalogue::SectionInfo *section = catalogue::sectionByType(text))
+        return QString::fromUtf8(section->shortName.data(), qsizetype(section->shortName.size()));
+    return QString::fromStdString(catalogue::cp1251ToUtf8(text));
 }
 
 int CatalogueModel::currentRow() const

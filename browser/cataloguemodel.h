@@ -36,6 +36,10 @@ public:
     // The logical column bound to a field; -1 when no column shows it.
     int columnOf(const QString &field) const;
 
+    // The short name of a visible row's standard ("ГОСТ 8509-93"), from the table of
+    // sections; the row's Type itself for a section that table does not know.
+    QString standardOf(int row) const;
+
     // The data set's current row; -1 when no row is visible.
     int currentRow() const;
 

@@ -13,7 +13,15 @@ public:
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
+    // Whether the view paints the cell's text cut short at its column's present width.
+    bool isCut(const QAbstractItemView *view, const QModelIndex &index) const;
+    // The least width of the cell's column at which the view paints a text of textWidth
+    // pixels in that cell whole, the grid line included.
+    int columnWidthFor(const QAbstractItemView *view, const QModelIndex &index, int textWidth) const;
+
 private:
-    // Whether the cell's text is elided at the cell's present size.
+    // Whether the cell's text is elided in option.rect, the room it is painted in.
     bool isElided(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The cell's option as the view paints it in a column `width` pixels wide.
+    QStyleOptionViewItem paintedOption(const QAbstractItemView *view, const QModelIndex &index, int width) const;
 };

@@ -59,6 +59,9 @@ void GridMenu::updateActions()
 gridexport::Table GridMenu::table(bool everyRow) const
 {
     gridexport::Table shown;
+    // Which standard each row is of: one designation (20Б1) is in more than one standard.
+    shown.captions << QStringLiteral("Стандарт");
+    shown.numeric << false;
     QList<int> columns;
     const QHeaderView *captions = grid_->horizontalHeader();
     for (int visual = 0; visual < captions->count(); ++visual) {
@@ -74,7 +77,7 @@ gridexport::Table GridMenu::table(bool everyRow) const
     const int first = everyRow ? 0 : model_->currentRow();
     const int last = everyRow ? model_->rowCount() - 1 : model_->currentRow();
     for (int row = std::max(first, 0); row <= last; ++row) {
-        QStringList cells;
+        QStringList cells{model_->standardOf(row)};
         for (int column : columns)
             cells << model_->index(row, column).data().toString();
         shown.rows << cells;

@@ -14,9 +14,10 @@ class CatalogueModel;
 // The grid's copy and save entries: Ctrl+C copies the current row, Ctrl+Shift+C every
 // row, both with a caption line and the decimal separator of the default QLocale;
 // "Копировать с точкой" copies every row with dots; "Сохранить таблицу…" saves every row
-// as CSV through a save dialog. All of them take the visible columns in the order the
-// user sees them. A right click in the grid opens a menu of these entries, then, after
-// a separator, the actions other windows add, in the order added.
+// as CSV through a save dialog. All of them take a first column «Стандарт», each row's
+// standard by its short name, then the visible columns in the order the user sees them.
+// A right click in the grid opens a menu of these entries, then, after a separator, the
+// actions other windows add, in the order added.
 class GridMenu : public QObject {
     Q_OBJECT
 

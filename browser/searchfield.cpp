@@ -232,6 +232,8 @@ void SearchField::choose(QListWidgetItem *item)
     closeList();
     switch (kind) {
     case EntryKind::Lead:
+        // What was typed has gone to the window that chooses by it: the field is free again.
+        clear();
         if (lead && lead->choose)
             lead->choose();
         break;

@@ -2,6 +2,9 @@
 
 #include "icons.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -72,6 +75,7 @@ TForm1::TForm1(std::span<const std::byte> catalogueBlock, QWidget *parent)
     qApp->installEventFilter(ApplicationEvents1);
     Button1->installEventFilter(this);
     DBGrid1->installEventFilter(this);
+    TreeView1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(new TreeClickFilter(TreeView1), &TreeClickFilter::clicked, this, &TForm1::TreeView1Click);
 
@@ -124,6 +128,11 @@ void TForm1::setUpGrid()
 
     gridMenu_ = new GridMenu(DBGrid1, model_.get());
 
+    // Before the current row is followed (the model reports it after its reset), so that
+    // the grid scrolls to it in the columns' new widths.
+    connect(model_.get(), &QAbstractItemModel::modelReset, this, &TForm1::fitNumberColumns);
+    fitNumberColumns();
+
     connect(model_.get(), &CatalogueModel::currentRowChanged, this, &TForm1::followDataSetRow);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::followGridRow);
     connect(DBGrid1, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
@@ -131,6 +140,57 @@ void TForm1::setUpGrid()
             emit profileActivated(Balkosbor.storedRow(std::size_t(index.row())));
     });
     followDataSetRow(model_->currentRow());
+}
+
+void TForm1::fitNumberColumns()
+{
+    // A number is never cut: its column widens to the longest text of the rows shown, its
+    // stored width the least it gets. Texts (Марка) keep the stored width and elide.
+    const auto *delegate = static_cast<const FullTextDelegate *>(DBGrid1->itemDelegate());
+    const QFontMetricsF metrics(DBGrid1->font());
+    std::array<double, 128> advance{}; // of each ASCII character, the stored numbers' alphabet
+    for (std::size_t c = 0x20; c < advance.size(); ++c)
+        advance[c] = metrics.horizontalAdvance(QChar(char16_t(c)));
+    const std::size_t rows = Balkosbor.active() ? Balkosbor.recordCount() : 0;
+    const auto layout = gridColumnLayout();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i].field == "Marka")
+            continue;
+        const QModelIndex first = model_->index(0, int(i));
+        const int field = Balkosbor.fieldIndex(layout[i].field);
+        if (!first.isValid() || field < 0) {
+            columns_[i].setWidth(layout[i].width);
+            continue;
+        }
+        // Summed advances pick the widest text; that one is then measured whole.
+        QString widest;
+        double widestAdvance = -1;
+        const bool stored = Balkosbor.fields()[std::size_t(field)].type == catalogue::TypeCode::Text;
+        for (std::size_t row = 0; row < rows; ++row) {
+            double sum = 0;
+            bool ascii = stored;
+            if (stored) {
+                for (const char c : Balkosbor.text(row, std::size_t(field))) {
+                    if (static_cast<unsigned char>(c) >= advance.size()) {
+                        ascii = false;
+                        break;
+                    }
+                    sum += advance[static_cast<unsigned char>(c)];
+                }
+            }
+            if (!ascii) {
+                const QModelIndex cell = model_->index(int(row), int(i));
+                sum = metrics.horizontalAdvance(delegate->displayText(cell.data(), locale()));
+            }
+            if (sum > widestAdvance) {
+                widestAdvance = sum;
+                widest = delegate->displayText(model_->index(int(row), int(i)).data(), locale());
+            }
+        }
+        const int textWidth =
+            std::max(int(std::ceil(widestAdvance)) + 1, DBGrid1->fontMetrics().horizontalAdvance(widest));
+        columns_[i].setWidth(std::max(layout[i].width, delegate->columnWidthFor(DBGrid1, first, textWidth)));
+    }
 }
 
 namespace {
@@ -353,8 +413,38 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
+    // Enter or Space on a leaf does what a click does; arrow keys only move the selection.
+    if (watched == TreeView1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool choose = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        QTreeWidgetItem *leaf = TreeView1->currentItem();
+        if (choose && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && leaf != nullptr
+            && leaf->parent() != nullptr) {
+            TreeView1->setCurrentItem(leaf); // selected, as a press on it selects it
+            TreeView1Click();
+            return true;
+        }
+    }
     if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        // Tab and Shift+Tab move between the columns of the current row; past its last (first)
+        // column they leave the grid, which keeps its row and column for the way back.
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        const bool backward =
+            key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (plain && (forward || backward) && DBGrid1->currentIndex().isValid()) {
+            const QHeaderView *captions = DBGrid1->horizontalHeader();
+            const int place = captions->visualIndex(DBGrid1->currentIndex().column());
+            bool beyond = true;
+            for (int visual = place + (forward ? 1 : -1); beyond && visual >= 0 && visual < captions->count();
+                 visual += forward ? 1 : -1)
+                beyond = captions->isSectionHidden(captions->logicalIndex(visual));
+            if (beyond) {
+                focusNextPrevChild(forward);
+                return true;
+            }
+        }
         if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
             if (Balkosbor.active() && Balkosbor.current() != catalogue::CatalogueDataSet::npos)
                 emit addToListRequested(Balkosbor.storedRow(Balkosbor.current()));

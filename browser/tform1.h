@@ -102,6 +102,7 @@ private:
     void buildTree();
     void loadPictures();
     void setUpGrid();
+    void fitNumberColumns();
     void followDataSetRow(int row);
     void followGridRow(const QModelIndex &current);
 

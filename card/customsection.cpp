@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "cardactions.h"
+#include "escapeclose.h"
 #include "sections/extended.h"
 #include "ui_customsection.h"
 
@@ -82,6 +83,7 @@ QString typed(double value)
 CustomSection::CustomSection(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::CustomSection>())
 {
     ui->setupUi(this);
+    closeOnEscape(this);
     for (Kind kind : families)
         ui->family->addItem(card::familyName(kind), int(kind));
     ui->splitter->setStretchFactor(0, 0);

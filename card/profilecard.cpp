@@ -4,6 +4,7 @@
 
 #include "cardactions.h"
 #include "checkpanel.h"
+#include "escapeclose.h"
 #include "ui_profilecard.h"
 
 ProfileCard::ProfileCard(Lookup lookup, CheckLookup checkLookup, QWidget *parent)
@@ -11,6 +12,7 @@ ProfileCard::ProfileCard(Lookup lookup, CheckLookup checkLookup, QWidget *parent
       checkLookup_(std::move(checkLookup))
 {
     ui->setupUi(this);
+    closeOnEscape(this);
     QFont large = ui->title->font();
     large.setPointSizeF(large.pointSizeF() * 1.5);
     large.setBold(true);

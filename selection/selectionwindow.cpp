@@ -17,6 +17,7 @@
 
 #include "catalogue/cp1251.h"
 #include "catalogue/expression.h"
+#include "escapeclose.h"
 #include "gridexport.h"
 #include "quantities.h"
 #include "resultsmodel.h"
@@ -72,6 +73,7 @@ SelectionWindow::SelectionWindow(TForm1 &main, QWidget *parent)
     : QWidget(parent, Qt::Window), main_(main), ui(std::make_unique<Ui::SelectionWindow>())
 {
     ui->setupUi(this);
+    closeOnEscape(this);
     setStyleSheet(QStringLiteral("QLineEdit[invalid=\"true\"] { background: #ffd6d6; border: 1px solid #c00000; }"));
     query_ = std::make_shared<const catalogue::RequirementQuery>(main_.catalogueDataSet().store());
     model_ = std::make_unique<ResultsModel>(query_);

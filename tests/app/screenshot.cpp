@@ -91,7 +91,7 @@ QWidget *hover(QWidget *widget, QPoint pos)
     return nullptr;
 }
 
-bool saveMenuAndToolTips(QWidget *form, QTreeWidget *tree)
+bool saveMenuAndToolTips(TForm1 *form, QTreeWidget *tree)
 {
     auto *grid = form->findChild<QTableView *>("DBGrid1");
     choose(tree, "Двутавры", "Двутавры колонные по ГОСТ 26020-83");
@@ -104,14 +104,22 @@ bool saveMenuAndToolTips(QWidget *form, QTreeWidget *tree)
     bool ok = saveWithPopups(form, {menu}, "grid-menu.png");
     menu->close();
 
-    // The biggest seamless tube: its moments are cut short in their columns.
+    // The biggest seamless tubes: their columns widen to the numbers, the grid scrolls sideways.
     choose(tree, "Круглые трубы", "Тpубы стальные бесшовные горячедеформированные по ГОСТ 8732-78");
-    grid->scrollToBottom();
     const int last = grid->model()->rowCount() - 1;
-    QWidget *tip = nullptr;
-    for (int column = 0; column < grid->model()->columnCount() && tip == nullptr; ++column)
-        if (grid->model()->headerData(column, Qt::Horizontal).toString() == "Ix, см4")
-            tip = hover(grid->viewport(), grid->visualRect(grid->model()->index(last, column)).center());
+    clickAt(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    for (int up = 0; up < 4; ++up) // onto 550x60
+        QTest::keyClick(grid, Qt::Key_Up);
+    grid->scrollTo(grid->model()->index(last, form->columnByField("Wx")->logicalIndex()));
+    ok = ok && save(form, "grid-wide-numbers.png");
+
+    // A column the user narrows cuts its numbers short: the cell then shows its whole text.
+    GridColumn *moment = form->columnByField("Ix");
+    moment->setWidth(40);
+    grid->scrollTo(grid->model()->index(last, moment->logicalIndex()));
+    QWidget *tip =
+        hover(grid->viewport(), grid->visualRect(grid->model()->index(last, moment->logicalIndex())).center());
     ok = ok && tip != nullptr && saveWithPopups(form, {tip}, "tooltip-cell.png");
     QToolTip::hideText();
     QTest::qWait(400);

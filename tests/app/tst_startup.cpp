@@ -6,6 +6,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -217,6 +219,42 @@ private slots:
         QCOMPARE(boxes()[0].text, shown);
         QCOMPARE(boxes()[0].title, QStringLiteral("Балкосбор 1.2"));
         QCOMPARE(boxes()[0].icon, QMessageBox::Critical);
+    }
+
+    // Qt's own dialogs speak Russian, whatever the system's language.
+    void qtDialogsSpeakRussian_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("C") << "C";
+        QTest::newRow("ru_RU") << "ru_RU";
+    }
+
+    void qtDialogsSpeakRussian()
+    {
+        QFETCH(QString, locale);
+        const QLocale system;
+        QLocale::setDefault(QLocale(locale));
+        const std::vector<std::byte> block = fixture::block(fixture::rowsOfEveryStandard(1));
+        QStringList boxButtons;
+        QStringList dialogButtons;
+        scenario() = [&] {
+            QMessageBox box(QMessageBox::Question, QString(), QString(),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            for (const QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                boxButtons << box.button(button)->text().remove(u'&');
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            for (const QAbstractButton *button : dialog.findChild<QDialogButtonBox *>()->buttons())
+                dialogButtons << button->text().remove(u'&');
+        };
+        const int exitCode = run(block);
+        QLocale::setDefault(system);
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(boxButtons, (QStringList{"Да", "Нет", "Отмена"}));
+        dialogButtons.sort();
+        QCOMPARE(dialogButtons, (QStringList{"Отмена", "Сохранить"}));
     }
 };
 

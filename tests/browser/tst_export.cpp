@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -22,7 +23,9 @@
 
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
+#include "catalogue/sectiontable.h"
 #include "driver.h"
+#include "fulltextdelegate.h"
 #include "modaldialogs.h"
 #include "../filesystemfacts.h"
 
@@ -127,19 +130,28 @@ private:
         return columns;
     }
 
-    // What the grid shows, as a copy must hold it: the captions, then the rows' texts
-    // trimmed, the numbers' dots turned into `decimal`.
+    // The short name the table of sections gives the standard of a visible row.
+    QString standardOf(int row) const
+    {
+        const auto type = std::size_t(data().fieldIndex("Type"));
+        const catalogue::SectionInfo *section = catalogue::sectionByType(data().text(std::size_t(row), type));
+        return section == nullptr ? QString()
+                                  : QString::fromUtf8(section->shortName.data(), qsizetype(section->shortName.size()));
+    }
+
+    // What the grid shows, as a copy must hold it: the rows' standard, then the captions,
+    // then the rows' texts trimmed, the numbers' dots turned into `decimal`.
     QList<QStringList> expectedTable(int firstRow, int lastRow, const QString &decimal) const
     {
         QList<QStringList> table;
         const QList<int> columns = shownColumns();
-        QStringList captions;
+        QStringList captions{"Стандарт"};
         for (int column : columns)
             captions << grid()->model()->headerData(column, Qt::Horizontal).toString();
         table << captions;
         const int designation = form_->columnByField("Marka")->logicalIndex();
         for (int row = firstRow; row <= lastRow; ++row) {
-            QStringList cells;
+            QStringList cells{standardOf(row)};
             for (int column : columns) {
                 QString text = grid()->model()->index(row, column).data().toString().trimmed();
                 if (column != designation)
@@ -258,14 +270,16 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<QString>("secondRow"); // the row of 20К2, as copied
-        QTest::newRow("ru_RU") << "ru_RU"
-                               << ","
-                               << "20,00\t20К2\t46,87\t19,80\t0,7000\t1,150\t1,300\t59,70\t4421,6\t446,62\t"
-                                  "247,41\t8,606\t1534,5\t153,45\t115,00\t5,070\t28,96";
-        QTest::newRow("C") << "C"
-                           << "."
-                           << "20.00\t20К2\t46.87\t19.80\t0.7000\t1.150\t1.300\t59.70\t4421.6\t446.62\t"
-                              "247.41\t8.606\t1534.5\t153.45\t115.00\t5.070\t28.96";
+        QTest::newRow("ru_RU")
+            << "ru_RU"
+            << ","
+            << "ГОСТ 26020-83 К\t20,00\t20К2\t46,87\t19,80\t0,7000\t1,150\t1,300\t59,70\t4421,6\t446,62\t"
+               "247,41\t8,606\t1534,5\t153,45\t115,00\t5,070\t28,96";
+        QTest::newRow("C")
+            << "C"
+            << "."
+            << "ГОСТ 26020-83 К\t20.00\t20К2\t46.87\t19.80\t0.7000\t1.150\t1.300\t59.70\t4421.6\t446.62\t"
+               "247.41\t8.606\t1534.5\t153.45\t115.00\t5.070\t28.96";
     }
 
     void copyAfterColumnDrag()
@@ -284,7 +298,7 @@ private slots:
         QVERIFY(copied->hasText() && copied->hasHtml());
         const QList<QStringList> row = parseTabSeparated(copied->text());
         QCOMPARE(row, expectedTable(1, 1, decimal));
-        QCOMPARE(row[0].mid(0, 4), (QStringList{"b, см", "Марка", "P, кг/м", "h, см"}));
+        QCOMPARE(row[0].mid(0, 5), (QStringList{"Стандарт", "b, см", "Марка", "P, кг/м", "h, см"}));
         QCOMPARE(row[1].join(u'\t'), secondRow);
         QCOMPARE(parseHtmlTable(copied->html()), row);
 
@@ -306,10 +320,11 @@ private slots:
         QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
         const QList<QStringList> row = parseTabSeparated(QGuiApplication::clipboard()->text());
         QCOMPARE(row.size(), 2);
-        QCOMPARE(row[0], (QStringList{"Марка", "P, кг/м", "d, см", "s, см", "A, см2", "Ix, см4", "Wx, см3", "Sx, см3",
-                                      "ix, см", "Iy, см4", "Wy, см3", "Sy, см3", "iy, см", "It, см4"}));
+        QCOMPARE(row[0], (QStringList{"Стандарт", "Марка", "P, кг/м", "d, см", "s, см", "A, см2", "Ix, см4", "Wx, см3",
+                                      "Sx, см3", "ix, см", "Iy, см4", "Wy, см3", "Sy, см3", "iy, см", "It, см4"}));
         QCOMPARE(row, expectedTable(0, 0, ","));
-        QCOMPARE(row[1][0], QStringLiteral("25x2.5")); // a designation keeps its dot
+        QCOMPARE(row[1][0], QStringLiteral("ГОСТ 8732-78"));
+        QCOMPARE(row[1][1], QStringLiteral("25x2.5")); // a designation keeps its dot
     }
 
     void menuOffersTheEntriesAndThenTheAddedOnes()
@@ -357,7 +372,7 @@ private slots:
         const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
         const QList<QStringList> table = parseTabSeparated(copied->text());
         QCOMPARE(table, expectedTable(0, 17, "."));
-        QCOMPARE(table[0][1], QStringLiteral("It, см4"));
+        QCOMPARE(table[0].mid(0, 3), (QStringList{"Стандарт", "Марка", "It, см4"}));
         QCOMPARE(parseHtmlTable(copied->html()), table);
 
         choose(openGridMenu(3), "Копировать строку");
@@ -434,9 +449,9 @@ private slots:
         const int rows = grid()->model()->rowCount();
         QCOMPARE(std::size_t(rows), standard.isEmpty() ? data().totalCount() : data().recordCount());
         QCOMPARE(records, expectedTable(0, rows - 1, decimal));
-        QCOMPARE(records[0][0], QStringLiteral("P, кг/м"));
+        QCOMPARE(records[0].mid(0, 2), (QStringList{"Стандарт", "P, кг/м"}));
         // The captions hold commas: quoted in the comma dialect only.
-        QCOMPARE(bytes.mid(3).startsWith("\"P, кг/м\""), separator == ",");
+        QCOMPARE(bytes.mid(3).startsWith(("Стандарт" + separator + "\"P, кг/м\"").toUtf8()), separator == ",");
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"table.csv"});
     }
@@ -497,6 +512,7 @@ private slots:
         QHeaderView *captions = grid()->horizontalHeader();
         auto captionCentre = [&](const char *field) {
             const int logical = form_->columnByField(field)->logicalIndex();
+            grid()->scrollTo(grid()->model()->index(grid()->currentIndex().row(), logical)); // in view
             return QPoint(captions->sectionViewportPosition(logical) + captions->sectionSize(logical) / 2,
                           captions->height() / 2);
         };
@@ -563,7 +579,118 @@ private slots:
             qPrintable(paragraphs[2]));
     }
 
-    // The biggest seamless tube's moments do not fit their columns.
+    // One designation in two standards: the copy names which one its row is of.
+    void copyNamesTheStandard_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("designation");
+        QTest::addColumn<QString>("shortName");
+        QTest::newRow("ГОСТ 26020-83") << "Двутавры нормальные (Б) по ГОСТ 26020-83"
+                                       << "20Б1"
+                                       << "ГОСТ 26020-83 Б";
+        QTest::newRow("СТО АСЧМ 20-93") << "Двутавры нормальные (Б) по СТО АСЧМ 20-93"
+                                        << "20Б1"
+                                        << "СТО АСЧМ 20-93 Б";
+        QTest::newRow("an angle") << "Уголки равнополочные по ГОСТ 8509-93"
+                                  << "20x20x3"
+                                  << "ГОСТ 8509-93";
+    }
+
+    void copyNamesTheStandard()
+    {
+        QFETCH(QString, standard);
+        QFETCH(QString, designation);
+        QFETCH(QString, shortName);
+        setLocale("C");
+        clickNode(standard);
+        clickGridRow(0);
+        for (int row = 0; row < grid()->model()->rowCount() && cell(row, "Marka") != designation; ++row)
+            QTest::keyClick(grid(), Qt::Key_Down);
+        QCOMPARE(cell(grid()->currentIndex().row(), "Marka"), designation);
+        QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+        const QList<QStringList> copied = parseTabSeparated(QGuiApplication::clipboard()->text());
+        QCOMPARE(copied.size(), 2);
+        QCOMPARE(copied[0].mid(0, 2), (QStringList{"Стандарт", "Марка"}));
+        QCOMPARE(copied[1].mid(0, 2), (QStringList{shortName, designation}));
+        QCOMPARE(parseHtmlTable(QGuiApplication::clipboard()->mimeData()->html()), copied);
+        // The grid itself keeps its columns.
+        QCOMPARE(grid()->model()->columnCount(), int(gridColumnLayout().size()));
+        QCOMPARE(grid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Марка"));
+    }
+
+    // A number is never cut: its column widens to the longest text of the rows shown, never
+    // narrower than its stored width; the designation keeps its width.
+    void numbersAreNeverCut_data()
+    {
+        QTest::addColumn<QString>("standard"); // empty: the whole catalogue, as at start-up
+        QTest::addColumn<QString>("widened");  // a column wider than stored, or none
+        QTest::newRow("whole catalogue") << ""
+                                         << "Ix";
+        QTest::newRow("ГОСТ 8732") << seamlessTubes << "Wx";
+        QTest::newRow("column beams: every column back to its width") << columnBeams << "";
+    }
+
+    void numbersAreNeverCut()
+    {
+        QFETCH(QString, standard);
+        QFETCH(QString, widened);
+        if (!standard.isEmpty()) {
+            // After the widest of all, so that a column must narrow again.
+            clickNode(seamlessTubes);
+            clickNode(standard);
+        }
+        const auto *delegate = qobject_cast<const FullTextDelegate *>(grid()->itemDelegate());
+        QVERIFY(delegate != nullptr);
+        const QAbstractItemModel *model = grid()->model();
+        QVERIFY(model->rowCount() > 0);
+        int total = 0;
+        for (const GridColumnSpec &spec : gridColumnLayout()) {
+            GridColumn *column =
+                form_->columnByField(QString::fromUtf8(spec.field.data(), qsizetype(spec.field.size())));
+            const bool wider = column->width() > spec.width;
+            QVERIFY2(column->width() >= spec.width, spec.field.data());
+            if (column->field() == widened)
+                QVERIFY(wider);
+            if (column->field() == "Marka" || widened.isEmpty())
+                QVERIFY2(!wider, spec.field.data());
+            total += column->isVisible() ? column->width() : 0;
+            if (!column->isVisible() || column->field() == "Marka")
+                continue;
+            bool fitsTightly = false;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, column->logicalIndex());
+                QVERIFY2(!delegate->isCut(grid(), index), qPrintable(column->field() + " " + index.data().toString()));
+                const QString text = index.data().toString();
+                fitsTightly = fitsTightly
+                              || delegate->columnWidthFor(grid(), index, grid()->fontMetrics().horizontalAdvance(text))
+                                     >= column->width() - 3;
+            }
+            // Widened no further than its widest text needs.
+            QVERIFY2(!wider || fitsTightly, spec.field.data());
+        }
+        // The window keeps its size; the grid scrolls sideways when its columns need it.
+        QCOMPARE(form_->size(), QSize(984, 521));
+        QCOMPARE(grid()->geometry(), QRect(8, 224, 969, 289));
+        QCOMPARE(grid()->horizontalScrollBar()->maximum() > 0, total > grid()->viewport()->width());
+    }
+
+    // The issue as seen: ГОСТ 8732's 550x60 showed Wx «1023…» for 10231.28.
+    void widestTubeShowsItsNumbersWhole()
+    {
+        clickNode(seamlessTubes);
+        clickGridRow(0);
+        int row = 0;
+        while (row < grid()->model()->rowCount() && cell(row, "Marka") != "550x60")
+            ++row;
+        QCOMPARE(cell(row, "Wx"), QStringLiteral("10231.28"));
+        for (const char *field : {"Wx", "Ix", "A"}) {
+            const int column = form_->columnByField(field)->logicalIndex();
+            grid()->scrollTo(grid()->model()->index(row, column));
+            QCOMPARE(toolTipAt(grid()->viewport(), cellCentre(row, column)), QString());
+        }
+    }
+
+    // Cut short by the user, a number shows its whole text as its tooltip; a text that fits has none.
     void cutShortCellShowsItsWholeText()
     {
         clickNode(seamlessTubes);
@@ -575,13 +702,12 @@ private slots:
         const int moment = form_->columnByField("Ix")->logicalIndex();
         const QString whole = cell(last, "Ix");
         QCOMPARE(whole, QStringLiteral("323516.55"));
-        QVERIFY(grid()->fontMetrics().horizontalAdvance(whole) > grid()->columnWidth(moment));
-        QCOMPARE(toolTipAt(grid()->viewport(), cellCentre(last, moment)), whole);
-        // A text that fits has no tooltip; widened, the moment fits too.
+        QCOMPARE(toolTipAt(grid()->viewport(), cellCentre(last, moment)), QString());
         QCOMPARE(toolTipAt(grid()->viewport(), cellCentre(last, form_->columnByField("Marka")->logicalIndex())),
                  QString());
-        form_->columnByField("Ix")->setWidth(120);
-        QCOMPARE(toolTipAt(grid()->viewport(), cellCentre(last, moment)), QString());
+        form_->columnByField("Ix")->setWidth(40);
+        QVERIFY(grid()->fontMetrics().horizontalAdvance(whole) > grid()->columnWidth(moment));
+        QCOMPARE(toolTipAt(grid()->viewport(), cellCentre(last, moment)), whole);
     }
 };
 

@@ -698,6 +698,157 @@ private slots:
         QCOMPARE(shownType, reports > 0 ? tree()->selectedItems().front()->text(0) : first);
     }
 
+    // Enter or Space on a leaf does what a click does; moving by keys alone, keys on a
+    // category and keys with a modifier are no click.
+    void treeKeys_data()
+    {
+        QTest::addColumn<QString>("keys"); // pressed on the tree after a click on the first leaf
+        QTest::addColumn<int>("reports");
+        QTest::addColumn<bool>("nextShown"); // else the first leaf's standard stays
+        QTest::newRow("Down") << "Down" << 0 << false;
+        QTest::newRow("Down, Enter") << "Down Return" << 1 << true;
+        QTest::newRow("Down, keypad Enter") << "Down Enter" << 1 << true;
+        QTest::newRow("Down, Space") << "Down Space" << 1 << true;
+        QTest::newRow("Enter on the shown leaf") << "Return" << 1 << false;
+        QTest::newRow("Down, Ctrl+Enter") << "Down Ctrl+Return" << 0 << false;
+        QTest::newRow("Down, Shift+Space") << "Down Shift+Space" << 0 << false;
+        QTest::newRow("up to the category, Enter") << "Up Return" << 0 << false;
+        QTest::newRow("up to the category, Space") << "Up Space" << 0 << false;
+    }
+
+    void treeKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, reports);
+        QFETCH(bool, nextShown);
+        const QString first = "Уголки равнополочные по ГОСТ 8509-93";
+        const QString next = "Уголки неравнополчные по ГОСТ 8510-86";
+        clickNode(first);
+        clickGridRow(1);
+        tree()->setFocus();
+        QSignalSpy resets(grid()->model(), &QAbstractItemModel::modelReset);
+        for (const QString &press : keys.split(' ')) {
+            const QStringList parts = press.split('+');
+            Qt::KeyboardModifiers modifiers;
+            if (parts.contains("Ctrl"))
+                modifiers |= Qt::ControlModifier;
+            if (parts.contains("Shift"))
+                modifiers |= Qt::ShiftModifier;
+            const QString name = parts.back();
+            const Qt::Key key = name == "Down"     ? Qt::Key_Down
+                                : name == "Up"     ? Qt::Key_Up
+                                : name == "Return" ? Qt::Key_Return
+                                : name == "Enter"  ? Qt::Key_Enter
+                                                   : Qt::Key_Space;
+            QTest::keyClick(tree(), key, name == "Enter" ? modifiers | Qt::KeypadModifier : modifiers);
+        }
+        QCOMPARE(resets.size(), reports);
+        const QString shownType = u(catalogue::cp1251ToUtf8(data().fieldText("Type")));
+        QCOMPARE(shownType, nextShown ? next : first);
+        QCOMPARE(visiblePictures(), QStringList{nextShown ? "ImNUgolok" : "ImRUgolok"});
+        // A click returns the grid to the first row; a key that is no click leaves it be.
+        QCOMPARE(data().current(), std::size_t(reports > 0 ? 0 : 1));
+        QCOMPARE(QApplication::focusWidget(), tree());
+        if (reports > 0)
+            QCOMPARE(tree()->selectedItems().value(0)->text(0), shownType);
+    }
+
+    // Focused by a key, the tree marks its current node, selected or not; without the focus
+    // it shows no selection at all.
+    void treeShowsItsFocus_data()
+    {
+        QTest::addColumn<bool>("leafChosen"); // else the tree has no selected node yet
+        QTest::newRow("nothing chosen yet") << false;
+        QTest::newRow("a leaf chosen") << true;
+    }
+
+    void treeShowsItsFocus()
+    {
+        QFETCH(bool, leafChosen);
+        if (leafChosen) {
+            clickNode("Уголки неравнополчные по ГОСТ 8510-86");
+            clickGridRow(1);
+        } else {
+            grid()->setFocus();
+        }
+        const QImage unfocused = tree()->viewport()->grab().toImage();
+        QWidget *search = form_->findChild<QWidget *>("Edit1");
+        search->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(search, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), tree());
+        QVERIFY(tree()->currentItem() != nullptr);
+        const QRect current = tree()->visualItemRect(tree()->currentItem());
+        const QImage focused = tree()->viewport()->grab().toImage();
+        int marked = 0;
+        for (int y = current.top(); y <= current.bottom(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                marked += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+        QVERIFY2(marked > current.width() / 2, qPrintable(QString::number(marked)));
+        // Elsewhere the tree looks as it did.
+        int elsewhere = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width() && (y < current.top() - 1 || y > current.bottom() + 1); ++x)
+                elsewhere += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+        QCOMPARE(elsewhere, 0);
+        const QPalette palette = tree()->palette();
+        QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight),
+                 palette.color(QPalette::Inactive, QPalette::Base));
+    }
+
+    // Tab and Shift+Tab go through the current row's columns and then out of the grid; Tab
+    // back into the grid finds the row and column the user left.
+    void tabKeepsTheRow_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("leftTo"); // the tab stop the grid hands the focus to
+        QTest::newRow("Tab, every column shown") << "Двутавры колонные по ГОСТ 26020-83" << true << "TreeView1";
+        QTest::newRow("Shift+Tab, every column shown") << "Двутавры колонные по ГОСТ 26020-83" << false << "Button1";
+        QTest::newRow("Tab, h, t and r hidden") << "Трубы электросварные по ГОСТ 10704-91" << true << "TreeView1";
+        QTest::newRow("Shift+Tab, h, t and r hidden") << "Трубы электросварные по ГОСТ 10704-91" << false << "Button1";
+    }
+
+    void tabKeepsTheRow()
+    {
+        QFETCH(QString, standard);
+        QFETCH(bool, forward);
+        QFETCH(QString, leftTo);
+        clickNode(standard);
+        clickGridRow(2);
+        QHeaderView *captions = grid()->horizontalHeader();
+        int shown = 0;
+        for (int logical = 0; logical < captions->count(); ++logical)
+            shown += captions->isSectionHidden(logical) ? 0 : 1;
+        const auto press = [&] {
+            if (forward)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        };
+        if (!forward) // from the last column back to the first
+            grid()->setCurrentIndex(grid()->model()->index(2, captions->logicalIndex(captions->count() - 1)));
+        for (int step = 1; step < shown; ++step) {
+            press();
+            QCOMPARE(QApplication::focusWidget(), grid());
+            QCOMPARE(grid()->currentIndex().row(), 2);
+            QVERIFY(!grid()->isColumnHidden(grid()->currentIndex().column()));
+        }
+        const QModelIndex left = grid()->currentIndex();
+        QCOMPARE(captions->visualIndex(left.column()),
+                 forward ? captions->visualIndex(form_->columnByField("It")->logicalIndex()) : 0);
+        press();
+        QCOMPARE(QApplication::focusWidget()->objectName(), leftTo);
+        QCOMPARE(data().current(), std::size_t(2));
+        // Back by the opposite key.
+        if (forward)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QCOMPARE(grid()->currentIndex(), left);
+        QCOMPARE(data().current(), std::size_t(2));
+    }
+
     void doubleClickKeepsItsNodeWhenTheTreeMoves()
     {
         // The first press collapses a category of the tree scrolled to its end, so the

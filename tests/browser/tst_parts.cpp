@@ -1,12 +1,14 @@
 // Parts of the main window on their own: a picture read only when first needed, and the
 // grid's caption row measured in the font its captions are painted in.
 
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryFile>
 #include <QTest>
 
 #include "captionheader.h"
+#include "escapeclose.h"
 #include "picturebox.h"
 
 namespace {
@@ -87,6 +89,51 @@ private slots:
             QVERIFY2(header->sectionSizeHint(column) >= needed, qPrintable(captions[column]));
         }
         QVERIFY(header->sizeHint().height() >= metrics.height());
+    }
+
+    // Esc closes the window unless the control it is pressed in takes it for itself.
+    void escapeCloses_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("in an entry field") << "field" << int(Qt::NoModifier) << true;
+        QTest::newRow("in a table") << "table" << int(Qt::NoModifier) << true;
+        QTest::newRow("while a cell is edited: the edit ends") << "editor" << int(Qt::NoModifier) << false;
+        QTest::newRow("with Shift") << "field" << int(Qt::ShiftModifier) << false;
+    }
+
+    void escapeCloses()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, modifiers);
+        QFETCH(bool, closes);
+        QWidget window;
+        auto *field = new QLineEdit(&window);
+        auto *table = new QTableView(&window);
+        table->move(0, 40);
+        QStandardItemModel model(2, 2);
+        table->setModel(&model);
+        closeOnEscape(&window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *target = field;
+        if (where != "field") {
+            table->setFocus();
+            table->setCurrentIndex(model.index(0, 0));
+            target = table;
+        }
+        if (where == "editor") {
+            table->edit(model.index(0, 0));
+            target = table->findChild<QLineEdit *>();
+            QVERIFY(target != nullptr);
+            QTRY_VERIFY(target->hasFocus());
+        }
+        QTest::keyClick(target, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(!window.isVisible(), closes);
+        if (where == "editor")
+            QTRY_VERIFY(table->findChild<QLineEdit *>() == nullptr || !table->findChild<QLineEdit *>()->isVisible());
     }
 };
 

@@ -287,6 +287,7 @@ private slots:
         QTest::keyClick(field(), Qt::Key_Return);
         QCOMPARE(chosen, 1);
         QVERIFY(!listShown());
+        QCOMPARE(field()->text(), QString()); // the bounds went on to the window that chooses by them
         QCOMPARE(data().recordCount(), data().totalCount());
         type("20Б1");
         QCOMPARE(entries().value(0), QStringLiteral("20Б1 — Двутавры нормальные (Б) по ГОСТ 26020-83"));

@@ -382,10 +382,10 @@ private:
         return {};
     }
 
-    // The visible captions in visual order, as a copy's first line holds them.
+    // A copy's first line: «Стандарт», then the visible captions in visual order.
     QString shownCaptions() const
     {
-        QStringList shown;
+        QStringList shown{QStringLiteral("Стандарт")};
         for (int visual = 0; visual < captions()->count(); ++visual) {
             const int logical = captions()->logicalIndex(visual);
             if (!captions()->isSectionHidden(logical) && captions()->sectionSize(logical) > 0)
@@ -420,7 +420,7 @@ private:
         if (everyRow || captions()->sectionSize(marka) == 0)
             return;
         const QString designation = grid()->currentIndex().siblingAtColumn(marka).data().toString().trimmed();
-        if (lines[1].split(u'\t').value(shownColumnBefore(captions()->visualIndex(marka))) != designation)
+        if (lines[1].split(u'\t').value(1 + shownColumnBefore(captions()->visualIndex(marka))) != designation)
             return fail("the copied row is not the current row \"" + designation + "\": " + lines[1]);
     }
 
