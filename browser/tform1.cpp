@@ -427,24 +427,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        // Tab and Shift+Tab move between the columns of the current row; past its last (first)
-        // column they leave the grid, which keeps its row and column for the way back.
-        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-        const bool backward =
-            key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
-        if (plain && (forward || backward) && DBGrid1->currentIndex().isValid()) {
-            const QHeaderView *captions = DBGrid1->horizontalHeader();
-            const int place = captions->visualIndex(DBGrid1->currentIndex().column());
-            bool beyond = true;
-            for (int visual = place + (forward ? 1 : -1); beyond && visual >= 0 && visual < captions->count();
-                 visual += forward ? 1 : -1)
-                beyond = captions->isSectionHidden(captions->logicalIndex(visual));
-            if (beyond) {
-                focusNextPrevChild(forward);
-                return true;
-            }
-        }
         if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
             if (Balkosbor.active() && Balkosbor.current() != catalogue::CatalogueDataSet::npos)
                 emit addToListRequested(Balkosbor.storedRow(Balkosbor.current()));

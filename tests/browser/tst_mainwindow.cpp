@@ -795,55 +795,28 @@ private slots:
                  palette.color(QPalette::Inactive, QPalette::Base));
     }
 
-    // Tab and Shift+Tab go through the current row's columns and then out of the grid; Tab
-    // back into the grid finds the row and column the user left.
+    // Tab and Shift+Tab stay in the grid (they move between its columns); the focus leaves it
+    // by the mouse or another window, and Tab back into it finds the row and column the user
+    // left.
     void tabKeepsTheRow_data()
     {
         QTest::addColumn<QString>("standard");
-        QTest::addColumn<bool>("forward");
-        QTest::addColumn<QString>("leftTo"); // the tab stop the grid hands the focus to
-        QTest::newRow("Tab, every column shown") << "Двутавры колонные по ГОСТ 26020-83" << true << "TreeView1";
-        QTest::newRow("Shift+Tab, every column shown") << "Двутавры колонные по ГОСТ 26020-83" << false << "Button1";
-        QTest::newRow("Tab, h, t and r hidden") << "Трубы электросварные по ГОСТ 10704-91" << true << "TreeView1";
-        QTest::newRow("Shift+Tab, h, t and r hidden") << "Трубы электросварные по ГОСТ 10704-91" << false << "Button1";
+        QTest::newRow("every column shown") << "Двутавры колонные по ГОСТ 26020-83";
+        QTest::newRow("h, t and r hidden") << "Трубы электросварные по ГОСТ 10704-91";
     }
 
     void tabKeepsTheRow()
     {
         QFETCH(QString, standard);
-        QFETCH(bool, forward);
-        QFETCH(QString, leftTo);
         clickNode(standard);
         clickGridRow(2);
-        QHeaderView *captions = grid()->horizontalHeader();
-        int shown = 0;
-        for (int logical = 0; logical < captions->count(); ++logical)
-            shown += captions->isSectionHidden(logical) ? 0 : 1;
-        const auto press = [&] {
-            if (forward)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            else
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        };
-        if (!forward) // from the last column back to the first
-            grid()->setCurrentIndex(grid()->model()->index(2, captions->logicalIndex(captions->count() - 1)));
-        for (int step = 1; step < shown; ++step) {
-            press();
-            QCOMPARE(QApplication::focusWidget(), grid());
-            QCOMPARE(grid()->currentIndex().row(), 2);
-            QVERIFY(!grid()->isColumnHidden(grid()->currentIndex().column()));
-        }
+        QTest::keyClick(grid(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QCOMPARE(grid()->currentIndex().row(), 2);
+        QVERIFY(!grid()->isColumnHidden(grid()->currentIndex().column()));
         const QModelIndex left = grid()->currentIndex();
-        QCOMPARE(captions->visualIndex(left.column()),
-                 forward ? captions->visualIndex(form_->columnByField("It")->logicalIndex()) : 0);
-        press();
-        QCOMPARE(QApplication::focusWidget()->objectName(), leftTo);
-        QCOMPARE(data().current(), std::size_t(2));
-        // Back by the opposite key.
-        if (forward)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        else
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tree()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(tree(), Qt::Key_Backtab, Qt::ShiftModifier); // the tree's previous tab stop
         QCOMPARE(QApplication::focusWidget(), grid());
         QCOMPARE(grid()->currentIndex(), left);
         QCOMPARE(data().current(), std::size_t(2));
