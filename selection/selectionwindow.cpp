@@ -181,6 +181,12 @@ void SelectionWindow::buildCheck()
     steel->addItem(QStringLiteral("Ry вручную"), QString());
     steel->setCurrentIndex(std::max(0, steel->findData(QStringLiteral("С255"))));
 
+    // One line: a word-wrapped label in a form with hidden rows trips Qt 6.4's height-for-width.
+    auto *hint = new QLabel(QStringLiteral("Выберите вид работы элемента, чтобы проверить профили."));
+    hint->setObjectName(QStringLiteral("checkHint"));
+    hint->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    ui->checkForm->addRow(hint);
+
     memberBoxes_ = {ui->ryEdit, ui->gammaEdit, ui->lambdaEdit,    ui->forceEdit,
                     ui->lxEdit, ui->lyEdit,    ui->momentEdit,    ui->shearEdit,
                     ui->lbEdit, ui->spanEdit,  ui->normativeEdit, ui->deflectionEdit};
@@ -295,6 +301,7 @@ std::optional<design::Member> SelectionWindow::readCheck(QStringList &problems)
     }
     const bool bending = kind == int(design::MemberKind::Bending);
     form->setRowVisible(ui->steelCombo, kind >= 0);
+    form->setRowVisible(findChild<QLabel *>(QStringLiteral("checkHint")), kind < 0);
     form->setRowVisible(ui->typeLayout, kind >= 0 && !bending);
     form->setRowVisible(ui->loadCombo, bending);
     form->setRowVisible(ui->flangeCombo, bending);
