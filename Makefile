@@ -5,7 +5,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench asan fuzz fuzz-search fuzz-sections fuzz-list package windows clean
+.PHONY: all deps configure build run test bench asan fuzz fuzz-search fuzz-sections fuzz-list fuzz-check package windows clean
 
 all: build
 
@@ -64,6 +64,14 @@ fuzz-list:
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target fuzz-listfile
 	build-fuzz/fuzz/fuzz-listfile -runs=$(RUNS) build-fuzz/fuzz/list-corpus
+
+# balkosbor-table's member-check options and their CSV under the same fuzzing build.
+fuzz-check:
+	@scripts/install-deps clang libclang-rt-14-dev
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzz-tablecheck
+	mkdir -p build-fuzz/fuzz/check-corpus
+	build-fuzz/fuzz/fuzz-tablecheck -runs=$(RUNS) build-fuzz/fuzz/check-corpus fuzz/check-seeds
 
 # A .deb of the program (CPack), in $(BUILD)/.
 package: build

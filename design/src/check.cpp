@@ -42,13 +42,6 @@ TypeCoefficients coefficients(SectionType type)
     return {0.04, 0.14, 5.8};
 }
 
-struct Adder {
-    Result &r;
-    void check(CheckId id, double u) { r.outcomes[r.outcomeCount++] = {id, u}; }
-    void notChecked(std::string_view item) { r.notCheckedItems[r.notCheckedCount++] = item; }
-    void note(std::string_view text) { r.noteItems[r.noteCount++] = text; }
-};
-
 // The steel row for the profile, or the reason there is none.
 bool chooseSteel(const Profile &p, const Steel &steel, Result &r)
 {
@@ -61,21 +54,18 @@ bool chooseSteel(const Profile &p, const Steel &steel, Result &r)
     Product product = p.product;
     if (product == Product::Beam57837 && steel.rows(product).empty())
         product = Product::Shaped;
-    // Millimetres to a micrometre, so that a wall of 3.9 mm lands on the row up to 3.9 mm.
-    const double t = std::round(p.thickness * 1000.0) / 1000.0;
-    const std::string table(productTable(product));
+    const double t = p.thickness;
     if (!positive(t)) {
         r.notChecked = "не проверено: у профиля нет толщины для выбора Ry";
         return false;
     }
-    if (steel.rows(product).empty()) {
-        r.notChecked = "не проверено: " + std::string(steel.name()) + " нет в таблице " + table;
-        return false;
-    }
     const SteelRow *row = steel.row(product, t);
     if (!row) {
-        r.notChecked = "не проверено: " + std::string(steel.name()) + " не имеет Ry для t = " + shortNumber(t)
-                       + " мм в таблице " + table;
+        const std::string table(productTable(product));
+        r.notChecked = steel.rows(product).empty()
+                           ? "не проверено: " + std::string(steel.name()) + " нет в таблице " + table
+                           : "не проверено: " + std::string(steel.name()) + " не имеет Ry для t = " + shortNumber(t)
+                                 + " мм в таблице " + table;
         return false;
     }
     r.steel = {row->grade, row->table, t, row->Ryn, row->Run, row->Ry, row->Ru, shearFactor * row->Ry, row->agreement};
@@ -99,35 +89,77 @@ bool hasValues(Result &r, const char *missing)
     return false;
 }
 
-constexpr std::string_view localBuckling = "Местная устойчивость стенки и полок";
-constexpr std::string_view flexuralTorsional = "Изгибно-крутильная форма потери устойчивости тавров и швеллеров";
-constexpr std::string_view netSection = "Ослабление сечения отверстиями (сечение нетто)";
-constexpr std::string_view withBendingN = "Сжатие или растяжение с изгибом (N вместе с M)";
-constexpr std::string_view noLambdaU = "Предельная гибкость (λu не задана)";
-constexpr std::string_view noShear = "Прочность на срез (Q не задана)";
-constexpr std::string_view bracedFlange =
-    "Устойчивость плоской формы изгиба: сжатый пояс раскреплён по длине (l_b не задана)";
-constexpr std::string_view noLateralTorsional =
-    "Устойчивость плоской формы изгиба: проверяется только для двутавров и швеллеров";
-constexpr std::string_view noDeflection = "Прогиб (не заданы пролёт и нормативная нагрузка)";
-constexpr std::string_view grossArea = "Площадь брутто: отверстия не вычитаются";
-constexpr std::string_view psiForm =
-    "ψ по табл. Ж.1 в редакции 2017 г. (без закреплений в пролёте), без поздних изменений";
-constexpr std::string_view typedRy = "Ry задано вручную и принято для всех профилей";
+// The texts of Result::notCheckedList and Result::notes, in the order they are listed.
+enum class Remark {
+    // not checked
+    NoLambdaU,
+    NoShear,
+    BracedFlange,
+    NoLateralTorsional,
+    NoDeflection,
+    LocalBuckling,
+    FlexuralTorsional,
+    WithBending,
+    NetSection,
+    // notes
+    GrossArea,
+    PsiForm,
+    TypedRy,
+    OneTranscriptionB3,
+    OneTranscriptionB4,
+    OneTranscriptionB5,
+};
 
-std::string_view oneTranscription(std::string_view table)
+constexpr std::string_view remarks[] = {
+    "Предельная гибкость (λu не задана)",
+    "Прочность на срез (Q не задана)",
+    "Устойчивость плоской формы изгиба: сжатый пояс раскреплён по длине (l_b не задана)",
+    "Устойчивость плоской формы изгиба: проверяется только для двутавров и швеллеров",
+    "Прогиб (не заданы пролёт и нормативная нагрузка)",
+    "Местная устойчивость стенки и полок",
+    "Изгибно-крутильная форма потери устойчивости тавров и швеллеров",
+    "Сжатие или растяжение с изгибом (N вместе с M)",
+    "Ослабление сечения отверстиями (сечение нетто)",
+    "Площадь брутто: отверстия не вычитаются",
+    "ψ по табл. Ж.1 в редакции 2017 г. (без закреплений в пролёте), без поздних изменений",
+    "Ry задано вручную и принято для всех профилей",
+    "Ry по одной выписке таблицы В.3: сверить с официальным текстом",
+    "Ry по одной выписке таблицы В.4: сверить с официальным текстом",
+    "Ry по одной выписке таблицы В.5: сверить с официальным текстом",
+};
+
+std::uint32_t bit(Remark remark)
 {
-    if (table == "В.3")
-        return "Ry по одной выписке таблицы В.3: сверить с официальным текстом";
-    if (table == "В.4")
-        return "Ry по одной выписке таблицы В.4: сверить с официальным текстом";
-    return "Ry по одной выписке таблицы В.5: сверить с официальным текстом";
+    return std::uint32_t(1) << static_cast<unsigned>(remark);
 }
+
+std::vector<std::string_view> remarkTexts(std::uint32_t mask)
+{
+    std::vector<std::string_view> texts;
+    for (std::size_t i = 0; i < std::size(remarks); ++i)
+        if (mask & (std::uint32_t(1) << i))
+            texts.push_back(remarks[i]);
+    return texts;
+}
+
+Remark oneTranscription(std::string_view table)
+{
+    return table == "В.3"   ? Remark::OneTranscriptionB3
+           : table == "В.4" ? Remark::OneTranscriptionB4
+                            : Remark::OneTranscriptionB5;
+}
+
+struct Adder {
+    Result &r;
+    void check(CheckId id, double u) { r.outcomes[r.outcomeCount++] = {id, u}; }
+    void notChecked(Remark remark) { r.notCheckedMask |= bit(remark); }
+    void note(Remark remark) { r.noteMask |= bit(remark); }
+};
 
 void slenderness(const Member &m, Result &r, Adder &add, CheckId id)
 {
     if (!m.lambdaU) {
-        add.notChecked(noLambdaU);
+        add.notChecked(Remark::NoLambdaU);
         return;
     }
     double largest = 0.0;
@@ -137,15 +169,65 @@ void slenderness(const Member &m, Result &r, Adder &add, CheckId id)
     add.check(id, largest / *m.lambdaU);
 }
 
-// λ about x, y (and v) for the member's lengths, into r.stability.
-void bucklingAxes(const Profile &p, const Member &m, double Ry, Result &r)
+// φ for λ̄ ≥ 0 by formulas (8)–(9); delta receives δ, 0 where φ = 7.6/λ̄². Formula (8),
+// φ = 0.5·(δ − √(δ² − 39.48·λ̄²))/λ̄², is written as 19.74/(δ + √(δ² − 39.48·λ̄²)): the same
+// number without the cancellation at small λ̄, and 1/(1 − α) at λ̄ = 0 (then held at 1).
+inline double phiAndDelta(double lambdaBar, const TypeCoefficients &c, double &delta)
+{
+    if (lambdaBar >= c.node) {
+        delta = 0.0;
+        return std::min(1.0, 7.6 / (lambdaBar * lambdaBar));
+    }
+    delta = 9.87 * (1.0 - c.alpha + c.beta * lambdaBar) + lambdaBar * lambdaBar;
+    const double root = std::sqrt(std::max(0.0, delta * delta - 39.48 * lambdaBar * lambdaBar));
+    return std::min(1.0, 19.74 / (delta + root));
+}
+
+// One axis's λ only: what the slenderness limit of a tensioned member reads.
+inline void slendernessAxis(Buckling &b, char axis, double length, double i)
+{
+    b.axis = axis;
+    b.length = length;
+    b.i = i;
+    b.lambda = length * 100.0 / i;
+}
+
+// One axis's buckling; root = √(Ry/E).
+inline void bucklingAxis(Buckling &b, char axis, double length, double i, double root, SectionType type)
+{
+    slendernessAxis(b, axis, length, i);
+    const TypeCoefficients c = coefficients(type);
+    b.type = type;
+    b.alpha = c.alpha;
+    b.beta = c.beta;
+    b.lambdaBar = b.lambda * root;
+    b.elastic = b.lambdaBar >= c.node;
+    b.phi = phiAndDelta(b.lambdaBar, c, b.delta);
+}
+
+inline bool hasMinimumAxis(const Profile &p)
+{
+    return p.shape == Shape::Angle || p.shape == Shape::ZSection;
+}
+
+// λ about x, y (and v) for the member's lengths, into r.stability; with φ when buckling.
+void bucklingAxes(const Profile &p, const Member &m, double Ry, Result &r, bool buckles)
 {
     StabilityValues &s = r.stability;
-    s.axes[0] = buckling('x', m.lx, p.ix, Ry, m.typeX.value_or(defaultSectionType(p, 'x')));
-    s.axes[1] = buckling('y', m.ly, p.iy, Ry, m.typeY.value_or(defaultSectionType(p, 'y')));
-    s.axisCount = 2;
-    if (p.shape == Shape::Angle || p.shape == Shape::ZSection)
-        s.axes[s.axisCount++] = buckling('v', std::min(m.lx, m.ly), p.imin, Ry, SectionType::C);
+    s.axisCount = hasMinimumAxis(p) ? 3 : 2;
+    const char names[] = {'x', 'y', 'v'};
+    const double lengths[] = {m.lx, m.ly, std::min(m.lx, m.ly)};
+    const double radii[] = {p.ix, p.iy, p.imin};
+    if (!buckles) {
+        for (std::size_t a = 0; a < s.axisCount; ++a)
+            slendernessAxis(s.axes[a], names[a], lengths[a], radii[a]);
+        return;
+    }
+    const SectionType types[] = {m.typeX.value_or(defaultSectionType(p, 'x')),
+                                 m.typeY.value_or(defaultSectionType(p, 'y')), SectionType::C};
+    const double root = std::sqrt(Ry / elasticModulus);
+    for (std::size_t a = 0; a < s.axisCount; ++a)
+        bucklingAxis(s.axes[a], names[a], lengths[a], radii[a], root, types[a]);
     s.phi = s.axes[0].phi;
     s.governingAxis = s.axes[0].axis;
     for (std::size_t a = 1; a < s.axisCount; ++a)
@@ -157,41 +239,43 @@ void bucklingAxes(const Profile &p, const Member &m, double Ry, Result &r)
 
 bool compression(const Profile &p, const Member &m, Result &r, Adder &add)
 {
-    const bool minAxis = p.shape == Shape::Angle || p.shape == Shape::ZSection;
-    if (!hasValues(r, firstMissing({{"A", p.A}, {"ix", p.ix}, {"iy", p.iy}, {"imin", minAxis ? p.imin : 1.0}})))
+    if (!hasValues(r,
+                   firstMissing({{"A", p.A}, {"ix", p.ix}, {"iy", p.iy}, {"imin", hasMinimumAxis(p) ? p.imin : 1.0}})))
         return false;
     const double capacity = p.A * r.steel.Ry * m.gammaC / 10.0; // kN
     // п. 7.1.1, formula (5), on the gross area.
     add.check(CheckId::CompressionStrength, m.N / capacity);
     // п. 7.1.3, formula (7), the smallest φ of the axes.
-    bucklingAxes(p, m, r.steel.Ry, r);
+    bucklingAxes(p, m, r.steel.Ry, r, true);
     add.check(CheckId::Stability, m.N / (r.stability.phi * capacity));
     // п. 10.4.1, table 32: λu as the user gives it.
     slenderness(m, r, add, CheckId::Slenderness);
-    add.notChecked(localBuckling);
+    add.notChecked(Remark::LocalBuckling);
     if (p.shape == Shape::Tee || p.shape == Shape::Channel || p.shape == Shape::CSection)
-        add.notChecked(flexuralTorsional);
-    add.notChecked(withBendingN);
-    add.notChecked(netSection);
+        add.notChecked(Remark::FlexuralTorsional);
+    add.notChecked(Remark::WithBending);
+    add.notChecked(Remark::NetSection);
     return true;
 }
 
 bool tension(const Profile &p, const Member &m, Result &r, Adder &add)
 {
     const bool lengths = m.lambdaU.has_value();
-    if (!hasValues(r, firstMissing({{"A", p.A}, {"ix", lengths ? p.ix : 1.0}, {"iy", lengths ? p.iy : 1.0}})))
+    const bool minAxis = lengths && hasMinimumAxis(p);
+    if (!hasValues(r, firstMissing({{"A", p.A},
+                                    {"ix", lengths ? p.ix : 1.0},
+                                    {"iy", lengths ? p.iy : 1.0},
+                                    {"imin", minAxis ? p.imin : 1.0}})))
         return false;
     // п. 7.1.1, formula (5), with the gross area for An.
     add.check(CheckId::TensionStrength, m.N / (p.A * r.steel.Ry * m.gammaC / 10.0));
-    add.note(grossArea);
-    if (lengths) {
-        bucklingAxes(p, m, r.steel.Ry, r);
-        r.stability.phi = 1.0; // λ only: a tensioned member does not buckle
-    }
+    add.note(Remark::GrossArea);
+    if (lengths)
+        bucklingAxes(p, m, r.steel.Ry, r, false); // λ only: a tensioned member does not buckle
     // п. 10.4.2, table 33: λu as the user gives it.
     slenderness(m, r, add, CheckId::TensionSlenderness);
-    add.notChecked(withBendingN);
-    add.notChecked(netSection);
+    add.notChecked(Remark::WithBending);
+    add.notChecked(Remark::NetSection);
     return true;
 }
 
@@ -227,7 +311,7 @@ bool bending(const Profile &p, const Member &m, Result &r, Adder &add)
         }
         add.check(CheckId::Shear, s.tau / (s.Rs * m.gammaC));
     } else {
-        add.notChecked(noShear);
+        add.notChecked(Remark::NoShear);
     }
 
     // п. 8.4.1, formula (69), φb by Annex Ж (a beam without restraints inside the span).
@@ -242,9 +326,9 @@ bool bending(const Profile &p, const Member &m, Result &r, Adder &add)
             l.phi1 *= 0.7;
         l.phiB = phiBOfPhi1(l.phi1);
         add.check(CheckId::LateralTorsional, m.M * 1000.0 / (l.phiB * p.Wx * Ry * m.gammaC));
-        add.note(psiForm);
+        add.note(Remark::PsiForm);
     } else {
-        add.notChecked(m.lb ? noLateralTorsional : bracedFlange);
+        add.notChecked(m.lb ? Remark::NoLateralTorsional : Remark::BracedFlange);
     }
 
     // СП 20.13330, table Д.1: f ≤ L/n, from the normative load.
@@ -257,29 +341,71 @@ bool bending(const Profile &p, const Member &m, Result &r, Adder &add)
         d.limit = L / d.n;
         add.check(CheckId::Deflection, d.f / d.limit);
     } else {
-        add.notChecked(noDeflection);
+        add.notChecked(Remark::NoDeflection);
     }
-    add.notChecked(localBuckling);
-    add.notChecked(withBendingN);
-    add.notChecked(netSection);
+    add.notChecked(Remark::LocalBuckling);
+    add.notChecked(Remark::WithBending);
+    add.notChecked(Remark::NetSection);
     return true;
 }
 
-void problem(std::vector<MemberProblem> &out, std::string_view input, std::string reason)
+// Every rule on a member's inputs, once: report(input, symbol, text) for each broken one,
+// in the order memberProblems lists them. A template so that check() pays for no strings.
+template <typename Report> void inspect(const Member &m, Report &&report)
 {
-    out.push_back({input, std::move(reason)});
+    constexpr std::string_view mustBePositive = "должно быть больше нуля";
+    const auto positiveIfGiven = [&](std::string_view input, std::string_view symbol, const std::optional<double> &v) {
+        if (v && !positive(*v))
+            report(input, symbol, mustBePositive);
+    };
+    if (m.steel.isTyped() && !(positive(m.steel.typedRy()) && m.steel.typedRy() <= 1000.0))
+        report("steel", "Ry", "должно быть больше нуля и не больше 1000 МПа");
+    if (!(positive(m.gammaC) && m.gammaC <= 1.2))
+        report("gammaC", "γc", "должно быть больше нуля и не больше 1.2");
+    positiveIfGiven("lambdaU", "λu", m.lambdaU);
+    switch (m.kind) {
+    case MemberKind::Compression:
+    case MemberKind::Tension:
+        if (!positive(m.N))
+            report("N", "N", mustBePositive);
+        if (m.kind == MemberKind::Compression || m.lambdaU) {
+            if (!positive(m.lx))
+                report("lx", "lx", mustBePositive);
+            if (!positive(m.ly))
+                report("ly", "ly", mustBePositive);
+        }
+        break;
+    case MemberKind::Bending:
+        if (!positive(m.M))
+            report("M", "M", mustBePositive);
+        positiveIfGiven("Q", "Q", m.Q);
+        positiveIfGiven("lb", "l_b", m.lb);
+        positiveIfGiven("span", "L", m.span);
+        positiveIfGiven("qn", "qn", m.qn);
+        positiveIfGiven("pn", "Pn", m.pn);
+        if (!positive(m.deflectionLimit))
+            report("deflectionLimit", "n", mustBePositive);
+        if (m.qn && m.pn)
+            report("pn", "нормативная нагрузка", "задайте qn или Pn, не обе");
+        else if (m.span && !m.qn && !m.pn)
+            report("qn", "прогиб", "к пролёту нужна нормативная нагрузка qn или Pn");
+        else if (!m.span && (m.qn || m.pn))
+            report("span", "прогиб", "к нормативной нагрузке нужен пролёт");
+        break;
+    }
 }
 
-void requirePositive(std::vector<MemberProblem> &out, std::string_view input, double value)
+bool accepted(const Member &m)
 {
-    if (!positive(value))
-        problem(out, input, std::string(input) + ": должно быть больше нуля");
+    bool ok = true;
+    inspect(m, [&](std::string_view, std::string_view, std::string_view) { ok = false; });
+    return ok;
 }
 
-void requirePositive(std::vector<MemberProblem> &out, std::string_view input, const std::optional<double> &value)
+void requireAccepted(const Member &m)
 {
-    if (value)
-        requirePositive(out, input, *value);
+    if (!accepted(m))
+        throw std::invalid_argument(memberProblems(m).front().reason);
 }
 
 } // namespace
@@ -354,32 +480,14 @@ double bucklingPhi(double lambdaBar, SectionType type)
 {
     if (!(lambdaBar >= 0.0))
         return notANumber;
-    const TypeCoefficients c = coefficients(type);
-    if (lambdaBar >= c.node)
-        return std::min(1.0, 7.6 / (lambdaBar * lambdaBar));
-    // Formula (8), φ = 0.5·(δ − √(δ² − 39.48·λ̄²))/λ̄², written as 19.74/(δ + √(δ² − 39.48·λ̄²)):
-    // the same number without the cancellation at small λ̄, and 1/(1 − α) at λ̄ = 0.
-    const double delta = 9.87 * (1.0 - c.alpha + c.beta * lambdaBar) + lambdaBar * lambdaBar;
-    const double root = std::sqrt(std::max(0.0, delta * delta - 39.48 * lambdaBar * lambdaBar));
-    return std::min(1.0, 19.74 / (delta + root));
+    double delta = 0.0;
+    return phiAndDelta(lambdaBar, coefficients(type), delta);
 }
 
 Buckling buckling(char axis, double length, double i, double Ry, SectionType type)
 {
     Buckling b;
-    b.axis = axis;
-    b.length = length;
-    b.i = i;
-    b.type = type;
-    const TypeCoefficients c = coefficients(type);
-    b.alpha = c.alpha;
-    b.beta = c.beta;
-    b.lambda = length * 100.0 / i;
-    b.lambdaBar = b.lambda * std::sqrt(Ry / elasticModulus);
-    b.elastic = b.lambdaBar >= c.node;
-    if (!b.elastic && b.lambdaBar > 0.0)
-        b.delta = 9.87 * (1.0 - c.alpha + c.beta * b.lambdaBar) + b.lambdaBar * b.lambdaBar;
-    b.phi = bucklingPhi(b.lambdaBar, type);
+    bucklingAxis(b, axis, length, i, std::sqrt(Ry / elasticModulus), type);
     return b;
 }
 
@@ -404,37 +512,20 @@ double phiBOfPhi1(double phi1)
 std::vector<MemberProblem> memberProblems(const Member &m)
 {
     std::vector<MemberProblem> out;
-    if (m.steel.isTyped() && !(positive(m.steel.typedRy()) && m.steel.typedRy() <= 1000.0))
-        problem(out, "steel", "Ry: должно быть больше нуля и не больше 1000 МПа");
-    if (!(positive(m.gammaC) && m.gammaC <= 1.2))
-        problem(out, "gammaC", "γc: должно быть больше нуля и не больше 1.2");
-    requirePositive(out, "lambdaU", m.lambdaU);
-    switch (m.kind) {
-    case MemberKind::Compression:
-    case MemberKind::Tension:
-        requirePositive(out, "N", m.N);
-        if (m.kind == MemberKind::Compression || m.lambdaU) {
-            requirePositive(out, "lx", m.lx);
-            requirePositive(out, "ly", m.ly);
-        }
-        break;
-    case MemberKind::Bending:
-        requirePositive(out, "M", m.M);
-        requirePositive(out, "Q", m.Q);
-        requirePositive(out, "lb", m.lb);
-        requirePositive(out, "span", m.span);
-        requirePositive(out, "qn", m.qn);
-        requirePositive(out, "pn", m.pn);
-        requirePositive(out, "deflectionLimit", m.deflectionLimit);
-        if (m.qn && m.pn)
-            problem(out, "pn", "нормативная нагрузка: задайте qn или Pn, не обе");
-        else if (m.span && !m.qn && !m.pn)
-            problem(out, "qn", "прогиб: к пролёту нужна нормативная нагрузка qn или Pn");
-        else if (!m.span && (m.qn || m.pn))
-            problem(out, "span", "прогиб: к нормативной нагрузке нужен пролёт");
-        break;
-    }
+    inspect(m, [&](std::string_view input, std::string_view symbol, std::string_view text) {
+        out.push_back({input, std::string(symbol) + ": " + std::string(text)});
+    });
     return out;
+}
+
+std::vector<std::string_view> Result::notCheckedList() const
+{
+    return remarkTexts(notCheckedMask);
+}
+
+std::vector<std::string_view> Result::notes() const
+{
+    return remarkTexts(noteMask);
 }
 
 const CheckOutcome *Result::find(CheckId id) const
@@ -447,8 +538,7 @@ const CheckOutcome *Result::find(CheckId id) const
 
 Result check(const Profile &profile, const Member &member)
 {
-    if (const std::vector<MemberProblem> problems = memberProblems(member); !problems.empty())
-        throw std::invalid_argument(problems.front().reason);
+    requireAccepted(member);
     Result r;
     r.utilisation = notANumber;
     if (!chooseSteel(profile, member.steel, r))
@@ -467,11 +557,12 @@ Result check(const Profile &profile, const Member &member)
         break;
     }
     if (!done) {
-        r.outcomeCount = r.notCheckedCount = r.noteCount = 0;
+        r.outcomeCount = 0;
+        r.notCheckedMask = r.noteMask = 0;
         return r;
     }
     if (member.steel.isTyped())
-        add.note(typedRy);
+        add.note(Remark::TypedRy);
     else if (r.steel.agreement < 2)
         add.note(oneTranscription(r.steel.table));
     r.checked = true;
@@ -489,8 +580,7 @@ Result check(const catalogue::Catalogue &store, std::size_t row, const Member &m
 {
     if (const std::optional<Profile> profile = rowProfile(store, row))
         return check(*profile, member);
-    if (const std::vector<MemberProblem> problems = memberProblems(member); !problems.empty())
-        throw std::invalid_argument(problems.front().reason);
+    requireAccepted(member);
     Result r;
     r.utilisation = notANumber;
     r.notChecked = "не проверено: профиля нет в таблицах размеров каталога";

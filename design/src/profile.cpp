@@ -87,7 +87,9 @@ void setPlates(Profile &p, const sections::Dimensions &d)
     p.h = dimension(d, {"h", "D", "b"});
     p.t = dimension(d, {"t", "s"});
     p.s = dimension(d, {"s", "t"});
-    p.thickness = p.product == Product::Sheet ? p.s : p.t;
+    // To a micrometre, so that a wall of 3.9 mm typed or computed as 3.9000000000000004 lands
+    // on the steel row up to 3.9 mm.
+    p.thickness = std::round((p.product == Product::Sheet ? p.s : p.t) * 1000.0) / 1000.0;
 }
 
 bool needsImin(Shape shape)

@@ -82,6 +82,40 @@ TEST(Profiles, ShapeAndSteelTableOfEverySection)
         EXPECT_TRUE(n == 5 || n == 13 || seen[std::size_t(n)]) << "section " << n << " has no rows";
 }
 
+// A geometry typed by hand gives the values its catalogue row was written from, and its
+// wall is read to a micrometre, so that 0.39 cm typed as 3.9000000000000004 mm still takes
+// the steel row up to 3.9 mm.
+TEST(Profiles, GeometryTypedByHand)
+{
+    const sections::Dimensions column = {{"h", 296}, {"b", 300}, {"s", 9}, {"t", 13.5}, {"r", 18}};
+    const design::Profile typed = design::geometryProfile(sections::Kind::IBeamParallel, column, 11);
+    const design::Profile stored = *design::rowProfile(store(), rowOf(11, "30К1"));
+    EXPECT_EQ(typed.shape, Shape::IBeam);
+    EXPECT_EQ(typed.product, Product::Shaped);
+    EXPECT_EQ(typed.thickness, 13.5);
+    for (const auto &[a, b] : {std::pair{typed.A, stored.A},
+                               {typed.Ix, stored.Ix},
+                               {typed.Wx, stored.Wx},
+                               {typed.iy, stored.iy},
+                               {typed.It, stored.It},
+                               {typed.Sx, stored.Sx}})
+        EXPECT_NEAR(a, b, 0.001 * b);
+
+    const sections::Dimensions tube = {{"h", 100}, {"b", 100}, {"s", 0.39 * 10}, {"R_outer", 8}};
+    const design::Profile wall = design::geometryProfile(sections::Kind::HollowSection, tube);
+    EXPECT_EQ(wall.product, Product::Sheet);
+    EXPECT_EQ(wall.thickness, 3.9);
+    Member m;
+    m.kind = MemberKind::Tension;
+    m.N = 10;
+    m.steel = *Steel::grade("С255");
+    EXPECT_EQ(design::check(wall, m).steel.Ry, 250);
+
+    const design::Profile unsectioned = design::geometryProfile(sections::Kind::IBeamParallel, column, 0);
+    EXPECT_EQ(unsectioned.product, Product::Shaped) << "no section: not ГОСТ Р 57837";
+    EXPECT_THROW(design::geometryProfile(sections::Kind::IBeamParallel, {{"h", 296}}), std::invalid_argument);
+}
+
 // Every row gives the values its checks read, and imin where the minimum axis is checked.
 TEST(Profiles, EveryRowHasTheValuesTheChecksRead)
 {
@@ -216,7 +250,7 @@ TEST(WorkedCases, Beam30B1)
     EXPECT_EQ(r.governing, CheckId::LateralTorsional);
     EXPECT_TRUE(r.passes());
     ASSERT_EQ(r.notes().size(), 1u);
-    EXPECT_NE(r.notes()[0].find("Ж.1 в редакции 2017"), std::string_view::npos);
+    EXPECT_NE(r.notes().front().find("Ж.1 в редакции 2017"), std::string_view::npos);
     // Loaded on the bottom flange the same beam is stabler: ψ = 3.8 + 0.08·15.913.
     m.flange = design::Flange::Bottom;
     EXPECT_NEAR(design::check(store(), rowOf(9, "30Б1"), m).lateralTorsional.psi, 5.0730, 1e-4);

@@ -203,7 +203,8 @@ TEST(Compression, ChosenTypesOverrideTheProfilesAndAnglesBuckleAboutV)
 }
 
 // Shear τ = Q·Sx/(Ix·tw): Q = 100 kN, Sx = 225 cm³, Ix = 6000 cm⁴, tw = 6 mm:
-// 100e3·225e3/(6000e4·6) = 62.5 MPa; a square tube takes 2s; a round one 2Q/A = 2·100e3/4000 = 50.
+// 100e3·225e3/(6000e4·6) = 62.5 MPa; a square tube takes 2s; a round one 2Q/A = 2·100e3/4000 = 50;
+// an angle's leg (s = t for angles) takes it alone.
 // Rs = 0.58·240 = 139.2.
 TEST(Bending, ShearByShape)
 {
@@ -212,8 +213,8 @@ TEST(Bending, ShearByShape)
         double tau, tw;
     };
     const Case cases[] = {
-        {Shape::IBeam, 62.5, 6},    {Shape::Channel, 62.5, 6},    {Shape::Tee, 62.5, 6},
-        {Shape::ZSection, 62.5, 6}, {Shape::RectTube, 31.25, 12}, {Shape::RoundTube, 50, 0},
+        {Shape::IBeam, 62.5, 6},      {Shape::Channel, 62.5, 6}, {Shape::Tee, 62.5, 6},      {Shape::ZSection, 62.5, 6},
+        {Shape::RectTube, 31.25, 12}, {Shape::RoundTube, 50, 0}, {Shape::CSection, 62.5, 6}, {Shape::Angle, 62.5, 6},
     };
     for (const Case &c : cases) {
         Profile p = ibeam();
@@ -279,8 +280,8 @@ TEST(Bending, WhatIsNotCheckedIsListed)
     EXPECT_TRUE(listed(r, "только для двутавров и швеллеров"));
 
     r = design::check(ibeam(), member(MemberKind::Tension));
-    EXPECT_NE(r.notes().end(), std::find(r.notes().begin(), r.notes().end(),
-                                         std::string_view("Площадь брутто: отверстия не вычитаются")));
+    const std::vector<std::string_view> notes = r.notes();
+    EXPECT_NE(notes.end(), std::find(notes.begin(), notes.end(), "Площадь брутто: отверстия не вычитаются"));
     EXPECT_TRUE(listed(r, "λu не задана"));
 }
 
@@ -320,7 +321,6 @@ TEST(Steel, ThicknessPastTheLastRowOrAGradeOutsideTheTable)
         {"С255", Product::Beam57837, 15, "", "В.5", 240},
         {"С255", Product::Beam57837, 45, "не проверено: С255 не имеет Ry для t = 45 мм в таблице В.5", "", 0},
         {"С345", Product::Shaped, 40, "", "В.5", 300},
-        {"С255", Product::Sheet, 3.9000000000000004, "", "В.3", 250},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.grade) + " " + std::to_string(c.thickness));

@@ -123,6 +123,8 @@ TEST(TableCheckOptions, BadCommandLinesAreOneLineErrors)
         {{"--check", "tension", "--n", "5", "--ry", "240", "--type-x", "a"},
          "--type-x does not apply to --check tension"},
         {{"--check", "beam", "--m", "5", "--ry", "240", "--n", "5"}, "--n does not apply to --check beam"},
+        {{"--check", "beam", "--m", "5", "--ry", "240", "--lambda-u", "150"},
+         "--lambda-u does not apply to --check beam"},
         {{"--check", "beam", "--m", "5", "--ry", "240", "--qn", "5"},
          "--span: прогиб: к нормативной нагрузке нужен пролёт"},
         {{"--check", "beam", "--m", "5", "--ry", "240", "--span", "6"}, "--qn: прогиб: к пролёту нужна нормативная"},

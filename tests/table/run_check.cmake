@@ -1,15 +1,6 @@
 # Runs balkosbor-table --check as a user would and checks its output and exit codes.
 #   cmake -DTOOL=path [-DEMULATOR=wine] -P run_check.cmake
-function(run)
-  execute_process(COMMAND ${EMULATOR} ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(code ${code} PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-macro(expect condition message)
-  cmake_language(EVAL CODE "if(NOT (${condition}))\n message(FATAL_ERROR [==[${message}]==])\nendif()")
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/tool.cmake)
 
 # The worked column: 30К1 of ГОСТ 26020-83, 6 m, С255, 1500 kN; the lightest column of
 # the section that passes is 26К3.

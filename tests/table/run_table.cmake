@@ -1,23 +1,6 @@
 # Runs balkosbor-table as a user would and checks its output.
 #   cmake -DTOOL=path [-DEMULATOR=wine] -P run_table.cmake   (EMULATOR runs a cross-built tool)
-function(run)
-  execute_process(COMMAND ${EMULATOR} ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(code ${code} PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-# The output's lines as the list rows, and their number as count.
-macro(split_rows)
-  string(REGEX REPLACE "\n$" "" out "${out}")
-  string(REPLACE "\n" ";" rows "${out}")
-  list(LENGTH rows count)
-endmacro()
-
-# condition is the text of an if() condition over the variables of the caller.
-macro(expect condition message)
-  cmake_language(EVAL CODE "if(NOT (${condition}))\n message(FATAL_ERROR [==[${message}]==])\nendif()")
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/tool.cmake)
 
 set(header "section,type,designation,P,h,b,s,t,r,A,Ix,Wx,Sx,ix,Iy,Wy,Sy,iy,It,x0,y0,Imax,Imin,imax,imin,tan_alpha,Wpl_x,Wpl_y,Iw,surface")
 

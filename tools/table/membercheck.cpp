@@ -158,7 +158,7 @@ std::string_view optionOf(std::string_view input)
 }
 
 // The options each kind reads besides the common ones (--steel, --ry, --gamma-c,
-// --lambda-u, --passing), and those it needs.
+// --passing), and those it needs.
 struct KindOptions {
     MemberKind kind;
     std::string_view name;
@@ -171,9 +171,9 @@ const KindOptions &kindOptions(MemberKind kind)
     static const KindOptions table[] = {
         {MemberKind::Compression,
          "compression",
-         {"--n", "--lx", "--ly", "--type-x", "--type-y"},
+         {"--n", "--lx", "--ly", "--lambda-u", "--type-x", "--type-y"},
          {"--n", "--lx", "--ly"}},
-        {MemberKind::Tension, "tension", {"--n", "--lx", "--ly"}, {"--n"}},
+        {MemberKind::Tension, "tension", {"--n", "--lx", "--ly", "--lambda-u"}, {"--n"}},
         {MemberKind::Bending,
          "beam",
          {"--m", "--q", "--lb", "--load", "--flange", "--span", "--qn", "--pn", "--deflection"},
@@ -302,7 +302,7 @@ void finishCheckOptions(Options &options)
         return;
     }
     const KindOptions &kind = kindOptions(*c.kind);
-    constexpr std::string_view common[] = {"--check", "--steel", "--ry", "--gamma-c", "--lambda-u", "--passing"};
+    constexpr std::string_view common[] = {"--check", "--steel", "--ry", "--gamma-c", "--passing"};
     for (const std::string_view name : c.given)
         if (!contains(common, name) && !contains(kind.reads, name))
             throw UsageError(std::string(name) + " does not apply to --check " + std::string(kind.name));

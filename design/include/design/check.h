@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,7 +27,7 @@ namespace design {
 enum class Shape { IBeam, Channel, Angle, Tee, CSection, ZSection, RoundTube, RectTube };
 
 // Buckling curve of a section about an axis (table 7 of the code).
-enum class SectionType { A, B, C };
+enum class SectionType : unsigned char { A, B, C };
 
 // 'a', 'b', 'c'.
 char sectionTypeLetter(SectionType type);
@@ -115,25 +116,27 @@ std::string_view checkKey(CheckId id);
 // The Russian name with its clause: "Устойчивость при центральном сжатии, п. 7.1.3".
 std::string_view checkName(CheckId id);
 
-// Flexural buckling about one axis (п. 7.1.3).
+// Flexural buckling about one axis (п. 7.1.3). Every field is 0 (axis '\0') until the axis
+// is worked out.
 struct Buckling {
-    char axis = 'x';        // 'x', 'y', or 'v' (the minimum principal axis)
-    double length = 0.0;    // effective length, m
-    double i = 0.0;         // radius of gyration, cm
-    double lambda = 0.0;    // λ = l/i
-    double lambdaBar = 0.0; // λ̄ = λ·√(Ry/E)
-    SectionType type = SectionType::B;
+    double length = 0.0;            // effective length, m
+    double i = 0.0;                 // radius of gyration, cm
+    double lambda = 0.0;            // λ = l/i
+    double lambdaBar = 0.0;         // λ̄ = λ·√(Ry/E)
     double alpha = 0.0, beta = 0.0; // of the type
-    double delta = 0.0;             // δ of formula (9); 0 where φ = 7.6/λ̄² or λ̄ = 0
-    double phi = 1.0;
+    double delta = 0.0;             // δ of formula (9); 0 where φ = 7.6/λ̄²
+    double phi = 0.0;
+    char axis = '\0'; // 'x', 'y', or 'v' (the minimum principal axis)
+    SectionType type = SectionType::A;
     bool elastic = false; // φ = 7.6/λ̄² (λ̄ at or past the type's node)
 };
 
+// A tensioned member's axes hold λ only (length, i, lambda), for its slenderness limit.
 struct StabilityValues {
-    std::array<Buckling, 3> axes{}; // x, y, then v for angles and Z sections
+    std::array<Buckling, 3> axes; // x, y, then v for angles and Z sections
     std::size_t axisCount = 0;
-    double phi = 1.0; // the smallest
-    char governingAxis = 'x';
+    double phi = 0.0;       // the smallest
+    char governingAxis = 0; // its axis
 };
 
 struct SlendernessValues {
@@ -206,13 +209,13 @@ struct Result {
 
     // What is not checked for this member and profile ("Не проверяется: …"), and notes on
     // how the checks were made (gross section, the form of table Ж.1, one transcription of
-    // the steel table). Static texts.
-    std::array<std::string_view, 8> notCheckedItems{};
-    std::size_t notCheckedCount = 0;
-    std::span<const std::string_view> notCheckedList() const { return {notCheckedItems.data(), notCheckedCount}; }
-    std::array<std::string_view, 4> noteItems{};
-    std::size_t noteCount = 0;
-    std::span<const std::string_view> notes() const { return {noteItems.data(), noteCount}; }
+    // the steel table), in Russian, in a fixed order. Empty when not checked.
+    std::vector<std::string_view> notCheckedList() const;
+    std::vector<std::string_view> notes() const;
+
+    // Bits of the texts above, in check.cpp's table of remarks.
+    std::uint32_t notCheckedMask = 0;
+    std::uint32_t noteMask = 0;
 };
 
 // Checks one profile. Throws std::invalid_argument when memberProblems(member) is not empty.
