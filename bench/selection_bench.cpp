@@ -1,5 +1,7 @@
 // Choosing profiles by requirement over the delivered catalogue, beside its floor: three
-// bounds over every row and the sort of the survivors by mass, done with bare vectors.
+// bounds over every row and the sort of the survivors by mass, done with bare vectors. And
+// what the selection window does on each key typed while a member is checked: the
+// selection, then the check of every row it keeps.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include "catalogue/dataset.h"
 #include "catalogue/delivered.h"
 #include "catalogue/requirement.h"
+#include "design/check.h"
 
 namespace {
 
@@ -73,5 +76,25 @@ void BM_SelectFloor(benchmark::State &state)
     state.counters["found"] = double(found);
 }
 BENCHMARK(BM_SelectFloor);
+
+void BM_SelectAndCheck(benchmark::State &state)
+{
+    const Setup &s = setup();
+    static const std::vector<std::optional<design::Profile>> profiles = design::catalogueProfiles(*s.data.store());
+    design::Member column;
+    column.steel = *design::Steel::grade("С255");
+    column.N = 500.0;
+    column.lx = column.ly = 3.0;
+    std::size_t passing = 0;
+    for (auto _ : state) {
+        passing = 0;
+        for (std::uint32_t row : s.query->select(s.requirement))
+            if (profiles[row])
+                passing += design::check(*profiles[row], column).passes();
+        benchmark::DoNotOptimize(passing);
+    }
+    state.counters["passing"] = double(passing);
+}
+BENCHMARK(BM_SelectAndCheck);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
@@ -18,6 +19,7 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/expression.h"
 #include "escapeclose.h"
+#include "design/steel.h"
 #include "gridexport.h"
 #include "quantities.h"
 #include "resultsmodel.h"
@@ -25,6 +27,7 @@
 #include "tform1.h"
 #include "ui_selectionwindow.h"
 
+using selection::MemberBox;
 using selection::Quantity;
 using selection::ResultsModel;
 
@@ -35,26 +38,8 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-struct Reading {
-    std::optional<double> value;
-    QString error; // empty when the text is empty or a number
-};
-
-// A typed number: a decimal point or comma, spaces around allowed; empty is no value.
-Reading readNumber(const QString &typed)
-{
-    QString text = typed.trimmed();
-    if (text.isEmpty())
-        return {};
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(v))
-        return {std::nullopt, QStringLiteral("не число")};
-    if (v < 0)
-        return {std::nullopt, QStringLiteral("отрицательное значение")};
-    return {v, {}};
-}
+using selection::Reading;
+using selection::readNumber;
 
 void mark(QLineEdit *box, const QString &why)
 {
@@ -80,6 +65,7 @@ SelectionWindow::SelectionWindow(TForm1 &main, QWidget *parent)
 
     buildScope();
     buildBounds();
+    buildCheck();
 
     QTableView *view = ui->resultsView;
     view->setModel(model_.get());
@@ -97,9 +83,6 @@ SelectionWindow::SelectionWindow(TForm1 &main, QWidget *parent)
     auto *copy = new QShortcut(QKeySequence::Copy, view, nullptr, nullptr, Qt::WidgetShortcut);
     connect(copy, &QShortcut::activated, this, &SelectionWindow::copyResults);
 
-    for (QLineEdit *box : {ui->momentEdit, ui->forceEdit, ui->ryEdit, ui->gammaEdit, ui->lengthEdit, ui->lambdaEdit})
-        connect(box, &QLineEdit::textChanged, this, &SelectionWindow::update);
-    connect(ui->axisCombo, &QComboBox::currentIndexChanged, this, &SelectionWindow::update);
     connect(ui->scopeTree, &QTreeWidget::itemChanged, this, &SelectionWindow::scopeTicked);
     ui->splitter->setStretchFactor(1, 1);
     ui->splitter->setSizes({330, 850});
@@ -152,7 +135,7 @@ void SelectionWindow::buildBounds()
 {
     // Two blocks of columns side by side, P to Ix and Wx to It, so that the window fits a
     // 1366×768 screen: label, from, to, unit, the bound from loads.
-    constexpr int blockColumns = 5;
+    constexpr int blockColumns = 4; // label, от, до, unit
     const std::size_t perBlock = (selection::quantities().size() + 1) / 2;
     QGridLayout *grid = ui->boundsGrid;
     const auto header = [&](int column, const QString &text) {
@@ -163,7 +146,6 @@ void SelectionWindow::buildBounds()
     for (int block = 0; block < 2; ++block) {
         header(block * blockColumns + 1, QStringLiteral("от"));
         header(block * blockColumns + 2, QStringLiteral("до"));
-        header(block * blockColumns + 4, QStringLiteral("из нагрузок"));
     }
     for (const Quantity &q : selection::quantities()) {
         const int field = query_->store().fieldIndex(q.field);
@@ -184,26 +166,47 @@ void SelectionWindow::buildBounds()
             connect(box, &QLineEdit::textChanged, this, &SelectionWindow::update);
         }
         label->setBuddy(b.min);
-        b.derived = new QLabel;
         const int row = 1 + int(bounds_.size() % perBlock);
         const int column = int(bounds_.size() / perBlock) * blockColumns;
         grid->addWidget(label, row, column);
         grid->addWidget(b.min, row, column + 1);
         grid->addWidget(b.max, row, column + 2);
         grid->addWidget(new QLabel(q.unit()), row, column + 3);
-        grid->addWidget(b.derived, row, column + 4);
         bounds_.push_back(b);
     }
     grid->setColumnStretch(blockColumns - 1, 1);
     grid->setColumnStretch(2 * blockColumns - 1, 1);
-    // Tab goes through the bounds row by row, between the scope and the loads.
+    // Tab goes through the bounds row by row, between the scope and the check.
     QWidget *previous = ui->scopeTree;
     for (const BoundRow &b : bounds_) {
         setTabOrder(previous, b.min);
         setTabOrder(b.min, b.max);
         previous = b.max;
     }
-    setTabOrder(previous, ui->momentEdit);
+    setTabOrder(previous, ui->kindCombo);
+}
+
+void SelectionWindow::buildCheck()
+{
+    QComboBox *steel = ui->steelCombo;
+    for (std::string_view grade : design::steelGrades())
+        steel->addItem(fromUtf8(grade), fromUtf8(grade));
+    steel->addItem(QStringLiteral("Ry вручную"), QString());
+    steel->setCurrentIndex(std::max(0, steel->findData(QStringLiteral("С255"))));
+
+    // One line: a word-wrapped label in a form with hidden rows trips Qt 6.4's height-for-width.
+    auto *hint = new QLabel(QStringLiteral("Выберите вид работы элемента, чтобы проверить профили."));
+    hint->setObjectName(QStringLiteral("checkHint"));
+    hint->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    ui->checkForm->addRow(hint);
+
+    memberBoxes_ = {ui->ryEdit, ui->gammaEdit, ui->lambdaEdit,    ui->forceEdit,
+                    ui->lxEdit, ui->lyEdit,    ui->momentEdit,    ui->shearEdit,
+                    ui->lbEdit, ui->spanEdit,  ui->normativeEdit, ui->deflectionEdit};
+    for (QLineEdit *box : memberBoxes_)
+        connect(box, &QLineEdit::textChanged, this, &SelectionWindow::update);
+    for (QComboBox *combo : {ui->kindCombo, steel, ui->typeXCombo, ui->typeYCombo, ui->loadCombo, ui->flangeCombo})
+        connect(combo, &QComboBox::currentIndexChanged, this, &SelectionWindow::update);
 }
 
 QLineEdit *SelectionWindow::boundBox(std::string_view field, bool minimum) const
@@ -281,8 +284,7 @@ void SelectionWindow::open()
 void SelectionWindow::open(const catalogue::Requirement &requirement)
 {
     updating_ = true;
-    for (QLineEdit *box : {ui->momentEdit, ui->forceEdit, ui->lengthEdit})
-        box->clear();
+    ui->kindCombo->setCurrentIndex(0);
     for (const BoundRow &b : bounds_) {
         const auto at = requirement.bounds.find(b.field);
         const double scale = static_cast<const Quantity *>(b.quantity)->entryPerGrid;
@@ -298,54 +300,59 @@ void SelectionWindow::open(const catalogue::Requirement &requirement)
     open();
 }
 
-std::vector<std::pair<std::size_t, double>> SelectionWindow::derivedBounds(QStringList &problems)
+std::optional<design::Member> SelectionWindow::readCheck(QStringList &problems)
 {
-    std::vector<std::pair<std::size_t, double>> out;
-    const auto read = [&](QLineEdit *box, const QString &name, bool required) -> std::optional<double> {
-        Reading r = readNumber(box->text());
-        if (r.error.isEmpty() && r.value && *r.value == 0.0)
-            r = {std::nullopt, QStringLiteral("должно быть больше нуля")};
-        if (r.error.isEmpty() && required && !r.value)
-            r.error = QStringLiteral("не задано");
-        mark(box, r.error);
-        if (!r.error.isEmpty())
-            problems << name + QStringLiteral(": ") + r.error;
-        return r.value;
-    };
-    const std::optional<double> ry = read(ui->ryEdit, QStringLiteral("Ry"), true);
-    const std::optional<double> gamma = read(ui->gammaEdit, QStringLiteral("γc"), true);
-    const std::optional<double> moment = read(ui->momentEdit, QStringLiteral("M"), false);
-    const std::optional<double> force = read(ui->forceEdit, QStringLiteral("N"), false);
-    const std::optional<double> length = read(ui->lengthEdit, QStringLiteral("l_ef"), false);
-    const std::optional<double> lambda = read(ui->lambdaEdit, QStringLiteral("λu"), false);
+    // Kinds follow "Без проверки" in the order of design::MemberKind.
+    const int kind = ui->kindCombo->currentIndex() - 1;
+    const bool typed = ui->steelCombo->currentData().toString().isEmpty();
+    const auto load = design::LoadKind(ui->loadCombo->currentIndex());
+    QFormLayout *form = ui->checkForm;
+    for (int i = 0; i < int(memberBoxes_.size()); ++i) {
+        const auto box = MemberBox(i);
+        form->setRowVisible(memberBoxes_[std::size_t(i)], kind >= 0 && selection::boxUsed(box, design::MemberKind(kind))
+                                                              && (box != MemberBox::Ry || typed));
+    }
+    const bool bending = kind == int(design::MemberKind::Bending);
+    form->setRowVisible(ui->steelCombo, kind >= 0);
+    form->setRowVisible(findChild<QLabel *>(QStringLiteral("checkHint")), kind < 0);
+    form->setRowVisible(ui->typeLayout, kind >= 0 && !bending);
+    form->setRowVisible(ui->loadCombo, bending);
+    form->setRowVisible(ui->flangeCombo, bending);
+    ui->normativeLabel->setText(load == design::LoadKind::Uniform ? QStringLiteral("Нормативная нагрузка qn, кН/м")
+                                                                  : QStringLiteral("Нормативная нагрузка Pn, кН"));
+    if (kind < 0) {
+        for (QLineEdit *box : memberBoxes_)
+            mark(box, {});
+        return std::nullopt;
+    }
 
-    QStringList lines;
-    const auto add = [&](const char *field, double value, const QString &formula) {
-        const int f = query_->store().fieldIndex(field);
-        if (f < 0)
-            return;
-        out.emplace_back(std::size_t(f), value);
-        const Quantity *q = selection::quantityOf(field);
-        lines << QStringLiteral("%1 ≥ %2 = %3 %4").arg(q->label(), formula, selection::formatNumber(value), q->unit());
+    selection::MemberTexts texts;
+    texts.kind = design::MemberKind(kind);
+    texts.grade = ui->steelCombo->currentData().toString();
+    for (std::size_t i = 0; i < memberBoxes_.size(); ++i)
+        texts.boxes[i] = memberBoxes_[i]->text();
+    texts.load = load;
+    texts.flange = design::Flange(ui->flangeCombo->currentIndex());
+    const auto sectionType = [](const QComboBox *combo) -> std::optional<design::SectionType> {
+        if (combo->currentIndex() <= 0) // "по сечению"
+            return std::nullopt;
+        return design::SectionType(combo->currentIndex() - 1);
     };
-    if (ry && gamma) {
-        if (moment)
-            add("Wx", catalogue::requiredModulus(*moment, *ry, *gamma), QStringLiteral("M / (Ry·γc)"));
-        if (force)
-            add("A", catalogue::requiredArea(*force, *ry, *gamma), QStringLiteral("N / (Ry·γc)"));
+    texts.typeX = sectionType(ui->typeXCombo);
+    texts.typeY = sectionType(ui->typeYCombo);
+
+    const selection::MemberReading reading = selection::readMember(texts);
+    std::array<QString, selection::memberBoxCount> why;
+    QStringList reasons;
+    for (const selection::BoxProblem &p : reading.problems) {
+        why[std::size_t(p.box)] = p.reason;
+        reasons << p.reason;
     }
-    if (length && lambda) {
-        const int axis = ui->axisCombo->currentIndex(); // x и y, x, y
-        const double i = catalogue::requiredRadius(*length, *lambda);
-        if (axis != 2)
-            add("I0x", i, QStringLiteral("l_ef / λu"));
-        if (axis != 1)
-            add("I0y", i, QStringLiteral("l_ef / λu"));
-    } else if (length || lambda) {
-        lines << QStringLiteral("Для границы по гибкости нужны и l_ef, и λu.");
-    }
-    ui->derivedLabel->setText(lines.join(QLatin1Char('\n')));
-    return out;
+    for (std::size_t i = 0; i < memberBoxes_.size(); ++i)
+        mark(memberBoxes_[i], why[i]);
+    if (!reasons.isEmpty())
+        problems << QStringLiteral("проверка по СП 16.13330 (%1)").arg(reasons.join(QStringLiteral(", ")));
+    return reading.member;
 }
 
 void SelectionWindow::update()
@@ -359,7 +366,7 @@ void SelectionWindow::update()
             r.sections->push_back(leaf->data(0, Qt::UserRole).toByteArray().toStdString());
 
     QStringList problems;
-    const auto derived = derivedBounds(problems);
+    const std::optional<design::Member> member = readCheck(problems);
     for (const BoundRow &b : bounds_) {
         const Quantity &q = *static_cast<const Quantity *>(b.quantity);
         const Reading min = readNumber(b.min->text());
@@ -374,14 +381,6 @@ void SelectionWindow::update()
             bound.min = *min.value / q.entryPerGrid;
         if (max.value)
             bound.max = *max.value / q.entryPerGrid;
-        QString derivedText;
-        for (const auto &[field, value] : derived) {
-            if (field != b.field)
-                continue;
-            derivedText = QStringLiteral("≥ ") + selection::formatNumber(value * q.entryPerGrid);
-            bound.min = std::max(bound.min.value_or(0.0), value);
-        }
-        b.derived->setText(derivedText);
         if (bound.min && bound.max && *bound.min > *bound.max) {
             const QString why = QStringLiteral("нижняя граница больше верхней");
             problems << QStringLiteral("%1: %2").arg(q.label(), why);
@@ -403,13 +402,22 @@ void SelectionWindow::update()
         const QSignalBlocker quiet(view->horizontalHeader());
         view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     }
-    model_->setRequirement(r);
+    model_->setRequirement(r, member);
     view->resizeColumnsToContents();
     ui->messageLabel->setText(problems.isEmpty() ? QString()
                                                  : QStringLiteral("Не учтено: ") + problems.join(QStringLiteral("; "))
                                                        + QLatin1Char('.'));
     ui->messageLabel->setVisible(!problems.isEmpty());
     ui->countLabel->setText(QStringLiteral("Найдено: %1 из %2").arg(model_->rowCount()).arg(model_->inScope()));
+    QString failing;
+    if (member) {
+        failing = QStringLiteral("Не проходят проверку: %1").arg(model_->failingCheck());
+        if (model_->notChecked() > 0)
+            failing +=
+                QStringLiteral("; не проверены: %1 (%2)").arg(model_->notChecked()).arg(model_->notCheckedReason());
+    }
+    ui->checkCountLabel->setText(failing);
+    ui->checkCountLabel->setVisible(member.has_value());
     ui->shortfallLabel->setText(model_->shortfall());
     ui->shortfallLabel->setVisible(!model_->shortfall().isEmpty());
 }
@@ -438,9 +446,18 @@ void SelectionWindow::resultsMenu(const QPoint &pos)
     const std::size_t row = model_->storedRow(index.row());
     QMenu menu(this);
     menu.addAction(QStringLiteral("Показать в главном окне"), this, [this, index] { showResult(index); });
-    menu.addAction(QStringLiteral("Карточка профиля"), this, [this, row] { emit main_.profileCardRequested(row); });
+    menu.addAction(QStringLiteral("Карточка профиля"), this, [this, row] { openCard(row); });
     menu.addAction(QStringLiteral("Добавить в список профилей\tIns"), this, [this, index] { addResultToList(index); });
     menu.exec(ui->resultsView->viewport()->mapToGlobal(pos));
+}
+
+void SelectionWindow::openCard(std::size_t row)
+{
+    const std::optional<design::Member> &member = model_->member();
+    if (member && isSignalConnected(QMetaMethod::fromSignal(&SelectionWindow::profileCardWithCheckRequested)))
+        emit profileCardWithCheckRequested(row, *member);
+    else
+        emit main_.profileCardRequested(row);
 }
 
 bool SelectionWindow::eventFilter(QObject *watched, QEvent *event)

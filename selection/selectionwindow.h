@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -7,6 +8,8 @@
 #include <QWidget>
 
 #include "catalogue/requirement.h"
+#include "design/check.h"
+#include "memberinput.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,8 +25,8 @@ namespace selection {
 class ResultsModel;
 }
 
-// «Подбор сечения»: the profiles of the ticked standards that meet every bound typed or
-// derived from loads, lightest first. Non-modal and resizable; the program keeps one.
+// «Подбор сечения»: the profiles of the ticked standards that meet every bound typed and,
+// when a member kind is chosen, pass the member's checks to СП 16.13330, lightest first. Non-modal and resizable; the program keeps one.
 // Reads the main window's catalogue (which must outlive it) and shows a chosen result in
 // the main window as a user would get there.
 class SelectionWindow : public QWidget {
@@ -36,7 +39,7 @@ public:
     // Shows the window and brings it to the front. When it was hidden, the scope becomes
     // the category of the standard the main window shows, or every standard.
     void open();
-    // The same, with the bound boxes holding these bounds (grid units) and no loads.
+    // The same, with the bound boxes holding these bounds (grid units) and no check.
     void open(const catalogue::Requirement &bounds);
 
     // What the results show: the ticked sections and every valid bound.
@@ -49,6 +52,12 @@ public:
     // Copies the listed results: tab-separated text with a caption line, and HTML.
     void copyResults() const;
 
+signals:
+    // «Карточка профиля» on a result while a member is checked: the card is to check the
+    // same member. Without a check, or while nothing takes this request, the main window's
+    // profileCardRequested goes out instead.
+    void profileCardWithCheckRequested(std::size_t row, const design::Member &member);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -58,17 +67,19 @@ private:
         const void *quantity = nullptr;
         QLineEdit *min = nullptr;
         QLineEdit *max = nullptr;
-        QLabel *derived = nullptr;
     };
 
     void buildScope();
     void buildBounds();
+    void buildCheck();
     void scopeToMainCategory();
     void scopeTicked(QTreeWidgetItem *item);
     void tickCategory(QTreeWidgetItem *category);
     void update();
-    // Reads the loads group: the bounds it derives by store field, and what is wrong.
-    std::vector<std::pair<std::size_t, double>> derivedBounds(QStringList &problems);
+    // Reads the check group into a member, marking the boxes it cannot use; none when no
+    // kind is chosen or a box is wrong (which problems then says).
+    std::optional<design::Member> readCheck(QStringList &problems);
+    void openCard(std::size_t row);
     void showResult(const QModelIndex &index);
     // Insert or the results' menu: the profile goes to the profile list.
     void addResultToList(const QModelIndex &index);
@@ -79,6 +90,7 @@ private:
     std::shared_ptr<const catalogue::RequirementQuery> query_;
     std::unique_ptr<selection::ResultsModel> model_;
     std::vector<BoundRow> bounds_;
+    std::array<QLineEdit *, selection::memberBoxCount> memberBoxes_{};
     std::vector<QTreeWidgetItem *> leaves_; // enabled leaves; data: the section's Type
     catalogue::Requirement requirement_;
     bool updating_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <unordered_map>
 
 #include <QLocale>
@@ -31,6 +32,25 @@ QString withUnit(const QString &number, const QString &unit)
     return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
 }
 
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A check's name without its clause, for the «Проверка» column.
+QString shortCheckName(design::CheckId id)
+{
+    return fromUtf8(design::checkName(id)).section(QStringLiteral(", "), 0, 0);
+}
+
+// Why a profile was not checked, without the leading "не проверено: ".
+QString notCheckedWhy(const design::Result &r)
+{
+    QString why = QString::fromStdString(r.notChecked);
+    const QString lead = QStringLiteral("не проверено: ");
+    return why.startsWith(lead) ? why.mid(lead.size()) : why;
+}
+
 } // namespace
 
 ResultsModel::ResultsModel(std::shared_ptr<const catalogue::RequirementQuery> query, QObject *parent)
@@ -49,14 +69,21 @@ ResultsModel::ResultsModel(std::shared_ptr<const catalogue::RequirementQuery> qu
     setRequirement({});
 }
 
-void ResultsModel::setRequirement(const catalogue::Requirement &requirement)
+void ResultsModel::setRequirement(const catalogue::Requirement &requirement,
+                                  const std::optional<design::Member> &member)
 {
+    if (member)
+        if (const auto problems = design::memberProblems(*member); !problems.empty())
+            throw std::invalid_argument(problems.front().reason);
     std::vector<std::uint32_t> rows = query_->select(requirement); // throws, changing nothing
     const std::optional<catalogue::Shortfall> shortfall = query_->explain(requirement);
 
     beginResetModel();
     requirement_ = requirement;
+    member_ = member;
     order_ = std::move(rows);
+    const bool boundsLeaveSome = !order_.empty();
+    runCheck();
     inScope_ = query_->scopeSize(requirement);
     sortColumn_ = -1;
 
@@ -66,6 +93,10 @@ void ResultsModel::setRequirement(const catalogue::Requirement &requirement)
     columns_.push_back({-1, QStringLiteral("Марка")});
     columns_.push_back({-1, QStringLiteral("Стандарт")});
     columns_.push_back({int(query_->massField()), quantityOf("P")->caption()});
+    if (member_) {
+        columns_.push_back({utilisationField, QStringLiteral("Использование")});
+        columns_.push_back({governingField, QStringLiteral("Проверка")});
+    }
     for (const Quantity &q : quantities()) {
         const int field = query_->store().fieldIndex(q.field);
         if (field >= 0 && field != int(query_->massField()) && requirement.bounds.contains(std::size_t(field)))
@@ -84,8 +115,94 @@ void ResultsModel::setRequirement(const catalogue::Requirement &requirement)
         categories.push_back(s->category);
         lightest_[row] = 1;
     }
-    shortfall_ = order_.empty() ? describe(shortfall) : QString();
+    shortfall_ = order_.empty() ? describe(boundsLeaveSome ? std::nullopt : shortfall) : QString();
     endResetModel();
+}
+
+void ResultsModel::runCheck()
+{
+    failing_ = notChecked_ = 0;
+    notCheckedReason_.clear();
+    results_.clear();
+    closest_.reset();
+    if (!member_)
+        return;
+    const catalogue::Catalogue &store = query_->store();
+    if (profiles_.empty()) {
+        profiles_ = design::catalogueProfiles(store);
+        resultOf_.assign(store.rowCount(), 0);
+    }
+    // Only the rows that meet the bounds are checked; the failing ones are counted and the
+    // one nearest to passing is kept for the shortfall.
+    std::vector<std::uint32_t> passing;
+    bool otherReasons = false;
+    for (std::uint32_t row : order_) {
+        design::Result r =
+            profiles_[row] ? design::check(*profiles_[row], *member_) : design::check(store, row, *member_);
+        if (!r.checked) {
+            const QString why = notCheckedWhy(r);
+            if (notChecked_++ == 0)
+                notCheckedReason_ = why;
+            else if (why != notCheckedReason_ && !otherReasons) {
+                otherReasons = true;
+                notCheckedReason_ += QStringLiteral(" и др.");
+            }
+            continue;
+        }
+        if (!r.passes()) {
+            ++failing_;
+            if (!closest_ || r.utilisation < closest_->second.utilisation)
+                closest_.emplace(row, std::move(r));
+            continue;
+        }
+        resultOf_[row] = std::uint32_t(results_.size());
+        results_.push_back(std::move(r));
+        passing.push_back(row);
+    }
+    order_ = std::move(passing);
+}
+
+const design::Result *ResultsModel::checkResult(int row) const
+{
+    if (!member_ || row < 0 || row >= int(order_.size()))
+        return nullptr;
+    return &results_[resultOf_[order_[std::size_t(row)]]];
+}
+
+int ResultsModel::utilisationColumn() const
+{
+    return member_ ? FixedColumns : -1;
+}
+
+QString ResultsModel::checkTip(const design::Result &r) const
+{
+    QStringList lines;
+    const design::SteelUsed &steel = r.steel;
+    if (steel.grade.empty())
+        lines << QStringLiteral("Ry = %1 МПа (задано вручную)").arg(formatNumber(steel.Ry));
+    else
+        lines << QStringLiteral("Сталь %1, табл. %2, t = %3 мм: Ry = %4 МПа")
+                     .arg(fromUtf8(steel.grade), fromUtf8(steel.table), formatNumber(steel.t), formatNumber(steel.Ry));
+    for (const design::CheckOutcome &c : r.checks()) {
+        QString line = fromUtf8(design::checkName(c.id)) + QStringLiteral(": ") + utilisationText(c.utilisation);
+        if (c.id == design::CheckId::Stability)
+            line += QStringLiteral(" (φ = %1, ось %2)")
+                        .arg(formatNumber(r.stability.phi, 3))
+                        .arg(r.stability.governingAxis);
+        if (c.id == design::CheckId::LateralTorsional)
+            line += QStringLiteral(" (φb = %1)").arg(formatNumber(r.lateralTorsional.phiB, 3));
+        if (c.id == r.governing)
+            line += QStringLiteral(" — определяет");
+        lines << line;
+    }
+    QStringList items;
+    for (std::string_view item : r.notCheckedList())
+        items << fromUtf8(item);
+    if (!items.isEmpty())
+        lines << QStringLiteral("Не проверяется: ") + items.join(QStringLiteral("; "));
+    for (std::string_view note : r.notes())
+        lines << fromUtf8(note);
+    return lines.join(QLatin1Char('\n'));
 }
 
 int ResultsModel::rowOf(std::size_t storedRow) const
@@ -96,7 +213,7 @@ int ResultsModel::rowOf(std::size_t storedRow) const
 
 int ResultsModel::columnField(int column) const
 {
-    return column >= 0 && column < int(columns_.size()) ? columns_[std::size_t(column)].field : -1;
+    return column >= 0 && column < int(columns_.size()) ? std::max(-1, columns_[std::size_t(column)].field) : -1;
 }
 
 int ResultsModel::rowCount(const QModelIndex &parent) const
@@ -175,6 +292,10 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
             return text(row, int(marka_));
         if (column == StandardColumn)
             return shortName(row);
+        if (field == utilisationField)
+            return localeText(utilisationText(results_[resultOf_[row]].utilisation));
+        if (field == governingField)
+            return shortCheckName(results_[resultOf_[row]].governing);
         if (requirement_.bounds.contains(std::size_t(field)))
             return localeText(shownText(row, field)) + QStringLiteral(" (")
                    + localeText(utilisationText(utilisation(row, field))) + QLatin1Char(')');
@@ -184,10 +305,13 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
             return QStringLiteral("Самый лёгкий в категории «%1»").arg(category(row));
         if (column == StandardColumn && section(row))
             return fromCp1251(query_->store().text(row, type_));
+        if (field == utilisationField || field == governingField)
+            return checkTip(results_[resultOf_[row]]);
         return {};
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(column <= StandardColumn ? Qt::AlignLeft | Qt::AlignVCenter
-                                                            : Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant::fromValue(column <= StandardColumn || field == governingField
+                                       ? Qt::AlignLeft | Qt::AlignVCenter
+                                       : Qt::AlignRight | Qt::AlignVCenter);
     case SortRole:
         return sortKey(row, column);
     case LightestRole:
@@ -205,7 +329,12 @@ QVariant ResultsModel::sortKey(std::size_t row, int column) const
         return text(row, int(marka_));
     if (column == StandardColumn)
         return shortName(row);
-    return value(row, columns_[std::size_t(column)].field);
+    const int field = columns_[std::size_t(column)].field;
+    if (field == utilisationField)
+        return results_[resultOf_[row]].utilisation;
+    if (field == governingField)
+        return shortCheckName(results_[resultOf_[row]].governing);
+    return value(row, field);
 }
 
 QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -263,7 +392,7 @@ gridexport::Table ResultsModel::table() const
     gridexport::Table t;
     for (std::size_t c = MarkaColumn; c < columns_.size(); ++c) {
         t.captions << columns_[c].caption;
-        t.numeric << (c >= MassColumn);
+        t.numeric << (c >= MassColumn && columns_[c].field != governingField);
         if (c >= MassColumn && requirement_.bounds.contains(std::size_t(columns_[c].field))) {
             t.captions << columns_[c].caption.section(QLatin1Char(','), 0, 0) + QStringLiteral(": использование");
             t.numeric << true;
@@ -274,6 +403,11 @@ gridexport::Table ResultsModel::table() const
         cells << text(row, int(marka_)) << shortName(row);
         for (std::size_t c = MassColumn; c < columns_.size(); ++c) {
             const int field = columns_[c].field;
+            if (field == utilisationField || field == governingField) {
+                const design::Result &r = results_[resultOf_[row]];
+                cells << (field == utilisationField ? utilisationText(r.utilisation) : shortCheckName(r.governing));
+                continue;
+            }
             cells << shownText(row, field);
             if (requirement_.bounds.contains(std::size_t(field)))
                 cells << utilisationText(utilisation(row, field));
@@ -289,6 +423,18 @@ QString ResultsModel::describe(const std::optional<catalogue::Shortfall> &s) con
         return QStringLiteral("Не выбран ни один стандарт.");
     if (inScope_ == 0)
         return QStringLiteral("В выбранных стандартах нет профилей.");
+    if (!s && member_ && (failing_ > 0 || notChecked_ > 0)) {
+        const QString none = requirement_.bounds.empty()
+                                 ? QStringLiteral("Ни один профиль в выбранных стандартах")
+                                 : QStringLiteral("Ни один профиль в выбранных стандартах, отвечающий границам,");
+        if (!closest_)
+            return QStringLiteral("%1 не удалось проверить: %2.").arg(none, notCheckedReason_);
+        const auto &[row, r] = *closest_;
+        QString check = fromUtf8(design::checkName(r.governing));
+        check[0] = check[0].toLower();
+        return QStringLiteral("%1 не проходит проверку; ближе всех — %2 (%3): %4, использование %5.")
+            .arg(none, text(row, int(marka_)), shortName(row), check, utilisationText(r.utilisation));
+    }
     if (!s)
         return QString();
     const catalogue::Catalogue &store = query_->store();

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "catalogue/cp1251.h"
+#include "design/check.h"
 #include "resultsmodel.h"
 #include "selectionwindow.h"
 #include "selectionwiring.h"
@@ -29,7 +31,9 @@ const char *const texts[] = {"500", "12,5", "40",  "0",    "1",     "0.5", "1000
                              "--1", "3.0",  "250", "1,25"};
 const char *const fields[] = {"P",  "H",  "B",   "Ts", "Tf", "R",  "A",   "Ix",
                               "Wx", "Sx", "I0x", "Iy", "Wy", "Sy", "I0y", "It"};
-const char *const loads[] = {"momentEdit", "forceEdit", "ryEdit", "gammaEdit", "lengthEdit", "lambdaEdit"};
+const char *const loads[] = {"forceEdit", "lxEdit",   "lyEdit", "lambdaEdit",    "momentEdit",     "shearEdit",
+                             "lbEdit",    "spanEdit", "ryEdit", "normativeEdit", "deflectionEdit", "gammaEdit"};
+const char *const choices[] = {"kindCombo", "steelCombo", "typeXCombo", "typeYCombo", "loadCombo", "flangeCombo"};
 
 QPoint inWindow(QWidget *widget, QPoint pos)
 {
@@ -145,8 +149,13 @@ void SelectionMonkey::act()
         note_(QStringLiteral("scope: tick of \"%1\" clicked").arg(item->text(0)));
         click(tree->viewport(),
               tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree).center());
+    } else if (kind < 33) {
+        auto *combo = window->findChild<QComboBox *>(choices[pick(std::size(choices))]);
+        const int item = int(pick(std::size_t(combo->count())));
+        note_(QStringLiteral("chose \"%1\" in %2").arg(combo->itemText(item), combo->objectName()));
+        combo->setCurrentIndex(item);
     } else if (kind < 80) {
-        QLineEdit *box = kind < 70 ? window->boundBox(fields[pick(std::size(fields))], pick(2) == 0)
+        QLineEdit *box = kind < 65 ? window->boundBox(fields[pick(std::size(fields))], pick(2) == 0)
                                    : window->findChild<QLineEdit *>(loads[pick(std::size(loads))]);
         const QString text = QString::fromUtf8(texts[pick(std::size(texts))]);
         note_(QStringLiteral("typed \"%1\" into %2").arg(text, box->objectName()));
@@ -200,6 +209,10 @@ void SelectionMonkey::check()
                                .arg(v);
                 return;
             }
+        }
+        if (model->member() && !design::check(store, s, *model->member()).passes()) {
+            failure_ = QStringLiteral("result %1 (stored row %2) fails the member's check").arg(row).arg(s);
+            return;
         }
         if (model->sortColumn() < 0 && row > 0
             && stored(store, model->storedRow(row - 1), mass) > stored(store, s, mass)) {

@@ -1,10 +1,11 @@
 // Saves pictures of the «Подбор сечения» window for the documentation: opened from the
-// main window with Ctrl+Shift+F on the delivered catalogue, bounds typed with keys.
+// main window with Ctrl+Shift+F on the delivered catalogue, bounds and loads typed with keys.
 // Usage: selection-screenshot OUTPUT-DIRECTORY
 
 #include <cstdio>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
@@ -23,6 +24,11 @@ void type(QLineEdit *box, const QString &text)
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, text);
+}
+
+void choose(QComboBox *box, const QString &text)
+{
+    box->setCurrentIndex(box->findText(text));
 }
 
 bool save(QWidget *window, const QString &directory, const QString &name)
@@ -53,13 +59,26 @@ int main(int argc, char *argv[])
     SelectionWindow *window = selectionWindow(main);
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
-    QLineEdit *moment = window->findChild<QLineEdit *>("momentEdit");
-    type(moment, QStringLiteral("100"));
+    const auto box = [window](const char *name) { return window->findChild<QLineEdit *>(name); };
+    QComboBox *kind = window->findChild<QComboBox *>("kindCombo");
+    // A beam: M = 100 kN·m, braced, with h ≤ 400 mm.
+    choose(kind, QStringLiteral("Изгиб"));
+    type(box("momentEdit"), QStringLiteral("100"));
     type(window->boundBox("H", false), QStringLiteral("400"));
     bool ok = save(window, argv[1], "selection.png");
 
-    type(moment, QString());
+    // A column 6 m long under 2000 kN in С255, on a laptop's screen.
     type(window->boundBox("H", false), QString());
+    choose(kind, QStringLiteral("Сжатие"));
+    type(box("forceEdit"), QStringLiteral("2000"));
+    type(box("lxEdit"), QStringLiteral("6"));
+    type(box("lyEdit"), QStringLiteral("6"));
+    const QSize size = window->size();
+    window->resize(1366, 740);
+    ok = save(window, argv[1], "selection-check.png") && ok;
+    window->resize(size);
+
+    choose(kind, QStringLiteral("Без проверки"));
     type(window->boundBox("Wx", true), QStringLiteral("50000"));
     type(window->boundBox("A", false), QStringLiteral("12,5,"));
     ok = save(window, argv[1], "selection-no-match.png") && ok;

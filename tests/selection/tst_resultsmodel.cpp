@@ -8,6 +8,7 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/dataset.h"
 #include "catalogue/delivered.h"
+#include "design/check.h"
 #include "quantities.h"
 #include "resultsmodel.h"
 
@@ -20,6 +21,17 @@ namespace {
 const char *const kBeamsB = "Двутавры нормальные (Б) по ГОСТ 26020-83";
 const char *const kBeamsK = "Двутавры колонные по ГОСТ 26020-83";
 const char *const kAngles = "Уголки равнополочные по ГОСТ 8509-93";
+
+// A column of compression: N kN, l m about both axes, a grade of the steel table.
+design::Member column(double n, double l, const char *grade = "С255")
+{
+    design::Member m;
+    m.kind = design::MemberKind::Compression;
+    m.steel = *design::Steel::grade(grade);
+    m.N = n;
+    m.lx = m.ly = l;
+    return m;
+}
 
 } // namespace
 
@@ -284,6 +296,108 @@ private slots:
         QCOMPARE(t.rows.size(), model.rowCount());
         QCOMPARE(t.rows.front().front(), QStringLiteral("35Б1"));
         QCOMPARE(t.rows.front().at(4), QString::number(500.0 / value(model, 0, "Wx"), 'f', 2));
+    }
+
+    void checkListsOnlyThePassingProfiles()
+    {
+        ResultsModel model(query_);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        // Columns of ГОСТ 26020 К, 6 m about both axes, N = 2000 kN, С255. A ≥ N/Ry asks for
+        // 83.3 cm², which 26К2, 26К3 and 30К1 have; all three buckle about y. 30К2 (A = 122.7 cm²,
+        // t = 15.5 mm: Ry = 240 MPa): λy = 79.5, λ̄ = 79.5·√(240/206000) = 2.714, type b:
+        // δ = 9.87·(1 − 0.04 + 0.09·2.714) + 2.714² = 19.25, φ = 0.5·(19.25 − √(19.25² −
+        // 39.48·7.363))/7.363 = 0.700; u = 2000/(0.700·122.7·24) = 0.97.
+        model.setRequirement(scoped({{field("A"), {2000.0 / 24.0, {}}}}, {kBeamsK}), column(2000.0, 6.0));
+        QCOMPARE(model.inScope(), 18);
+        QCOMPARE(model.failingCheck(), 3); // 26К2, 26К3, 30К1 meet the bound and fail
+        QCOMPARE(model.notChecked(), 0);
+        QCOMPARE(model.rowCount(), 10);
+        QCOMPARE(model.utilisationColumn(), 4);
+        QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Использование"));
+        QCOMPARE(model.headerData(5, Qt::Horizontal).toString(), QStringLiteral("Проверка"));
+        QCOMPARE(model.columnField(4), -1);
+        QCOMPARE(model.columnField(6), int(field("A")));
+        QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("30К2"));
+        QCOMPARE(model.index(0, 4).data().toString(), QStringLiteral("0.97"));
+        QCOMPARE(model.index(0, 5).data().toString(), QStringLiteral("Устойчивость при центральном сжатии"));
+        const QString tip = model.index(0, 4).data(Qt::ToolTipRole).toString();
+        for (const QString &line :
+             {QStringLiteral("Сталь С255, табл. В.5, t = 15.5 мм: Ry = 240 МПа"),
+              QStringLiteral("Прочность при центральном сжатии, п. 7.1.1: 0.68"),
+              QStringLiteral("Устойчивость при центральном сжатии, п. 7.1.3: 0.97 (φ = 0.7, ось y) — "
+                             "определяет"),
+              QStringLiteral("Не проверяется: ")})
+            QVERIFY2(tip.contains(line), qPrintable(tip));
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QVERIFY(model.checkResult(row)->passes());
+            QVERIFY(model.index(row, 1).data().toString() != QStringLiteral("30К1"));
+        }
+
+        model.sort(4, Qt::AscendingOrder);
+        for (int row = 1; row < model.rowCount(); ++row)
+            QVERIFY(model.checkResult(row - 1)->utilisation <= model.checkResult(row)->utilisation);
+
+        const gridexport::Table t = model.table();
+        QCOMPARE(t.captions.mid(0, 5),
+                 (QStringList{QStringLiteral("Марка"), QStringLiteral("Стандарт"), QStringLiteral("P, кг/м"),
+                              QStringLiteral("Использование"), QStringLiteral("Проверка")}));
+        QCOMPARE(t.numeric.mid(0, 5), (QList<bool>{false, false, true, true, false}));
+        const int first = model.rowOf(model.storedRow(0));
+        QCOMPARE(t.rows.at(first).at(3), model.index(first, 4).data().toString());
+
+        model.setRequirement(model.requirement()); // no member: the bounds alone, no check columns
+        QCOMPARE(model.rowCount(), 13);
+        QCOMPARE(model.utilisationColumn(), -1);
+        QCOMPARE(model.failingCheck(), 0);
+        QVERIFY(!model.checkResult(0));
+    }
+
+    void checkSaysWhyNothingPasses_data()
+    {
+        QTest::addColumn<double>("force");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("notChecked");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("sentence");
+        // 40К5 at 8000 kN: 4 × its 0.283 at 2000 kN.
+        QTest::newRow("all fail") << 8000.0 << "С255" << 0 << 0 << QString()
+                                  << QStringLiteral(
+                                         "Ни один профиль в выбранных стандартах не проходит проверку; ближе "
+                                         "всех — 40К5 (ГОСТ 26020-83 К): устойчивость при центральном "
+                                         "сжатии, п. 7.1.3, использование 1.13.");
+        // В.5 gives С345К up to 10 mm: only 20К1 has so thin a flange.
+        QTest::newRow("thick flanges not checked")
+            << 100.0 << "С345К" << 1 << 17 << QStringLiteral("С345К не имеет Ry для t = 11.5 мм в таблице В.5 и др.")
+            << QString();
+        QTest::newRow("a grade of the В.4 table only")
+            << 100.0 << "С255Б" << 0 << 18 << QStringLiteral("С255Б нет в таблице В.5")
+            << QStringLiteral("Ни один профиль в выбранных стандартах не удалось проверить: С255Б нет в таблице В.5.");
+    }
+
+    void checkSaysWhyNothingPasses()
+    {
+        QFETCH(double, force);
+        QFETCH(QString, grade);
+        QFETCH(int, listed);
+        QFETCH(int, notChecked);
+        QFETCH(QString, reason);
+        QFETCH(QString, sentence);
+        ResultsModel model(query_);
+        model.setRequirement(scoped({}, {kBeamsK}), column(force, 6.0, grade.toUtf8().constData()));
+        QCOMPARE(model.rowCount(), listed);
+        QCOMPARE(model.notChecked(), notChecked);
+        QCOMPARE(model.notCheckedReason(), reason);
+        QCOMPARE(model.shortfall(), sentence);
+    }
+
+    void refusesABadMemberChangingNothing()
+    {
+        ResultsModel model(query_);
+        model.setRequirement(scoped({}, {kBeamsK}), column(2000.0, 6.0));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, model.setRequirement(scoped({}), column(2000.0, 0.0)));
+        QCOMPARE(model.rowCount(), 10);
+        QCOMPARE(model.member()->lx, 6.0);
     }
 };
 

@@ -3,16 +3,20 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "catalogue/cp1251.h"
@@ -28,6 +32,7 @@
 namespace {
 
 const char *const kBeamsB = "Двутавры нормальные (Б) по ГОСТ 26020-83";
+const char *const kBeamsK = "Двутавры колонные по ГОСТ 26020-83";
 
 } // namespace
 
@@ -42,6 +47,7 @@ class SelectionWindowTest : public QObject, private WindowDriver {
     selection::ResultsModel *model() const { return window()->results(); }
     QString label(const char *name) const { return window()->findChild<QLabel *>(name)->text(); }
     QLineEdit *edit(const char *name) const { return window()->findChild<QLineEdit *>(name); }
+    QComboBox *combo(const char *name) const { return window()->findChild<QComboBox *>(name); }
     std::size_t field(const char *name) const { return std::size_t(main_->catalogueDataSet().fieldIndex(name)); }
     double value(int row, const char *name) const
     {
@@ -73,6 +79,52 @@ class SelectionWindowTest : public QObject, private WindowDriver {
         option.features |= QStyleOptionViewItem::HasCheckIndicator;
         const QRect box = scope()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, scope());
         click(scope()->viewport(), box.center());
+    }
+
+    static void choose(QComboBox *box, const QString &text)
+    {
+        const int at = box->findText(text);
+        QVERIFY2(at >= 0, qPrintable(text));
+        box->setCurrentIndex(at);
+    }
+
+    // The window on the column I-beams of ГОСТ 26020 alone, ticked with the mouse.
+    void openOnColumns()
+    {
+        QVERIFY(main_->showSection(catalogue::utf8ToCp1251(kBeamsK)));
+        openWithKeys();
+        QTreeWidgetItem *beams = scope()->topLevelItem(2);
+        clickCheckBox(beams);
+        for (int i = 0; i < beams->childCount(); ++i)
+            if (beams->child(i)->text(0) == QString::fromUtf8(kBeamsK))
+                clickCheckBox(beams->child(i));
+        QCOMPARE(model()->inScope(), 18);
+    }
+
+    // A column 6 m long about both axes under N kN, the steel as the window starts (С255).
+    void checkColumn(const QString &force)
+    {
+        choose(combo("kindCombo"), QStringLiteral("Сжатие"));
+        type(edit("forceEdit"), force);
+        type(edit("lxEdit"), QStringLiteral("6"));
+        type(edit("lyEdit"), QStringLiteral("6"));
+    }
+
+    // «Карточка профиля» from the results' context menu on a row.
+    void openCardFromMenu(int row)
+    {
+        QTimer::singleShot(0, this, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                if (action->text() == QStringLiteral("Карточка профиля"))
+                    action->trigger();
+            menu->close();
+        });
+        QWidget *viewport = results()->viewport();
+        const QPoint at = results()->visualRect(model()->index(row, 1)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
     }
 
     QStringList checkedLeaves() const
@@ -210,32 +262,133 @@ private slots:
         QVERIFY(label("messageLabel").isEmpty());
     }
 
-    void loadsGiveABoundWithItsFormula()
+    void aColumnThatHasTheAreaFailsByBuckling()
     {
-        openWithKeys();
-        QCOMPARE(edit("ryEdit")->text(), QStringLiteral("240"));
-        QCOMPARE(edit("gammaEdit")->text(), QStringLiteral("1,0"));
-        type(edit("momentEdit"), QStringLiteral("100"));
-        QVERIFY2(label("derivedLabel").contains(QStringLiteral("Wx ≥ M / (Ry·γc) = 416.67 см³")),
-                 qPrintable(label("derivedLabel")));
-        QCOMPARE(window()->findChild<QLabel *>()->parent() != nullptr, true);
-        QVERIFY(qAbs(*window()->requirement().bounds.at(field("Wx")).min - 416.6667) < 1e-3);
+        openOnColumns();
+        QCOMPARE(combo("kindCombo")->currentText(), QStringLiteral("Без проверки"));
+        QCOMPARE(combo("steelCombo")->currentText(), QStringLiteral("С255"));
+        QVERIFY(!edit("forceEdit")->isVisible() && !edit("momentEdit")->isVisible());
+        QVERIFY(!window()->findChild<QLabel *>("checkCountLabel")->isVisible());
+        // What A ≥ N/(Ry·γc) asked for 2000 kN in С255: 83.3 cm², which 26К2 … 40К5 have.
+        type(window()->boundBox("A", true), QStringLiteral("83,3"));
+        QCOMPARE(model()->rowCount(), 13);
+        QCOMPARE(model()->index(2, 1).data().toString(), QStringLiteral("30К1"));
+
+        choose(combo("kindCombo"), QStringLiteral("Сжатие"));
+        QVERIFY(edit("forceEdit")->isVisible() && edit("lxEdit")->isVisible() && !edit("momentEdit")->isVisible());
+        QVERIFY(!edit("ryEdit")->isVisible()); // a grade is chosen
+        QVERIFY(edit("forceEdit")->property("invalid").toBool());
+        QVERIFY2(label("messageLabel").contains(QStringLiteral("N: не задано")), qPrintable(label("messageLabel")));
+        QCOMPARE(model()->rowCount(), 13); // not checked until the member is complete
+
+        checkColumn(QStringLiteral("2000"));
+        QVERIFY(label("messageLabel").isEmpty());
+        QCOMPARE(label("countLabel"), QStringLiteral("Найдено: 10 из 18"));
+        QCOMPARE(label("checkCountLabel"), QStringLiteral("Не проходят проверку: 3"));
+        QCOMPARE(model()->index(0, 1).data().toString(), QStringLiteral("30К2"));
+        const int u = model()->utilisationColumn();
+        QCOMPARE(model()->index(0, u).data().toString(), QStringLiteral("0.97"));
+        QVERIFY(model()
+                    ->index(0, u)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("Устойчивость при центральном сжатии, п. 7.1.3: 0.97")));
         for (int row = 0; row < model()->rowCount(); ++row)
-            QVERIFY(value(row, "Wx") >= 416.66);
+            QVERIFY(model()->index(row, 1).data().toString() != QStringLiteral("30К1"));
 
-        type(window()->boundBox("Wx", true), QStringLiteral("1000")); // the larger minimum holds
-        QCOMPARE(*window()->requirement().bounds.at(field("Wx")).min, 1000.0);
+        choose(combo("kindCombo"), QStringLiteral("Без проверки")); // the bounds alone again
+        QCOMPARE(model()->rowCount(), 13);
+        QCOMPARE(model()->utilisationColumn(), -1);
+        QVERIFY(!window()->findChild<QLabel *>("checkCountLabel")->isVisible());
+        QVERIFY(!edit("forceEdit")->isVisible());
+    }
 
-        type(edit("lengthEdit"), QStringLiteral("6"));
-        QVERIFY(label("derivedLabel").contains(QStringLiteral("нужны и l_ef, и λu")));
-        type(edit("lambdaEdit"), QStringLiteral("150"));
-        QVERIFY(label("derivedLabel").contains(QStringLiteral("ix ≥ l_ef / λu = 4 см")));
-        QVERIFY(label("derivedLabel").contains(QStringLiteral("iy ≥ l_ef / λu = 4 см")));
+    void aBadCheckBoxIsMarkedWithItsReason_data()
+    {
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("fix");
+        QTest::newRow("not a number") << "С255"
+                                      << "forceEdit"
+                                      << "2OOO"
+                                      << "N: не число"
+                                      << "2000";
+        QTest::newRow("γc out of range") << "С255"
+                                         << "gammaEdit"
+                                         << "1,5"
+                                         << "γc: должно быть больше нуля и не больше 1.2"
+                                         << "0,95";
+        QTest::newRow("a length emptied") << "С255"
+                                          << "lyEdit"
+                                          << ""
+                                          << "ly: не задано"
+                                          << "3";
+        QTest::newRow("Ry typed, too large") << "Ry вручную"
+                                             << "ryEdit"
+                                             << "2400"
+                                             << "Ry: должно быть больше нуля и не больше 1000 МПа"
+                                             << "240";
+    }
 
-        type(edit("ryEdit"), QStringLiteral("0"));
-        QVERIFY(edit("ryEdit")->property("invalid").toBool());
-        QVERIFY(label("messageLabel").contains(QStringLiteral("Ry: должно быть больше нуля")));
-        QVERIFY(!label("derivedLabel").contains(QStringLiteral("Wx")));
+    void aBadCheckBoxIsMarkedWithItsReason()
+    {
+        QFETCH(QString, steel);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        QFETCH(QString, fix);
+        openWithKeys();
+        choose(combo("steelCombo"), steel);
+        checkColumn(QStringLiteral("2000"));
+        QVERIFY(model()->member().has_value() || steel != QStringLiteral("С255"));
+        QLineEdit *wrong = edit(box.toLatin1().constData());
+        type(wrong, text);
+        QVERIFY(wrong->property("invalid").toBool());
+        QCOMPARE(wrong->toolTip(), reason);
+        QVERIFY2(label("messageLabel").contains(reason), qPrintable(label("messageLabel")));
+        QVERIFY(!model()->member());
+        QCOMPARE(model()->rowCount(), 4028); // the check is not applied
+
+        type(wrong, fix);
+        QVERIFY(!wrong->property("invalid").toBool());
+        QVERIFY(label("messageLabel").isEmpty());
+        QVERIFY(model()->member().has_value());
+        QVERIFY(model()->rowCount() < 4028);
+    }
+
+    void nothingPassingNamesTheNearestProfileAndItsCheck()
+    {
+        openOnColumns();
+        checkColumn(QStringLiteral("8000"));
+        QCOMPARE(model()->rowCount(), 0);
+        QCOMPARE(label("checkCountLabel"), QStringLiteral("Не проходят проверку: 18"));
+        QCOMPARE(label("shortfallLabel"),
+                 QStringLiteral("Ни один профиль в выбранных стандартах не проходит проверку; ближе всех — 40К5 "
+                                "(ГОСТ 26020-83 К): устойчивость при центральном сжатии, п. 7.1.3, "
+                                "использование 1.13."));
+    }
+
+    void theCardOfACheckedResultCarriesTheMember()
+    {
+        openOnColumns();
+        checkColumn(QStringLiteral("2000"));
+        QSignalSpy withCheck(window(), &SelectionWindow::profileCardWithCheckRequested);
+        QSignalSpy plain(main_.get(), &TForm1::profileCardRequested);
+        openCardFromMenu(1);
+        QCOMPARE(withCheck.size(), 1);
+        QCOMPARE(plain.size(), 0);
+        QCOMPARE(withCheck.front().at(0).value<std::size_t>(), model()->storedRow(1));
+        const auto member = withCheck.front().at(1).value<design::Member>();
+        QCOMPARE(member.N, 2000.0);
+        QCOMPARE(member.ly, 6.0);
+
+        choose(combo("kindCombo"), QStringLiteral("Без проверки"));
+        openCardFromMenu(0);
+        QCOMPARE(withCheck.size(), 1);
+        QCOMPARE(plain.size(), 1);
+        QCOMPARE(plain.front().front().value<std::size_t>(), model()->storedRow(0));
     }
 
     void enterAndDoubleClickShowTheProfileInTheMainWindow()
@@ -341,6 +494,24 @@ private slots:
         QCOMPARE(first.front(), model()->index(0, 1).data().toString());
         QVERIFY(first.at(2).contains(QLatin1Char(',')) && !first.at(2).contains(QLatin1Char('.')));
         QVERIFY(mime->html().contains(QStringLiteral("<th>Марка</th>")));
+    }
+
+    void ctrlCCopiesTheCheckColumns()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        openOnColumns();
+        checkColumn(QStringLiteral("2000"));
+        QTest::mouseClick(results()->viewport(), Qt::LeftButton, {},
+                          results()->visualRect(model()->index(0, 1)).center());
+        QTest::keyClick(results(), Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines =
+            QApplication::clipboard()->mimeData()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines.front(), QStringLiteral("Марка\tСтандарт\tP, кг/м\tИспользование\tПроверка"));
+        const QStringList first = lines.at(1).split(QLatin1Char('\t'));
+        QCOMPARE(first.at(0), QStringLiteral("30К2"));
+        QCOMPARE(first.at(3), QStringLiteral("0,97"));
+        QCOMPARE(first.at(4), QStringLiteral("Устойчивость при центральном сжатии"));
     }
 
     void aRequirementTypedInTheSearchFieldOpensTheWindowWithItsBounds()
