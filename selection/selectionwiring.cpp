@@ -14,15 +14,37 @@
 #include "selectionwindow.h"
 #include "tform1.h"
 
+namespace {
+
+// Holds what attachSelectionWindow was given to run on the window once it is made; a child
+// of the main window, found by its name.
+class MadeHook : public QObject {
+public:
+    MadeHook(std::function<void(SelectionWindow &)> made, QObject *parent) : QObject(parent), made(std::move(made))
+    {
+        setObjectName(name());
+    }
+    static QString name() { return QStringLiteral("selectionWindowMade"); }
+    std::function<void(SelectionWindow &)> made;
+};
+
+} // namespace
+
 SelectionWindow *selectionWindow(TForm1 &main)
 {
     if (auto *window = main.findChild<SelectionWindow *>(QString(), Qt::FindDirectChildrenOnly))
         return window;
-    return new SelectionWindow(main, &main);
+    auto *window = new SelectionWindow(main, &main);
+    if (auto *hook = static_cast<MadeHook *>(main.findChild<QObject *>(MadeHook::name(), Qt::FindDirectChildrenOnly));
+        hook && hook->made)
+        hook->made(*window);
+    return window;
 }
 
-void attachSelectionWindow(TForm1 &main)
+void attachSelectionWindow(TForm1 &main, std::function<void(SelectionWindow &)> made)
 {
+    if (made)
+        new MadeHook(std::move(made), &main);
     auto *open = new QAction(QStringLiteral("Подбор сечения…"), &main);
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     open->setShortcutContext(Qt::WindowShortcut);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class SelectionWindow;
 class TForm1;
 
@@ -10,4 +12,6 @@ SelectionWindow *selectionWindow(TForm1 &main);
 // The ways to open it from the main window: Ctrl+Shift+F, «Подбор…» in the grid's context
 // menu, «Подбор сечения…» in the search field's menu, and "Подобрать: …", the search
 // list's first entry for a text that reads as bounds, which opens it with those bounds.
-void attachSelectionWindow(TForm1 &main);
+// made, when given, runs once on the window as it is made: the app connects its requests
+// to the other windows there.
+void attachSelectionWindow(TForm1 &main, std::function<void(SelectionWindow &)> made = {});
