@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "design/sheet.h"
-#include "memberinput.h"
+#include "checkinputs.h"
 #include "profiledrawing.h"
 
 namespace Ui {

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "memberinput.h"
+#include "checkinputs.h"
 
 Q_DECLARE_METATYPE(card::MemberTexts)
 

@@ -1,4 +1,4 @@
-#include "memberinput.h"
+#include "checkinputs.h"
 
 #include <cmath>
 
