@@ -14,9 +14,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -404,6 +407,48 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll().count('\n'), 1 + saved);
         }
+    }
+
+    // The window writes numbers as the user's locale does; the models, the files and the
+    // main grid keep their dots.
+    void numbersTakeTheLocalesDecimalSeparator()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        ProfileListWindow list(std::make_shared<const profilelist::ProfileFacts>(list_->positions()->facts().store()));
+        QLocale::setDefault(before);
+        list.addProfile(0);
+        list.addProfile(2);
+        QVERIFY(list.positions()->setData(list.positions()->index(1, PositionsModel::Length), "5.85"));
+        const auto shown = [](QTableView *view, int row, int column) {
+            const QModelIndex index = view->model()->index(row, column);
+            auto *delegate = qobject_cast<QStyledItemDelegate *>(view->itemDelegateForIndex(index));
+            return delegate ? delegate->displayText(index.data(), view->locale()) : QStringLiteral("no delegate");
+        };
+        const struct {
+            QTableView *view;
+            int row, column;
+            const char *text;
+        } cases[] = {
+            {list.comparisonView(), 0, 0, "21,00"},
+            {list.comparisonView(), 0, 1, "3,990  −81,0 %"},
+            {list.positionsView(), 1, PositionsModel::MassPerMetre, "3,990"},
+            {list.positionsView(), 1, PositionsModel::Length, "5,85"},
+            {list.positionsView(), 1, PositionsModel::Mass, "23,34"},
+            {list.positionsView(), 1, PositionsModel::Designation, "57x3"},
+            {list.totalsView(), 2, TotalsModel::MassTonnes, "0,044"},
+        };
+        for (const auto &c : cases)
+            QCOMPARE(shown(c.view, c.row, c.column), QString(c.text));
+        QCOMPARE(list.positions()->index(1, PositionsModel::Length).data().toString(), "5.85");
+
+        // The editor of a length starts from the shown text.
+        QTableView *view = list.positionsView();
+        const QModelIndex length = view->model()->index(1, PositionsModel::Length);
+        QWidget *editor = view->itemDelegateForIndex(length)->createEditor(view->viewport(), {}, length);
+        view->itemDelegateForIndex(length)->setEditorData(editor, length);
+        QCOMPARE(qobject_cast<QLineEdit *>(editor)->text(), "5,85");
+        delete editor;
     }
 
     void damagedFilesKeepTheList_data()
