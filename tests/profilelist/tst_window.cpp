@@ -377,13 +377,14 @@ private slots:
         else
             done = list_->openList(path("other.csv"));
 
+        if (way == "close main window" && proceeds)
+            QApplication::closeAllWindows(); // as the program ends: asked once is enough
         QCOMPARE(questions_, answer < 0 ? QStringList() : QStringList{"Сохранить изменения в списке?"});
         QCOMPARE(done, proceeds);
         QCOMPARE(form_->isVisible(), way != "close main window" || !proceeds);
-        if (way != "close main window") // the program ends with its main window, whatever it shows
-            QCOMPARE(list_->isVisible(), way == "open another" || !proceeds);
+        QCOMPARE(list_->isVisible(), way == "open another" || !proceeds);
         const bool letGo = answer == int(ProfileListWindow::Unsaved::Discard);
-        QCOMPARE(list_->isWindowModified(), !proceeds || (letGo && way == "close main window")); // the program ends
+        QCOMPARE(list_->isWindowModified(), !proceeds);
         if (!proceeds)
             QCOMPARE(storedRows(), placed);
         else if (way == "open another")
