@@ -363,26 +363,33 @@ void ProfileListWindow::setFileName(const QString &path)
 
 bool ProfileListWindow::maybeSave()
 {
+    return settleChanges() != Settled::Cancelled;
+}
+
+ProfileListWindow::Settled ProfileListWindow::settleChanges()
+{
     if (!isWindowModified())
-        return true;
+        return Settled::Kept;
     switch (dialogs_.unsaved(QStringLiteral("Сохранить изменения в списке?"))) {
     case Unsaved::Save:
-        return fileName_.isEmpty() ? askSave() : saveList(fileName_);
+        return (fileName_.isEmpty() ? askSave() : saveList(fileName_)) ? Settled::Kept : Settled::Cancelled;
     case Unsaved::Discard:
-        return true;
+        setWindowModified(false); // asked once: the program's closing does not ask again
+        return Settled::LetGo;
     case Unsaved::Cancel:
         break;
     }
-    return false;
+    return Settled::Cancelled;
 }
 
 void ProfileListWindow::closeEvent(QCloseEvent *event)
 {
-    if (!maybeSave()) {
+    const Settled settled = settleChanges();
+    if (settled == Settled::Cancelled) {
         event->ignore();
         return;
     }
-    if (isWindowModified()) { // let go
+    if (settled == Settled::LetGo) {
         positions_->replaceAll({});
         setFileName(QString());
         tell(QString());

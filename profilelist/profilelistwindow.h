@@ -70,7 +70,8 @@ public:
     QString fileName() const { return fileName_; }
     // Asks about unsaved changes, if there are any, and saves them (into the list's file, or
     // one chosen in the save dialog) or lets them go. True when the list may be replaced or
-    // closed; false when the user cancelled or the save failed.
+    // closed; false when the user cancelled or the save failed. Changes let go are asked
+    // about no more.
     bool maybeSave();
     bool exportCsv(const QString &path);
     bool writePdf(const QString &path);
@@ -106,6 +107,9 @@ private:
     void updateState();
     void setFileName(const QString &path);
     bool askSave();
+    // maybeSave(), and what became of the changes: none or saved, let go, or still there.
+    enum class Settled { Kept, LetGo, Cancelled };
+    Settled settleChanges();
     void showProfileOf(int position);
     void askOpen();
     void askExport();

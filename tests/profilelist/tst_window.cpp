@@ -14,9 +14,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -374,13 +377,14 @@ private slots:
         else
             done = list_->openList(path("other.csv"));
 
+        if (way == "close main window" && proceeds)
+            QApplication::closeAllWindows(); // as the program ends: asked once is enough
         QCOMPARE(questions_, answer < 0 ? QStringList() : QStringList{"Сохранить изменения в списке?"});
         QCOMPARE(done, proceeds);
         QCOMPARE(form_->isVisible(), way != "close main window" || !proceeds);
-        if (way != "close main window") // the program ends with its main window, whatever it shows
-            QCOMPARE(list_->isVisible(), way == "open another" || !proceeds);
+        QCOMPARE(list_->isVisible(), way == "open another" || !proceeds);
         const bool letGo = answer == int(ProfileListWindow::Unsaved::Discard);
-        QCOMPARE(list_->isWindowModified(), !proceeds || (letGo && way == "close main window")); // the program ends
+        QCOMPARE(list_->isWindowModified(), !proceeds);
         if (!proceeds)
             QCOMPARE(storedRows(), placed);
         else if (way == "open another")
@@ -404,6 +408,48 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll().count('\n'), 1 + saved);
         }
+    }
+
+    // The window writes numbers as the user's locale does; the models, the files and the
+    // main grid keep their dots.
+    void numbersTakeTheLocalesDecimalSeparator()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        ProfileListWindow list(std::make_shared<const profilelist::ProfileFacts>(list_->positions()->facts().store()));
+        QLocale::setDefault(before);
+        list.addProfile(0);
+        list.addProfile(2);
+        QVERIFY(list.positions()->setData(list.positions()->index(1, PositionsModel::Length), "5.85"));
+        const auto shown = [](QTableView *view, int row, int column) {
+            const QModelIndex index = view->model()->index(row, column);
+            auto *delegate = qobject_cast<QStyledItemDelegate *>(view->itemDelegateForIndex(index));
+            return delegate ? delegate->displayText(index.data(), view->locale()) : QStringLiteral("no delegate");
+        };
+        const struct {
+            QTableView *view;
+            int row, column;
+            const char *text;
+        } cases[] = {
+            {list.comparisonView(), 0, 0, "21,00"},
+            {list.comparisonView(), 0, 1, "3,990  −81,0 %"},
+            {list.positionsView(), 1, PositionsModel::MassPerMetre, "3,990"},
+            {list.positionsView(), 1, PositionsModel::Length, "5,85"},
+            {list.positionsView(), 1, PositionsModel::Mass, "23,34"},
+            {list.positionsView(), 1, PositionsModel::Designation, "57x3"},
+            {list.totalsView(), 2, TotalsModel::MassTonnes, "0,044"},
+        };
+        for (const auto &c : cases)
+            QCOMPARE(shown(c.view, c.row, c.column), QString(c.text));
+        QCOMPARE(list.positions()->index(1, PositionsModel::Length).data().toString(), "5.85");
+
+        // The editor of a length starts from the shown text.
+        QTableView *view = list.positionsView();
+        const QModelIndex length = view->model()->index(1, PositionsModel::Length);
+        QWidget *editor = view->itemDelegateForIndex(length)->createEditor(view->viewport(), {}, length);
+        view->itemDelegateForIndex(length)->setEditorData(editor, length);
+        QCOMPARE(qobject_cast<QLineEdit *>(editor)->text(), "5,85");
+        delete editor;
     }
 
     void damagedFilesKeepTheList_data()

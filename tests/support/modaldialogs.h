@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <type_traits>
 
 #include <QApplication>
 #include <QTimer>
@@ -24,7 +25,7 @@ public:
     ModalAnswers(const ModalAnswers &) = delete;
     ModalAnswers &operator=(const ModalAnswers &) = delete;
 
-    template <typename T = QWidget> ModalAnswers &then(std::function<void(T *)> answer)
+    template <typename T = QWidget> ModalAnswers &then(std::function<void(std::type_identity_t<T> *)> answer)
     {
         answers_.push_back([answer = std::move(answer)](QWidget *modal) {
             T *typed = qobject_cast<T *>(modal);
