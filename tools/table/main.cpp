@@ -60,7 +60,10 @@ int main(int argc, char **argv)
     }
     try {
         const catalogue::Catalogue store(catalogue::deliveredBlock());
-        if (options.check.kind) {
+        if (options.pair.arrangement) {
+            table::writePairCsv(std::cout, store, options,
+                                table::pairRows(store, options, table::selectRows(store, options)));
+        } else if (options.check.kind) {
             table::writeCheckCsv(std::cout, store, options, table::selectRows(store, options));
         } else {
             std::vector<table::Column> columns = table::defaultColumns(store);
@@ -68,6 +71,9 @@ int main(int argc, char **argv)
                 columns.push_back(std::move(column));
             table::writeCsv(std::cout, store, columns, table::selectRows(store, options));
         }
+    } catch (const table::UsageError &e) { // a selection that the options cannot take
+        std::cerr << "balkosbor-table: " << e.what() << "\n";
+        return 2;
     } catch (const std::exception &e) {
         std::cerr << "balkosbor-table: " << e.what() << "\n";
         return 1;
