@@ -102,28 +102,6 @@ std::vector<Column> namingColumns(const catalogue::Catalogue &store, const Optio
     return columns;
 }
 
-// The check's profile of a pair: the base profile's class, plates and steel table, the
-// pair's values. A T of two angles buckles as a tee (type c, no axis of its own angles);
-// a cross keeps its least axis.
-design::Profile pairProfile(const catalogue::Catalogue &store, std::size_t row, const sections::BuiltUp &pair)
-{
-    const catalogue::SectionInfo *section = catalogue::sectionByType(textOf(store, row, "Type"));
-    design::Profile p = design::geometryProfile(pair.kind, pair.dimensions, section ? section->number : 0);
-    const sections::BuiltUpValues v = sections::builtUpValues(pair);
-    if (p.shape == design::Shape::Angle && pair.arrangement != sections::Arrangement::Cross)
-        p.shape = design::Shape::Tee;
-    p.A = v.A;
-    p.P = v.P;
-    p.Ix = v.Ix;
-    p.Iy = v.Iy;
-    p.It = v.It;
-    p.Wx = v.Wx;
-    p.ix = v.ix;
-    p.iy = v.iy;
-    p.imin = v.imin.value_or(0.0);
-    return p;
-}
-
 } // namespace
 
 std::span<const OptionSpec> pairOptionSpecs()
@@ -207,7 +185,9 @@ void writePairCsv(std::ostream &out, const catalogue::Catalogue &store, const Op
                                return sections::formatByMagnitude(sections::builtUpValues(pairs->at(row)).P);
                            }});
         writeCheckRows(out, store, options, columns, rows, [&](std::size_t row) {
-            return design::check(pairProfile(store, row, pairs->at(row)), options.check.member);
+            const catalogue::SectionInfo *section = catalogue::sectionByType(textOf(store, row, "Type"));
+            return design::check(design::builtUpProfile(pairs->at(row), section ? section->number : 0),
+                                 options.check.member);
         });
         return;
     }
