@@ -6,9 +6,11 @@
 #include "family.h"
 #include "sections/profiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace sections {
 
@@ -31,6 +33,15 @@ constexpr ArrangementEntry entries[] = {
     {Arrangement::ChannelsBack, "channels-back", "два швеллера стенками вместе", "нужен швеллер"},
     {Arrangement::ChannelsBox, "channels-box", "два швеллера полками друг к другу", "нужен швеллер"},
 };
+
+constexpr bool inEnumerationOrder()
+{
+    for (std::size_t i = 0; i < std::size(entries); ++i)
+        if (static_cast<std::size_t>(entries[i].arrangement) != i || arrangements[i] != entries[i].arrangement)
+            return false;
+    return std::size(entries) == std::size(arrangements);
+}
+static_assert(inEnumerationOrder(), "entry looks an arrangement up by its value");
 
 const ArrangementEntry &entry(Arrangement arrangement)
 {
