@@ -34,6 +34,19 @@ std::string designation(std::size_t row)
     return catalogue::cp1251ToUtf8(store().text(row, std::size_t(store().fieldIndex("Marka"))));
 }
 
+// A one-line UsageError holding message.
+template <class Call> void expectUsageError(Call call, const std::string &message)
+{
+    SCOPED_TRACE(message);
+    try {
+        call();
+        ADD_FAILURE() << "accepted";
+    } catch (const table::UsageError &e) {
+        EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+    }
+}
+
 TEST(TablePairOptions, ReadTheArrangementAndTheGap)
 {
     EXPECT_FALSE(parse({}).pair.arrangement);
@@ -75,16 +88,8 @@ TEST(TablePairOptions, BadCommandLinesAreOneLineErrors)
         {{"--pair", "channels-box", "--gap", "10001"}, "is not a width from 0 to 10000 mm"},
         {{"--pair", "t", "--check", "beam", "--m", "10", "--steel", "С255"}, "--check beam does not apply to --pair"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.message);
-        try {
-            parse(c.args);
-            ADD_FAILURE() << "accepted";
-        } catch (const table::UsageError &e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
-        }
-    }
+    for (const auto &c : cases)
+        expectUsageError([&] { parse(c.args); }, c.message);
 }
 
 TEST(TablePairUsage, NamesThePairOptionsAndColumns)
@@ -127,15 +132,8 @@ TEST(TablePairRows, ProfilesThatDoNotFitAreErrors)
         {{"--pair", "cross", "--find", "20П"}, "--pair cross: 20П (Швеллеры с параллельными гранями"},
         {{"--pair", "channels-box", "--gap", "120", "--section", "3"}, "--gap 120: --pair channels-box of 16"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.message);
-        try {
-            pairRows(c.args);
-            ADD_FAILURE() << "accepted";
-        } catch (const table::UsageError &e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-    }
+    for (const auto &c : cases)
+        expectUsageError([&] { pairRows(c.args); }, c.message);
     // A selection of nothing is no error: the header alone.
     EXPECT_TRUE(pairRows({"--pair", "t", "--where", "P<0"}).empty());
 }
