@@ -1,7 +1,8 @@
 // Feeds a random kind and random dimensions (typed-looking values, raw doubles, missing
-// ones) to the check of dimensions and to every computation. The check must never throw;
-// when it passes, every computation must succeed with finite values; when it fails, the
-// values must be refused. Anything else is a fault.
+// ones) to the check of dimensions and to every computation, then the same profile as the
+// base of a built-up section with a random arrangement and gap. The checks must never
+// throw; when they pass, every computation must succeed with finite values; when they fail,
+// the values must be refused. Anything else is a fault.
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "sections/builtup.h"
 #include "sections/extended.h"
 #include "sections/profiles.h"
 #include "sections/properties.h"
@@ -73,18 +75,8 @@ bool finite(const std::optional<double> &v)
     return !v || std::isfinite(*v);
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+void checkProfile(sections::Kind kind, const sections::Dimensions &d)
 {
-    Input in(data, size);
-    const auto kind = static_cast<sections::Kind>(in.byte() % kindCount);
-    sections::Dimensions d;
-    for (const sections::DimensionSpec &spec : sections::kindDimensions(kind))
-        put(in, d, spec.name);
-    if (kind == sections::Kind::ChannelParallel)
-        put(in, d, "slope_percent");
-
     const std::vector<sections::Problem> problems = sections::validateDimensions(kind, d);
     for (const sections::Problem &p : problems)
         if (p.reason.empty() || (!d.contains(p.dimension) && p.reason != "не задано"))
@@ -94,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         try {
             (void)sections::sectionValues(kind, d);
         } catch (const std::invalid_argument &) {
-            return 0;
+            return;
         }
         std::abort(); // refused by the check, accepted by the engine
     }
@@ -135,5 +127,69 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::fprintf(stderr, "%s = %.17g\n", name.c_str(), value);
         std::abort(); // passed by the check, refused by the engine
     }
+}
+
+bool positive(double v)
+{
+    return std::isfinite(v) && v > 0.0;
+}
+
+void checkPair(const sections::BuiltUp &pair)
+{
+    const std::vector<sections::Problem> problems = sections::validateBuiltUp(pair);
+    if (!sections::validateDimensions(pair.kind, pair.dimensions).empty() && problems.empty())
+        std::abort(); // a pair of an impossible profile
+    if (!problems.empty()) {
+        try {
+            (void)sections::builtUpValues(pair);
+        } catch (const std::invalid_argument &) {
+            return;
+        }
+        std::abort();
+    }
+    try {
+        const sections::BuiltUpValues v = sections::builtUpValues(pair);
+        for (const double x : {v.P, v.A, v.Ix, v.Wx, v.ix, v.Iy, v.Wy, v.iy, v.It, v.surface, v.iOne})
+            if (!positive(x))
+                std::abort();
+        if (v.Imin.has_value() != (pair.arrangement == sections::Arrangement::Cross) || !finite(v.Imin)
+            || !finite(v.imin) || (v.Imin && *v.Imin > std::min(v.Ix, v.Iy) * (1.0 + 1e-9)))
+            std::abort();
+        const sections::Shape shape = sections::builtUpShape(pair);
+        const double base = sections::areaMoments(sections::profileShape(pair.kind, pair.dimensions)).area;
+        const sections::AreaMoments m = sections::areaMoments(shape);
+        if (!(std::abs(m.area - 2.0 * base) <= 1e-9 * base))
+            std::abort(); // a profile placed inside out
+        for (const sections::Outline &o : shape.outlines)
+            if (!sections::isClosed(o, 1e-9 * (std::sqrt(base) + std::abs(pair.gap))))
+                std::abort();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s: %s, gap %.17g\n", std::string(sections::arrangementName(pair.arrangement)).c_str(),
+                     e.what(), pair.gap);
+        for (const auto &[name, value] : pair.dimensions)
+            std::fprintf(stderr, "%s = %.17g\n", name.c_str(), value);
+        std::abort(); // passed by the check, refused by the engine
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    Input in(data, size);
+    const auto kind = static_cast<sections::Kind>(in.byte() % kindCount);
+    sections::Dimensions d;
+    for (const sections::DimensionSpec &spec : sections::kindDimensions(kind))
+        put(in, d, spec.name);
+    if (kind == sections::Kind::ChannelParallel)
+        put(in, d, "slope_percent");
+    checkProfile(kind, d);
+
+    // The same profile in a pair, whether it fits the arrangement or not; a gap left out is
+    // the default.
+    const sections::Arrangement arrangement = sections::arrangements[in.byte() % std::size(sections::arrangements)];
+    sections::Dimensions gap;
+    put(in, gap, "a");
+    checkPair({arrangement, kind, d, gap.contains("a") ? gap.at("a") : sections::defaultGap});
     return 0;
 }

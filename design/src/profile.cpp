@@ -171,4 +171,24 @@ Profile geometryProfile(sections::Kind kind, const sections::Dimensions &dimensi
     return p;
 }
 
+Profile builtUpProfile(const sections::BuiltUp &pair, int section)
+{
+    const sections::BuiltUpValues v = sections::builtUpValues(pair);
+    Profile p = classified(pair.kind, section);
+    setPlates(p, pair.dimensions);
+    p.A = v.A;
+    p.P = v.P;
+    p.Ix = v.Ix;
+    p.Iy = v.Iy;
+    p.It = v.It;
+    p.Wx = v.Wx;
+    p.Sx = missing;
+    p.ix = v.ix;
+    p.iy = v.iy;
+    if (p.shape == Shape::Angle && !v.imin)
+        p.shape = Shape::Tee;
+    p.imin = v.imin.value_or(0.0);
+    return p;
+}
+
 } // namespace design

@@ -14,19 +14,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-struct Box {
-    double left = std::numeric_limits<double>::infinity(), right = -left;
-    double bottom = left, top = -left;
-
-    void add(Point p)
-    {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y);
-        top = std::max(top, p.y);
-    }
-};
-
 // The angle of p about c, and the point of an arc at an angle.
 double angleOf(Point c, Point p)
 {
@@ -48,25 +35,6 @@ double arcParameter(const Segment &arc, double angle)
     else
         d = -std::fmod(std::fmod(-d, 2.0 * pi) + 2.0 * pi, 2.0 * pi);
     return d / sweep;
-}
-
-Box boundingBox(const Shape &shape)
-{
-    Box box;
-    for (const Outline &o : shape.outlines)
-        for (const Segment &s : o) {
-            box.add(s.from);
-            box.add(s.to);
-            if (!s.isArc)
-                continue;
-            for (int quarter = 0; quarter < 4; ++quarter) {
-                const double angle = quarter * pi / 2.0;
-                const double u = arcParameter(s, angle);
-                if (u > 0.0 && u < 1.0)
-                    box.add(onCircle(s.centre, s.radius(), angle));
-            }
-        }
-    return box;
 }
 
 double length(const Segment &s)
@@ -184,7 +152,7 @@ Slice above(const Shape &shape, double c)
 double plasticModulus(const Shape &shape)
 {
     const Slice all = whole(shape);
-    const Box box = boundingBox(shape);
+    const detail::Box box = detail::boundingBox(shape);
     const double half = all.area / 2.0;
     const auto excess = [&](double c) { return above(shape, c).area - half; };
     double lo = box.bottom, hi = box.top, fLo = half, fHi = -half;
@@ -324,13 +292,36 @@ void faceModuli(double inertia, double low, double high, std::optional<double> &
 
 } // namespace
 
+namespace detail {
+
+Box boundingBox(const Shape &shape)
+{
+    Box box;
+    for (const Outline &o : shape.outlines)
+        for (const Segment &s : o) {
+            box.add(s.from);
+            box.add(s.to);
+            if (!s.isArc)
+                continue;
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                const double angle = quarter * pi / 2.0;
+                const double u = arcParameter(s, angle);
+                if (u > 0.0 && u < 1.0)
+                    box.add(onCircle(s.centre, s.radius(), angle));
+            }
+        }
+    return box;
+}
+
+} // namespace detail
+
 ExtendedValues extendedValues(Kind kind, const Dimensions &d)
 {
     const detail::Family &family = *detail::checkedKind(kind, d).family;
     const Shape outline = family.outline(kind, d);
     const Shape drawing = family.drawing ? family.drawing(kind, d) : outline;
     const CentroidalProperties p = centroidal(areaMoments(outline));
-    const Box box = boundingBox(drawing);
+    const detail::Box box = detail::boundingBox(drawing);
     const double xc = p.centroid.x, yc = p.centroid.y;
 
     ExtendedValues v;

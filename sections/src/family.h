@@ -7,6 +7,8 @@
 #include "sections/profiles.h"
 #include "sections/properties.h"
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +36,22 @@ struct MmValues {
 
 // What every family takes straight from its outline and its dimensions.
 MmValues fromOutline(const CentroidalProperties &p, double H, double B, double Ts, double Tf, double R);
+
+// The smallest upright rectangle holding a shape, arcs' bulges included.
+struct Box {
+    double left = std::numeric_limits<double>::infinity(), right = -left;
+    double bottom = left, top = -left;
+
+    void add(Point p)
+    {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+};
+
+Box boundingBox(const Shape &shape);
 
 // One straight wall of an open section's mid-line model, thickness t (mm).
 struct Wall {

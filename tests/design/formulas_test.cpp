@@ -414,3 +414,52 @@ TEST(Checks, NamesCarryTheirClause)
 }
 
 } // namespace
+
+namespace {
+
+// Pairs of profiles check as the pair they are: the pair's area and radii, the base
+// profile's plates for the steel table.
+TEST(BuiltUpProfile, ChecksThePairAsItBuckles)
+{
+    using sections::Arrangement;
+    using sections::Kind;
+    const sections::Dimensions angle{{"b", 100}, {"t", 8}, {"R", 12}, {"r", 4}};
+    const sections::Dimensions channel{{"h", 200}, {"b", 76}, {"s", 5.2},           {"t", 9},
+                                       {"R", 9.5}, {"r", 4},  {"slope_percent", 10}};
+    const struct {
+        sections::BuiltUp pair;
+        Shape shape;
+        bool leastAxis;
+    } cases[] = {
+        {{Arrangement::Tee, Kind::EqualAngle, angle, 10}, Shape::Tee, false},
+        {{Arrangement::Cross, Kind::EqualAngle, angle, 10}, Shape::Angle, true},
+        {{Arrangement::ChannelsBack, Kind::ChannelSloped, channel, 10}, Shape::Channel, false},
+        {{Arrangement::ChannelsBox, Kind::ChannelSloped, channel, 300}, Shape::Channel, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(sections::arrangementName(c.pair.arrangement)));
+        const sections::BuiltUpValues v = sections::builtUpValues(c.pair);
+        const Profile p = design::builtUpProfile(c.pair, 1);
+        EXPECT_EQ(p.shape, c.shape);
+        EXPECT_EQ(p.A, v.A);
+        EXPECT_EQ(p.ix, v.ix);
+        EXPECT_EQ(p.iy, v.iy);
+        EXPECT_EQ(p.imin, c.leastAxis ? *v.imin : 0.0);
+        EXPECT_TRUE(std::isnan(p.Sx));
+        EXPECT_EQ(p.thickness, design::geometryProfile(c.pair.kind, c.pair.dimensions, 1).thickness);
+        for (const char axis : {'x', 'y'})
+            EXPECT_EQ(design::defaultSectionType(p, axis), SectionType::C);
+
+        Member m;
+        m.kind = MemberKind::Compression;
+        m.steel = Steel::typed(240);
+        m.N = 100;
+        m.lx = m.ly = 3;
+        const design::Result r = design::check(p, m);
+        ASSERT_TRUE(r.checked);
+        EXPECT_EQ(r.stability.axisCount, c.leastAxis ? 3u : 2u);
+    }
+    EXPECT_THROW(design::builtUpProfile({Arrangement::Tee, Kind::ChannelSloped, channel, 10}), std::invalid_argument);
+}
+
+} // namespace

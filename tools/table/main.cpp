@@ -64,7 +64,10 @@ int main(int argc, char **argv)
     }
     try {
         const catalogue::Catalogue store(catalogue::deliveredBlock());
-        if (options.check.sheet) {
+        if (options.pair.arrangement) {
+            table::writePairCsv(std::cout, store, options,
+                                table::pairRows(store, options, table::selectRows(store, options)));
+        } else if (options.check.sheet) {
             table::writeCheckSheet(std::cout, store, options, table::selectRows(store, options));
         } else if (options.check.kind) {
             table::writeCheckCsv(std::cout, store, options, table::selectRows(store, options));
@@ -74,7 +77,7 @@ int main(int argc, char **argv)
                 columns.push_back(std::move(column));
             table::writeCsv(std::cout, store, columns, table::selectRows(store, options));
         }
-    } catch (const table::UsageError &e) { // a request the catalogue cannot answer, such as an unknown designation
+    } catch (const table::UsageError &e) { // a selection the options cannot take, or an unknown designation
         std::cerr << "balkosbor-table: " << e.what() << "\n";
         return 2;
     } catch (const std::exception &e) {

@@ -12,11 +12,8 @@
 #include "table.h"
 
 namespace table {
-namespace {
 
-using design::MemberKind;
-
-double number(std::string_view name, std::string_view value)
+double optionNumber(std::string_view name, std::string_view value)
 {
     double v = 0.0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), v);
@@ -24,6 +21,10 @@ double number(std::string_view name, std::string_view value)
         throw UsageError(std::string(name) + ": \"" + std::string(value) + "\" is not a number (a dot for decimals)");
     return v;
 }
+
+namespace {
+
+using design::MemberKind;
 
 // One of the words choices; throws UsageError naming them.
 std::size_t choice(std::string_view name, std::string_view value, std::initializer_list<std::string_view> choices)
@@ -65,17 +66,17 @@ constexpr CheckOption checkOptions[] = {
          member(o).kind = *o.check.kind;
      }},
     {"--n", "KN", "axial force N, kN",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).N = number(name, value); }},
+     [](Options &o, std::string_view name, std::string_view value) { member(o).N = optionNumber(name, value); }},
     {"--lx", "M", "effective length about x, m",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).lx = number(name, value); }},
+     [](Options &o, std::string_view name, std::string_view value) { member(o).lx = optionNumber(name, value); }},
     {"--ly", "M", "effective length about y, m",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).ly = number(name, value); }},
+     [](Options &o, std::string_view name, std::string_view value) { member(o).ly = optionNumber(name, value); }},
     {"--m", "KNM", "bending moment M about x, kN·m",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).M = number(name, value); }},
+     [](Options &o, std::string_view name, std::string_view value) { member(o).M = optionNumber(name, value); }},
     {"--q", "KN", "shear force Q, kN (none: shear not checked)",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).Q = number(name, value); }},
+     [](Options &o, std::string_view name, std::string_view value) { member(o).Q = optionNumber(name, value); }},
     {"--lb", "M", "unbraced length of the compression flange, m (none: braced along its length)",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).lb = number(name, value); }},
+     [](Options &o, std::string_view name, std::string_view value) { member(o).lb = optionNumber(name, value); }},
     {"--load", "KIND", "the load for lateral-torsional buckling: uniform (default) or point (at mid-span)",
      [](Options &o, std::string_view name, std::string_view value) {
          member(o).load =
@@ -86,14 +87,14 @@ constexpr CheckOption checkOptions[] = {
          member(o).flange = choice(name, value, {"top", "bottom"}) ? design::Flange::Bottom : design::Flange::Top;
      }},
     {"--span", "M", "span for the deflection, m",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).span = number(name, value); }},
+     [](Options &o, std::string_view name, std::string_view value) { member(o).span = optionNumber(name, value); }},
     {"--qn", "KN_PER_M", "normative uniform load for the deflection, kN/m",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).qn = number(name, value); }},
+     [](Options &o, std::string_view name, std::string_view value) { member(o).qn = optionNumber(name, value); }},
     {"--pn", "KN", "normative point load at mid-span for the deflection, kN",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).pn = number(name, value); }},
+     [](Options &o, std::string_view name, std::string_view value) { member(o).pn = optionNumber(name, value); }},
     {"--deflection", "N", "deflection limit span/N (default 200)",
      [](Options &o, std::string_view name, std::string_view value) {
-         member(o).deflectionLimit = number(name, value);
+         member(o).deflectionLimit = optionNumber(name, value);
      }},
     {"--steel", "GRADE", "steel grade of the steel table, e.g. С345 (Cyrillic or Latin C)",
      [](Options &o, std::string_view name, std::string_view value) {
@@ -105,13 +106,13 @@ constexpr CheckOption checkOptions[] = {
      }},
     {"--ry", "MPA", "design resistance Ry instead of a grade, MPa, for every profile",
      [](Options &o, std::string_view name, std::string_view value) {
-         member(o).steel = design::Steel::typed(number(name, value));
+         member(o).steel = design::Steel::typed(optionNumber(name, value));
          o.check.steelGiven = true;
      }},
     {"--gamma-c", "X", "γc (default 1)",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).gammaC = number(name, value); }},
+     [](Options &o, std::string_view name, std::string_view value) { member(o).gammaC = optionNumber(name, value); }},
     {"--lambda-u", "X", "limiting slenderness λu (none: not checked)",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).lambdaU = number(name, value); }},
+     [](Options &o, std::string_view name, std::string_view value) { member(o).lambdaU = optionNumber(name, value); }},
     {"--type-x", "a|b|c", "section type about x instead of the profile's",
      [](Options &o, std::string_view name, std::string_view value) { member(o).typeX = sectionType(name, value); }},
     {"--type-y", "a|b|c", "section type about y instead of the profile's",
@@ -277,15 +278,14 @@ constexpr CheckColumn bendingColumns[] = {
     {"u_deflection", [](const design::Result &r) { return utilisation(r, {CheckId::Deflection}); }},
 };
 
-// A length as short as it reads: "8.5", "10".
+} // namespace
+
 std::string shortNumber(double v)
 {
     char buffer[32];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
-
-} // namespace
 
 std::span<const OptionSpec> checkOptionSpecs()
 {
@@ -356,9 +356,17 @@ void writeCheckSheet(std::ostream &out, const catalogue::Catalogue &store, const
 void writeCheckCsv(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
                    const std::vector<std::size_t> &rows)
 {
-    const CheckOptions &c = options.check;
     std::vector<Column> columns = defaultColumns(store);
     columns.resize(4); // section,type,designation,P
+    writeCheckRows(out, store, options, columns, rows,
+                   [&](std::size_t row) { return design::check(store, row, options.check.member); });
+}
+
+void writeCheckRows(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
+                    const std::vector<Column> &leading, const std::vector<std::size_t> &rows,
+                    const std::function<design::Result(std::size_t row)> &checkRow)
+{
+    const CheckOptions &c = options.check;
     const std::span<const CheckColumn> checkColumns =
         *c.kind == MemberKind::Bending ? std::span<const CheckColumn>(bendingColumns) : axialColumns;
 
@@ -369,7 +377,7 @@ void writeCheckCsv(std::ostream &out, const catalogue::Catalogue &store, const O
     std::vector<Checked> checked;
     checked.reserve(rows.size());
     for (const std::size_t row : rows) {
-        design::Result r = design::check(store, row, c.member);
+        design::Result r = checkRow(row);
         if (!c.passing || r.passes())
             checked.push_back({row, std::move(r)});
     }
@@ -378,7 +386,7 @@ void writeCheckCsv(std::ostream &out, const catalogue::Catalogue &store, const O
                      [&](const Checked &a, const Checked &b) { return mass[a.row] < mass[b.row]; });
 
     std::string line;
-    for (const Column &column : columns)
+    for (const Column &column : leading)
         line += csvField(column.header) + ",";
     line += "t_ry,Ry,utilisation,governing";
     for (const CheckColumn &column : checkColumns)
@@ -386,7 +394,7 @@ void writeCheckCsv(std::ostream &out, const catalogue::Catalogue &store, const O
     out << line << '\n';
     for (const auto &[row, r] : checked) {
         line.clear();
-        for (const Column &column : columns)
+        for (const Column &column : leading)
             line += csvField(column.value(store, row)) + ",";
         if (r.checked) {
             line += (r.steel.grade.empty() ? "" : shortNumber(r.steel.t)) + "," + shortNumber(r.steel.Ry) + ","

@@ -88,7 +88,7 @@ constexpr OptionSpec specs[] = {
 
 const OptionSpec *findSpec(std::string_view name)
 {
-    for (const std::span<const OptionSpec> list : {optionSpecs(), checkOptionSpecs()})
+    for (const std::span<const OptionSpec> list : {optionSpecs(), checkOptionSpecs(), pairOptionSpecs()})
         for (const OptionSpec &spec : list)
             if (spec.name == name)
                 return &spec;
@@ -142,6 +142,7 @@ Options parseOptions(std::span<const std::string_view> args)
         }
     }
     finishCheckOptions(options);
+    finishPairOptions(options);
     return options;
 }
 
@@ -153,9 +154,11 @@ std::string usage()
                        "section,type,designation,P,h,b,s,t,r,A,Ix,Wx,Sx,ix,Iy,Wy,Sy,iy,It,\n"
                        "x0,y0,Imax,Imin,imax,imin,tan_alpha,Wpl_x,Wpl_y,Iw,surface (cm, cm4, cm, cm3,\n"
                        "cm6, m2/m; empty where a quantity does not apply).\n\n";
-    for (const std::span<const OptionSpec> list : {optionSpecs(), checkOptionSpecs()}) {
+    for (const std::span<const OptionSpec> list : {optionSpecs(), checkOptionSpecs(), pairOptionSpecs()}) {
         if (list.data() == checkOptionSpecs().data())
             text += "\n" + std::string(checkUsageHeading());
+        if (list.data() == pairOptionSpecs().data())
+            text += "\n" + std::string(pairUsageHeading());
         for (const OptionSpec &spec : list) {
             std::string left =
                 "  " + std::string(spec.name) + (spec.value.empty() ? "" : " " + std::string(spec.value));

@@ -15,6 +15,7 @@
 
 #include "catalogue/store.h"
 #include "membercheck.h"
+#include "pairs.h"
 
 namespace table {
 
@@ -26,11 +27,12 @@ public:
 
 struct Options {
     bool help = false;
-    int section = 0;                   // 0: every section
-    std::string find;                  // empty: no search
-    std::string where;                 // a requirement-syntax expression (catalogue/expression.h), UTF-8; empty: every row
+    int section = 0;   // 0: every section
+    std::string find;  // empty: no search
+    std::string where; // a requirement-syntax expression (catalogue/expression.h), UTF-8; empty: every row
     std::vector<std::string> warnings; // about the options, one line each, for stderr
     CheckOptions check;                // --check and the member's inputs
+    PairOptions pair;                  // --pair and --gap
 };
 
 // One command-line option: its name, the name of its value (empty: it takes none), its
@@ -62,6 +64,12 @@ void writeCheckCsv(std::ostream &out, const catalogue::Catalogue &store, const O
 // designation is --designation. Throws UsageError when there is none.
 void writeCheckSheet(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
                      const std::vector<std::size_t> &rows);
+
+// An option's value as a finite number; UsageError naming the option otherwise.
+double optionNumber(std::string_view name, std::string_view value);
+
+// A number as short as it reads: "8.5", "10".
+std::string shortNumber(double v);
 
 // Reads the arguments after the program's name: "--name VALUE" or "--name=VALUE".
 // Throws UsageError.
@@ -103,5 +111,31 @@ void writeCsv(std::ostream &out, const catalogue::Catalogue &store, const std::v
               const std::vector<std::size_t> &rows);
 
 std::string csvField(std::string_view text);
+
+// The --pair options (pairs.cpp); parseOptions reads them too.
+std::span<const OptionSpec> pairOptionSpecs();
+// What usage() prints before them: the pairs' output and columns.
+std::string_view pairUsageHeading();
+
+// After the whole line is read: --gap needs --pair, a gap in range and a box's width; a
+// pair is checked in compression or tension only. Throws UsageError.
+void finishPairOptions(Options &options);
+
+// With --pair: the rows of the selection whose profile fits the arrangement. Throws
+// UsageError when a profile of the chosen section, or every selected one, does not fit, or
+// when a box is narrower than two of its channels.
+std::vector<std::size_t> pairRows(const catalogue::Catalogue &store, const Options &options,
+                                  const std::vector<std::size_t> &selected);
+
+// With --pair: the header, then one row per pair of pairRows (see pairs.cpp for the
+// columns); with --check too, the check's rows of the pairs, lightest first.
+void writePairCsv(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
+                  const std::vector<std::size_t> &rows);
+
+// The check's CSV: the header, then for each row the leading columns and the result that
+// checkRow gives, lightest first by the stored P (with --passing only those that pass).
+void writeCheckRows(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
+                    const std::vector<Column> &leading, const std::vector<std::size_t> &rows,
+                    const std::function<design::Result(std::size_t row)> &checkRow);
 
 } // namespace table

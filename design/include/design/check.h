@@ -19,6 +19,7 @@
 
 #include "catalogue/store.h"
 #include "design/steel.h"
+#include "sections/builtup.h"
 #include "sections/row.h"
 
 namespace design {
@@ -60,6 +61,13 @@ std::vector<std::optional<Profile>> catalogueProfiles(const catalogue::Catalogue
 // catalogue section it belongs to (its number), 0 when none; it decides ГОСТ Р 57837 and
 // the rolled standards. Throws std::invalid_argument like sections::sectionValues.
 Profile geometryProfile(sections::Kind kind, const sections::Dimensions &dimensions, int section = 0);
+
+// The profile of a built-up section, for the axial checks: the base profile's class, plates
+// and steel table, the pair's values. A T of two angles buckles as a tee (type c about x
+// and y, no axis of a single angle); a cross keeps its least axis as an angle does. Sx is
+// missing (the pair's shear is not checked). Throws std::invalid_argument like
+// sections::builtUpValues.
+Profile builtUpProfile(const sections::BuiltUp &pair, int section = 0);
 
 enum class MemberKind { Compression, Tension, Bending };
 enum class LoadKind { Uniform, Point }; // uniform along the span, or one load at mid-span
