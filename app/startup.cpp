@@ -5,15 +5,11 @@
 #include <QIcon>
 
 #include "application.h"
-#include "cardwindows.h"
 #include "icons.h"
 #include "programversion.h"
-#include "profilecard.h"
-#include "selectionwindow.h"
-#include "selectionwiring.h"
-#include "attach.h"
 #include "tfabout.h"
 #include "tform1.h"
+#include "windowwiring.h"
 
 int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlock)
 {
@@ -27,17 +23,7 @@ int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlo
         auto *FAbout = new TFAbout(&Form1); // hidden; lives as long as the main window
         Form1.setAboutWindow(FAbout);
         // The other windows are made when first asked for, so start-up does not pay for them.
-        attachCardWindows(Form1);
-        attachSelectionWindow(Form1, [&Form1](SelectionWindow &selection) {
-            // A result opened with a member check set brings that member into the card's sheet.
-            QObject::connect(&selection, &SelectionWindow::profileCardWithCheckRequested, &Form1,
-                             [&Form1](std::size_t row, const design::Member &member) {
-                                 ProfileCard *card = profileCard(Form1);
-                                 card->setMember(member);
-                                 card->showProfile(row);
-                             });
-        });
-        attachProfileList(Form1);
+        attachWindows(Form1);
         Form1.show();
         return Application::exec();
     } catch (const std::exception &error) {

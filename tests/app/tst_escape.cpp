@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "attach.h"
+#include "windowwiring.h"
 #include "cardwindows.h"
 #include "customsection.h"
 #include "fixture.h"
@@ -52,9 +53,7 @@ private slots:
     void init()
     {
         form_ = std::make_unique<TForm1>(block_);
-        attachCardWindows(*form_);
-        attachSelectionWindow(*form_);
-        attachProfileList(*form_);
+        attachWindows(*form_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }

@@ -62,7 +62,7 @@ if(strays)
   list(JOIN strays ", " strays)
   message(FATAL_ERROR "labels that name no part: ${strays}")
 endif()
-list(REMOVE_ITEM parts fuzz) # fuzz tests exist in the fuzzing build only
+list(REMOVE_ITEM parts fuzz support) # fuzz tests exist in the fuzzing build only; support holds no test
 foreach(part ${parts})
   if(NOT part IN_LIST used)
     message(FATAL_ERROR "no test carries the label of tests/${part}")

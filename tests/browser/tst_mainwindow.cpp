@@ -26,6 +26,7 @@
 #include "driver.h"
 #include "fixture.h"
 #include "picturebox.h"
+#include "gridlayout.h"
 #include "tform1.h"
 
 namespace {
@@ -215,8 +216,17 @@ private slots:
         QCOMPARE(column->visualIndex(), place);
         QCOMPARE(column->caption(), caption);
         QCOMPARE(grid()->model()->headerData(column->logicalIndex(), Qt::Horizontal).toString(), caption);
-        QCOMPARE(column->width(), width);
-        QCOMPARE(grid()->columnWidth(column->logicalIndex()), width);
+        // The stored width is the least a column gets; a number column of the whole catalogue
+        // shown at start may be wider, to show its longest number whole.
+        const auto layout = gridColumnLayout();
+        QCOMPARE(std::find_if(layout.begin(), layout.end(),
+                              [&](const GridColumnSpec &spec) {
+                                  return QString::fromLatin1(spec.field.data(), qsizetype(spec.field.size())) == field;
+                              })
+                     ->width,
+                 width);
+        QVERIFY2(column->width() >= width, qPrintable(QString::number(column->width())));
+        QCOMPARE(grid()->columnWidth(column->logicalIndex()), column->width());
         const QModelIndex first = grid()->model()->index(0, column->logicalIndex());
         QCOMPARE(first.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, alignment);
         QCOMPARE(grid()->model()->headerData(column->logicalIndex(), Qt::Horizontal, Qt::TextAlignmentRole).toInt()

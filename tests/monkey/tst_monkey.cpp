@@ -37,6 +37,7 @@
 
 #include "application.h"
 #include "attach.h"
+#include "windowwiring.h"
 #include "cardmonkey.h"
 #include "catalogue/cp1251.h"
 #include "cataloguemodel.h"
@@ -898,9 +899,7 @@ private slots:
             return true;
         });
         form_->setAboutWindow(about_);
-        attachCardWindows(*form_);
-        attachSelectionWindow(*form_);
-        attachProfileList(*form_);
+        attachWindows(*form_);
         selection_ = std::make_unique<SelectionMonkey>(*form_, random_, [this](const QString &event) { note(event); });
         listMonkey_ = std::make_unique<ProfileListMonkey>(*form_, *profileList(*form_), random_);
         cards_ = std::make_unique<CardMonkey>(*form_, [this](std::size_t n) { return pick(n); });

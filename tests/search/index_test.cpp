@@ -233,10 +233,11 @@ TEST_F(DeliveredSearchTest, FindsStandardsByNumberAndWords)
           "[Двутавры дополнительной серии колонные (ДК) по ГОСТ Р 57837-2017]"}},
         {"HEB", {"[Двутавры широкополочные HEB по EN 10365]"}},
         {"EN 10365 UPN", {"[Швеллеры с уклоном полок UPN по EN 10365]"}},
-        // The stored text misspells it; both spellings find it (and the EN table, spelt right).
+        // The stored text misspells it; both spellings find it (the EN table, spelt right, only
+        // by the right spelling).
         {"неравнополочные", {"[Уголки неравнополчные по ГОСТ 8510-86]", enUnequal}},
         {"уголок неравнополочный", {"[Уголки неравнополчные по ГОСТ 8510-86]", enUnequal}},
-        {"неравнополчные", {"[Уголки неравнополчные по ГОСТ 8510-86]", enUnequal}},
+        {"неравнополчные", {"[Уголки неравнополчные по ГОСТ 8510-86]"}},
         {"труба квадратного", // "квадратной" too: another ending of the same word
          {"[Гнутые замкнутые сварные профили квадратного сечения по ТУ 36-2287-80]",
           "[Трубчатые балки квадратной формы сечения по EN 10219 <РАУТАРУУККИ>]",

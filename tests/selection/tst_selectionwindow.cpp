@@ -349,13 +349,13 @@ private slots:
         QCOMPARE(wrong->toolTip(), reason);
         QVERIFY2(label("messageLabel").contains(reason), qPrintable(label("messageLabel")));
         QVERIFY(!model()->member());
-        QCOMPARE(model()->rowCount(), 4028); // the check is not applied
+        QCOMPARE(model()->rowCount(), 4571); // the check is not applied
 
         type(wrong, fix);
         QVERIFY(!wrong->property("invalid").toBool());
         QVERIFY(label("messageLabel").isEmpty());
         QVERIFY(model()->member().has_value());
-        QVERIFY(model()->rowCount() < 4028);
+        QVERIFY(model()->rowCount() < 4571);
     }
 
     void nothingPassingNamesTheNearestProfileAndItsCheck()

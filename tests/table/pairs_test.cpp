@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -103,13 +104,24 @@ TEST(TablePairUsage, NamesThePairOptionsAndColumns)
 
 TEST(TablePairRows, KeepTheProfilesThatFit)
 {
-    // The whole catalogue gives every profile of the kind, and nothing else.
-    EXPECT_EQ(pairRows({"--pair", "t"}), pairRows({"--pair", "t", "--section", "1"}));
-    EXPECT_EQ(pairRows({"--pair", "t-short"}), pairRows({"--pair", "t-long", "--section", "2"}));
-    const std::size_t channels = pairRows({"--pair", "channels-back", "--section", "3"}).size()
-                                 + pairRows({"--pair", "channels-back", "--section", "4"}).size()
-                                 + pairRows({"--pair", "channels-back", "--section", "6"}).size()
-                                 + pairRows({"--pair", "channels-back", "--section", "7"}).size();
+    // The whole catalogue gives every profile of the kind, and nothing else: the ГОСТ and the
+    // EN 10056-1 angles, the ГОСТ and EN 10365 channels.
+    const auto both = [](std::vector<std::size_t> a, const std::vector<std::size_t> &b) {
+        a.insert(a.end(), b.begin(), b.end());
+        std::sort(a.begin(), a.end());
+        return a;
+    };
+    const auto sorted = [](std::vector<std::size_t> a) {
+        std::sort(a.begin(), a.end());
+        return a;
+    };
+    EXPECT_EQ(sorted(pairRows({"--pair", "t"})),
+              both(pairRows({"--pair", "t", "--section", "1"}), pairRows({"--pair", "t", "--section", "45"})));
+    EXPECT_EQ(sorted(pairRows({"--pair", "t-short"})), both(pairRows({"--pair", "t-long", "--section", "2"}),
+                                                            pairRows({"--pair", "t-long", "--section", "46"})));
+    std::size_t channels = 0;
+    for (const char *section : {"3", "4", "6", "7", "43", "44"})
+        channels += pairRows({"--pair", "channels-back", "--section", section}).size();
     EXPECT_EQ(pairRows({"--pair", "channels-back"}).size(), channels);
     // A search finding profiles of other kinds too keeps those that fit.
     const std::vector<std::size_t> found = pairRows({"--pair", "cross", "--find", "100x100x8"});

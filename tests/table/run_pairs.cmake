@@ -2,7 +2,7 @@
 #   cmake -DTOOL=path [-DEMULATOR=wine] -P run_pairs.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/tool.cmake)
 
-run(--pair t --gap 12 --find 100x100x8)
+run(--pair t --gap 12 --section 1 --find 100x100x8)
 expect("code EQUAL 0" "t: exit ${code}: ${err}")
 expect("err STREQUAL \"\"" "t: error output ${err}")
 split_rows()

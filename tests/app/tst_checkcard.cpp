@@ -1,0 +1,93 @@
+// The program's wiring of «Подбор сечения» to the card: a result opened in the card while a
+// member check is set shows that member's sheet.
+#include <memory>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "catalogue/delivered.h"
+#include "cardwindows.h"
+#include "profilecard.h"
+#include "resultsmodel.h"
+#include "selectionwindow.h"
+#include "selectionwiring.h"
+#include "tform1.h"
+#include "windowwiring.h"
+
+class CheckCardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+
+    template <class Widget> Widget *child(QWidget *parent, const char *name)
+    {
+        auto *widget = parent->findChild<Widget *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no %s", name);
+        return widget;
+    }
+
+    static void type(QLineEdit *box, const QString &text)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+private slots:
+    void init()
+    {
+        form_ = std::make_unique<TForm1>(catalogue::deliveredBlock());
+        attachWindows(*form_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void aCheckedResultOpensTheCardWithItsMember()
+    {
+        SelectionWindow *selection = selectionWindow(*form_);
+        selection->open();
+        auto *kind = child<QComboBox>(selection, "kindCombo");
+        kind->setCurrentIndex(kind->findText(QStringLiteral("Сжатие")));
+        type(child<QLineEdit>(selection, "forceEdit"), QStringLiteral("1234"));
+        type(child<QLineEdit>(selection, "lxEdit"), QStringLiteral("4,5"));
+        type(child<QLineEdit>(selection, "lyEdit"), QStringLiteral("3"));
+        QTRY_VERIFY(selection->results()->member().has_value());
+        QVERIFY(selection->results()->rowCount() > 0);
+        const std::size_t row = selection->results()->storedRow(0);
+
+        QTimer::singleShot(0, this, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                if (action->text() == QStringLiteral("Карточка профиля"))
+                    action->trigger();
+            menu->close();
+        });
+        QTableView *view = selection->resultsView();
+        const QPoint at = view->visualRect(selection->results()->index(0, 1)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+
+        ProfileCard *card = profileCard(*form_);
+        QTRY_VERIFY(card->isVisible());
+        QCOMPARE(card->storedRow(), std::optional<std::size_t>(row));
+        const QString sheet = child<QTextBrowser>(card, "sheet")->toPlainText();
+        const QString lx = QStringLiteral("4") + QLocale().decimalPoint() + QStringLiteral("5");
+        for (const QString &piece :
+             {QStringLiteral("N = 1234 кН"), lx, QStringLiteral("Устойчивость при центральном сжатии, п. 7.1.3")})
+            QVERIFY2(sheet.contains(piece), qPrintable(piece));
+    }
+};
+
+QTEST_MAIN(CheckCardTest)
+#include "tst_checkcard.moc"
