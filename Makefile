@@ -66,9 +66,7 @@ fuzz-list:
 
 # balkosbor-table's member-check options and their CSV under the same fuzzing build.
 fuzz-check:
-	@scripts/install-deps clang libclang-rt-14-dev
-	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBALKOSBOR_FUZZ=ON -DBALKOSBOR_GUI=OFF -DBALKOSBOR_BENCH=OFF >/dev/null
-	cmake --build build-fuzz -j $(JOBS) --target fuzz-tablecheck
+	$(call fuzz_build,fuzz-tablecheck)
 	mkdir -p build-fuzz/fuzz/check-corpus
 	build-fuzz/fuzz/fuzz-tablecheck -runs=$(RUNS) build-fuzz/fuzz/check-corpus fuzz/check-seeds
 
