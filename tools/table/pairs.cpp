@@ -221,11 +221,12 @@ void writePairCsv(std::ostream &out, const catalogue::Catalogue &store, const Op
         {"It", [](const V &v) { return std::optional(v.It); }},
         {"surface", [](const V &v) { return std::optional(v.surface); }},
     };
-    for (const auto &[header, value] : values)
-        columns.push_back({header, [valuesOf, value](const catalogue::Catalogue &, std::size_t row) {
-                               const std::optional<double> v = value(valuesOf(row));
-                               return v ? sections::formatByMagnitude(*v) : std::string();
-                           }});
+    for (const auto &entry : values)
+        columns.push_back(
+            {entry.first, [valuesOf, value = entry.second](const catalogue::Catalogue &, std::size_t row) {
+                 const std::optional<double> v = value(valuesOf(row));
+                 return v ? sections::formatByMagnitude(*v) : std::string();
+             }});
     writeCsv(out, store, columns, rows);
 }
 
