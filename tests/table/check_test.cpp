@@ -266,3 +266,18 @@ TEST(TableCheckCsv, PassingCombinesWithTheSelection)
 }
 
 } // namespace
+
+// Absurd loads give utilisations too large for fixed decimals: they are written, not an error.
+TEST(TableCheckCsv, HugeUtilisationsAreWritten)
+{
+    const auto rows = checkCsv({"--check", "compression", "--n", "15008888888888888", "--lx", "6", "--ly", "6",
+                                "--steel", "С255", "--section", "11"});
+    ASSERT_GT(rows.size(), 1u);
+    const std::string &u = rows[1][6];
+    EXPECT_NE(u.find('e'), std::string::npos) << u;
+    EXPECT_GT(std::stod(u), 1e10) << u;
+    const auto beam = checkCsv({"--check", "beam", "--m", "5e70", "--q", "24", "--lb", "6", "--span", "6", "--qn",
+                                "6.5", "--steel", "С255", "--section", "9"});
+    ASSERT_GT(beam.size(), 1u);
+    EXPECT_GT(std::stod(beam[1][6]), 1e60) << beam[1][6];
+}

@@ -200,9 +200,17 @@ template <typename List> bool contains(const List &list, std::string_view name)
     return std::find(std::begin(list), std::end(list), name) != std::end(list);
 }
 
+// Fixed decimals; a value too large for them (absurd loads give utilisations past 10^12) in
+// the shortest scientific form that a spreadsheet reads back, never an error.
 std::string fixed(double v, int decimals)
 {
-    return std::isfinite(v) ? sections::formatFixed(v, decimals) : std::string();
+    if (!std::isfinite(v))
+        return std::string();
+    if (std::abs(v) * std::pow(10.0, decimals) < 1e14)
+        return sections::formatFixed(v, decimals);
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 3);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
 std::string utilisation(const design::Result &r, std::initializer_list<design::CheckId> ids)
