@@ -15,6 +15,7 @@
 
 #include "catalogue/delivered.h"
 #include "cardwindows.h"
+#include "contextmenu.h"
 #include "profilecard.h"
 #include "resultsmodel.h"
 #include "selectionwindow.h"
@@ -65,18 +66,8 @@ private slots:
         QVERIFY(selection->results()->rowCount() > 0);
         const std::size_t row = selection->results()->storedRow(0);
 
-        QTimer::singleShot(0, this, [] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            for (QAction *action : menu->actions())
-                if (action->text() == QStringLiteral("Карточка профиля"))
-                    action->trigger();
-            menu->close();
-        });
-        QTableView *view = selection->resultsView();
-        const QPoint at = view->visualRect(selection->results()->index(0, 1)).center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(view->viewport(), &event);
+        QVERIFY(testsupport::triggerContextMenuEntry(selection->resultsView(), selection->results()->index(0, 1),
+                                                     QStringLiteral("Карточка профиля")));
 
         ProfileCard *card = profileCard(*form_);
         QTRY_VERIFY(card->isVisible());

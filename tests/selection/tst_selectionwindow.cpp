@@ -25,6 +25,7 @@
 #include "driver.h"
 #include "resultsmodel.h"
 #include "searchfield.h"
+#include "contextmenu.h"
 #include "selectionwindow.h"
 #include "selectionwiring.h"
 #include "tform1.h"
@@ -113,18 +114,8 @@ class SelectionWindowTest : public QObject, private WindowDriver {
     // «Карточка профиля» from the results' context menu on a row.
     void openCardFromMenu(int row)
     {
-        QTimer::singleShot(0, this, [] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            for (QAction *action : menu->actions())
-                if (action->text() == QStringLiteral("Карточка профиля"))
-                    action->trigger();
-            menu->close();
-        });
-        QWidget *viewport = results()->viewport();
-        const QPoint at = results()->visualRect(model()->index(row, 1)).center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-        QApplication::sendEvent(viewport, &event);
+        QVERIFY(testsupport::triggerContextMenuEntry(results(), model()->index(row, 1),
+                                                     QStringLiteral("Карточка профиля")));
     }
 
     QStringList checkedLeaves() const
