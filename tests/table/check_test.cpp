@@ -9,6 +9,7 @@
 #include "catalogue/delivered.h"
 #include "sections/format.h"
 #include "table.h"
+#include "usageerror.h"
 
 namespace {
 
@@ -150,16 +151,8 @@ TEST(TableCheckOptions, BadCommandLinesAreOneLineErrors)
           "--passing"},
          "--passing does not apply to --sheet"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.message);
-        try {
-            table::parseOptions(c.args);
-            ADD_FAILURE() << "accepted";
-        } catch (const table::UsageError &e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
-        }
-    }
+    for (const Case &c : cases)
+        expectUsageError([&] { table::parseOptions(c.args); }, c.message);
 }
 
 TEST(TableCheckUsage, NamesEveryCheckOptionAndColumn)

@@ -8,6 +8,7 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
 #include "table.h"
+#include "usageerror.h"
 
 namespace {
 
@@ -33,19 +34,6 @@ std::vector<std::size_t> pairRows(std::vector<std::string_view> args)
 std::string designation(std::size_t row)
 {
     return catalogue::cp1251ToUtf8(store().text(row, std::size_t(store().fieldIndex("Marka"))));
-}
-
-// A one-line UsageError holding message.
-template <class Call> void expectUsageError(Call call, const std::string &message)
-{
-    SCOPED_TRACE(message);
-    try {
-        call();
-        ADD_FAILURE() << "accepted";
-    } catch (const table::UsageError &e) {
-        EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
-        EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
-    }
 }
 
 TEST(TablePairOptions, ReadTheArrangementAndTheGap)

@@ -9,6 +9,7 @@
 #include "catalogue/sectiontable.h"
 #include "catalogue/cp1251.h"
 #include "table.h"
+#include "usageerror.h"
 
 namespace {
 
@@ -62,16 +63,8 @@ TEST(TableOptions, BadCommandLinesAreOneLineErrors)
         {{"--where", "h<=40 and A>=5"}, "unexpected text after the comparison"},
         {{"--where", "x0>=0,014m"}, "unexpected ','"}, // the CSV's decimals are points
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.message);
-        try {
-            table::parseOptions(c.args);
-            ADD_FAILURE() << "accepted";
-        } catch (const table::UsageError &e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
-        }
-    }
+    for (const Case &c : cases)
+        expectUsageError([&] { table::parseOptions(c.args); }, c.message);
 }
 
 TEST(TableUsage, NamesEveryOption)
