@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalogue/delivered.h"
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QIcon>
 #include <QLineEdit>
 
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 
 class QAction;
 class QListWidget;

@@ -4,7 +4,7 @@
 
 #include "catalogue/cp1251.h"
 #include "catalogue/sectiontable.h"
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 #include "shapes/rowshape.h"
 
 namespace card {

@@ -11,7 +11,7 @@
 
 #include "catalogue/packet.h"
 #include "catalogue/record.h"
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 #include "profilelist/facts.h"
 #include "profilelist/listfile.h"
 #include "profilelist/takeoff.h"

@@ -4,6 +4,7 @@
 #include "sections/builtup.h"
 
 #include "family.h"
+#include "sections/format.h"
 #include "sections/profiles.h"
 
 #include <algorithm>
@@ -153,6 +154,34 @@ std::string_view arrangementName(Arrangement arrangement)
 std::string_view arrangementCaption(Arrangement arrangement)
 {
     return entry(arrangement).caption;
+}
+
+std::string builtUpDesignation(Arrangement arrangement, std::string_view baseDesignation, double gap)
+{
+    const bool channels = arrangement == Arrangement::ChannelsBack || arrangement == Arrangement::ChannelsBox;
+    std::string text = channels ? "2 [ " : "2 \u221F ";
+    text += baseDesignation;
+    switch (arrangement) {
+    case Arrangement::TeeLongLegs:
+        text += " большими полками";
+        break;
+    case Arrangement::TeeShortLegs:
+        text += " меньшими полками";
+        break;
+    case Arrangement::Cross:
+        text += " крестом";
+        break;
+    case Arrangement::ChannelsBox:
+        text += " коробкой";
+        break;
+    default:
+        (void)entry(arrangement); // throws outside the enumeration
+    }
+    std::string number = std::isfinite(gap) ? formatFixed(gap, 1) : std::string("?");
+    if (number.size() > 2 && number.ends_with(".0"))
+        number.resize(number.size() - 2);
+    text += arrangement == Arrangement::ChannelsBox ? ", B = " : ", a = ";
+    return text + number;
 }
 
 Arrangement arrangementFromName(std::string_view name)

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalogue/dataset.h"
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 #include "test_catalogue.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "catalogue/packet.h"
 #include "catalogue/rowdimensions.h"
 #include "catalogue/sectiontable.h"
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 #include "sections/row.h"
 #include "shapes/rowshape.h"
 

@@ -11,7 +11,7 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
 #include "catalogue/sectiontable.h"
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 #include "design/check.h"
 
 namespace worked {

@@ -273,4 +273,26 @@ TEST(BuiltUp, ArrangementsByName)
         EXPECT_THROW((void)sections::arrangementFromName(name), std::invalid_argument) << name;
 }
 
+TEST(BuiltUp, DesignationAsPeopleWriteIt)
+{
+    struct Case {
+        Arrangement arrangement;
+        const char *base;
+        double gap;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {Arrangement::Tee, "100x8", 10.0, "2 \u221F 100x8, a = 10"},
+        {Arrangement::TeeLongLegs, "125x80x8", 12.5, "2 \u221F 125x80x8 большими полками, a = 12.5"},
+        {Arrangement::TeeShortLegs, "125x80x8", 0.0, "2 \u221F 125x80x8 меньшими полками, a = 0"},
+        {Arrangement::Cross, "100x8", 10.04, "2 \u221F 100x8 крестом, a = 10"},
+        {Arrangement::ChannelsBack, "20П", 8.0, "2 [ 20П, a = 8"},
+        {Arrangement::ChannelsBox, "20П", 200.0, "2 [ 20П коробкой, B = 200"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(sections::builtUpDesignation(c.arrangement, c.base, c.gap), c.expected) << c.expected;
+    EXPECT_THROW((void)sections::builtUpDesignation(static_cast<Arrangement>(99), "100x8", 10.0),
+                 std::invalid_argument);
+}
+
 } // namespace

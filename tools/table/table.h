@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 #include "membercheck.h"
 #include "pairs.h"
 

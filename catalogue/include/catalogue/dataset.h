@@ -11,7 +11,7 @@
 
 #include "catalogue/errors.h"
 #include "catalogue/packet.h"
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 
 namespace catalogue {
 

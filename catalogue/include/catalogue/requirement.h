@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "catalogue/errors.h"
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 
 namespace catalogue {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 #include "design/steel.h"
 #include "sections/builtup.h"
 #include "sections/row.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 
 namespace search {
 

@@ -8,6 +8,7 @@
 #include "sections/row.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,12 @@ std::string_view arrangementCaption(Arrangement arrangement);
 // Whether profiles of this kind can be placed so: equal angles for a T and a cross,
 // unequal angles for the other two T's, rolled and bent channels for the channel pairs.
 bool fitsArrangement(Arrangement arrangement, Kind base);
+
+// The pair as people write it, from the base profile's designation (UTF-8) and the gap (or
+// the box's width) in mm with at most one decimal: "2 ∟ 100x8, a = 10",
+// "2 ∟ 125x80x8 большими полками, a = 10", "2 ∟ 100x8 крестом, a = 12.5", "2 [ 20П, a = 10",
+// "2 [ 20П коробкой, B = 200". The one name the card, the lists and the results use.
+std::string builtUpDesignation(Arrangement arrangement, std::string_view baseDesignation, double gap);
 
 // The gap between the backs (a gusset's thickness), mm.
 inline constexpr double defaultGap = 10.0;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 #include "profilelist/facts.h"
 
 namespace profilelist {

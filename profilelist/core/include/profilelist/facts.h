@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 #include "profilelist/listfile.h"
 
 // What the profile list shows of a stored row, read from the catalogue store: names,

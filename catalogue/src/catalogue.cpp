@@ -1,4 +1,4 @@
-#include "catalogue/store.h"
+#include "catalogue/catalogue.h"
 
 #include <charconv>
 #include <cmath>
