@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to balkosbor-table's command line with the member checks: the input,
 // split at line ends, is the argument list. A line that parses must give a member the core
-// accepts, and its check CSV (over the first rows selected) must have the header's number of
+// accepts, and its check CSV (over rows of the selection) must have the header's number of
 // fields on every line. Any crash, sanitizer report, other exception or broken promise is a
 // fault; a UsageError is the expected answer to a bad line.
 
@@ -54,9 +54,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     if (!design::memberProblems(options.check.member).empty())
         std::abort(); // parsing let through a member the core refuses
-    std::vector<std::size_t> rows = table::selectRows(store, options);
-    if (rows.size() > 64)
-        rows.resize(64);
+    // The rows to check, at most 64 spread evenly over the selection so that every kind of
+    // profile meets the check options. A search or an expression (which their own targets
+    // fuzz) is not evaluated here: it costs more than the check, and the whole catalogue
+    // stands in for what it selects.
+    std::vector<std::size_t> selected;
+    if (options.find.empty() && options.where.empty()) {
+        selected = table::selectRows(store, options);
+    } else {
+        selected.resize(store.rowCount());
+        for (std::size_t row = 0; row < selected.size(); ++row)
+            selected[row] = row;
+    }
+    std::vector<std::size_t> rows;
+    const std::size_t step = std::max<std::size_t>(1, selected.size() / 64);
+    for (std::size_t i = data[0] % step; i < selected.size() && rows.size() < 64; i += step)
+        rows.push_back(selected[i]);
     std::ostringstream out;
     table::writeCheckCsv(out, store, options, rows);
     std::istringstream lines(out.str());
