@@ -1,4 +1,5 @@
-#include "membercheck.h"
+// balkosbor-table --check: the member checks' options, CSV rows and calculation sheet,
+// declared in table.h.
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,6 @@
 // balkosbor-table --pair: one row per built-up section of two selected profiles, and the
 // member checks of such pairs.
 
-#include "pairs.h"
-
 #include <map>
 #include <memory>
 #include <string>

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "membercheck.h"
-#include "pairs.h"
+#include "checkoptions.h"
+#include "pairoptions.h"
 
 namespace table {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// balkosbor-table --pair: built-up sections of two catalogue profiles. The options' table
-// and the CSV columns live in pairs.cpp.
+// balkosbor-table --pair: built-up sections of two catalogue profiles, as options. What
+// they do (the options' table, the CSV columns) is declared in table.h and lives in
+// pairs.cpp.
 
 #include <optional>
 

@@ -1,7 +1,9 @@
 #pragma once
 
-// balkosbor-table --check: the member's inputs as options, and one CSV row per profile
-// from design::check. The options' table and the CSV columns live in membercheck.cpp.
+// balkosbor-table --check: the member's inputs as options. What they do (the options' table,
+// one CSV row per profile from design::check) is declared in table.h and lives in
+// membercheck.cpp; this header holds only the options, so that table.h can hold them
+// without depending on the code that reads them.
 
 #include <optional>
 #include <string>
