@@ -17,14 +17,13 @@
 #include <QTreeWidget>
 
 #include "catalogue/cp1251.h"
-#include "catalogue/expression.h"
 #include "escapeclose.h"
 #include "design/steel.h"
 #include "gridexport.h"
+#include "icons.h"
 #include "quantities.h"
 #include "resultsmodel.h"
 #include "standards.h"
-#include "tform1.h"
 #include "ui_selectionwindow.h"
 
 using selection::MemberBox;
@@ -54,13 +53,15 @@ void mark(QLineEdit *box, const QString &why)
 
 } // namespace
 
-SelectionWindow::SelectionWindow(TForm1 &main, QWidget *parent)
-    : QWidget(parent, Qt::Window), main_(main), ui(std::make_unique<Ui::SelectionWindow>())
+SelectionWindow::SelectionWindow(std::shared_ptr<const catalogue::Catalogue> store,
+                                 std::function<std::string()> currentSection, QWidget *parent)
+    : QWidget(parent, Qt::Window), currentSection_(std::move(currentSection)),
+      ui(std::make_unique<Ui::SelectionWindow>())
 {
     ui->setupUi(this);
     closeOnEscape(this);
     setStyleSheet(QStringLiteral("QLineEdit[invalid=\"true\"] { background: #ffd6d6; border: 1px solid #c00000; }"));
-    query_ = std::make_shared<const catalogue::RequirementQuery>(main_.catalogueDataSet().store());
+    query_ = std::make_shared<const catalogue::RequirementQuery>(std::move(store));
     model_ = std::make_unique<ResultsModel>(query_);
 
     buildScope();
@@ -100,15 +101,15 @@ void SelectionWindow::buildScope()
 {
     QTreeWidget *tree = ui->scopeTree;
     const QSignalBlocker quiet(tree);
-    const auto &icons = main_.imageList();
     for (const browser::StandardCategory &category : browser::standards()) {
+        const QIcon icon = icons::tree(category.icon);
         auto *node = new QTreeWidgetItem(tree, {fromUtf8(category.text)});
-        node->setIcon(0, icons[std::size_t(category.icon)]);
+        node->setIcon(0, icon);
         node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         node->setCheckState(0, Qt::Unchecked);
         for (const browser::StandardLeaf &leaf : category.leaves) {
             auto *item = new QTreeWidgetItem(node, {fromUtf8(leaf.text)});
-            item->setIcon(0, icons[std::size_t(category.icon)]);
+            item->setIcon(0, icon);
             item->setToolTip(0, fromUtf8(leaf.text));
             const std::string type = catalogue::utf8ToCp1251(leaf.text);
             std::size_t rows = 0;
@@ -219,15 +220,7 @@ QLineEdit *SelectionWindow::boundBox(std::string_view field, bool minimum) const
 
 void SelectionWindow::scopeToMainCategory()
 {
-    // The standard the main window shows is the one its filter names.
-    std::string shown;
-    const catalogue::CatalogueDataSet &data = main_.catalogueDataSet();
-    try {
-        for (const catalogue::Comparison &c : catalogue::parseExpression(data.filter(), data.fields()))
-            if (!c.numeric && data.fields()[c.field].name == "Type")
-                shown = c.text;
-    } catch (const catalogue::FilterError &) {
-    }
+    const std::string shown = currentSection_ ? currentSection_() : std::string();
     QTreeWidgetItem *category = nullptr;
     for (QTreeWidgetItem *leaf : leaves_)
         if (!shown.empty() && leaf->data(0, Qt::UserRole).toByteArray().toStdString() == shown)
@@ -426,16 +419,13 @@ void SelectionWindow::showResult(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    if (main_.showProfile(model_->storedRow(index.row()))) {
-        main_.raise();
-        main_.activateWindow();
-    }
+    emit showProfileRequested(model_->storedRow(index.row()));
 }
 
 void SelectionWindow::addResultToList(const QModelIndex &index)
 {
     if (index.isValid())
-        emit main_.addToListRequested(model_->storedRow(index.row()));
+        emit addToListRequested(model_->storedRow(index.row()));
 }
 
 void SelectionWindow::resultsMenu(const QPoint &pos)
@@ -457,7 +447,7 @@ void SelectionWindow::openCard(std::size_t row)
     if (member && isSignalConnected(QMetaMethod::fromSignal(&SelectionWindow::profileCardWithCheckRequested)))
         emit profileCardWithCheckRequested(row, *member);
     else
-        emit main_.profileCardRequested(row);
+        emit profileCardRequested(row);
 }
 
 bool SelectionWindow::eventFilter(QObject *watched, QEvent *event)

@@ -27,7 +27,7 @@
 #include "searchfield.h"
 #include "contextmenu.h"
 #include "selectionwindow.h"
-#include "selectionwiring.h"
+#include "windowwiring.h"
 #include "tform1.h"
 
 namespace {
