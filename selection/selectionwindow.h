@@ -12,6 +12,7 @@
 #include "catalogue/requirement.h"
 #include "design/check.h"
 #include "memberinput.h"
+#include "selectioninput.h"
 
 class QLabel;
 class QLineEdit;
@@ -103,7 +104,8 @@ private:
     std::unique_ptr<selection::ResultsModel> model_;
     std::vector<BoundRow> bounds_;
     std::array<QLineEdit *, selection::memberBoxCount> memberBoxes_{};
-    std::vector<QTreeWidgetItem *> leaves_; // enabled leaves; data: the section's Type
+    std::vector<selection::ScopeCategory> scope_; // in the tree's order
+    std::vector<QTreeWidgetItem *> leaves_;       // enabled leaves; data: the section's Type
     catalogue::Requirement requirement_;
     bool updating_ = false;
 };
