@@ -1,49 +1,47 @@
 #include "checkinputs.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include <QLocale>
 
-namespace card {
+namespace checkinput {
 
 namespace {
 
-struct Reader {
-    std::vector<InputProblem> &problems;
+using design::MemberKind;
 
-    // A number, or none for an empty text; a text that is no number is a problem.
-    std::optional<double> optional(const char *input, const QString &typed)
-    {
-        QString text = typed.trimmed();
-        if (text.isEmpty())
-            return std::nullopt;
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double v = QLocale::c().toDouble(text, &ok);
-        if (!ok || !std::isfinite(v)) {
-            problems.push_back({QLatin1String(input), QStringLiteral("«%1» — не число").arg(typed.trimmed())});
-            return std::nullopt;
-        }
-        return v;
-    }
-
-    // A number the member needs: an empty text is a problem too.
-    double required(const char *input, const QString &typed)
-    {
-        if (typed.trimmed().isEmpty()) {
-            problems.push_back({QLatin1String(input), QStringLiteral("нужно значение")});
-            return 0.0;
-        }
-        return optional(input, typed).value_or(0.0);
-    }
+// An input: the Member field it fills, as design::MemberProblem names it, the symbol its
+// problems start with, and its text.
+struct Input {
+    std::string_view name;
+    const char *symbol; // UTF-8
+    QString MemberTexts::*text;
 };
+// Ry is read only when no grade is chosen: its problems are the steel's.
+constexpr std::array<Input, 13> inputs = {{
+    {"steel", "Ry", &MemberTexts::ry},
+    {"gammaC", "γc", &MemberTexts::gammaC},
+    {"lambdaU", "λu", &MemberTexts::lambdaU},
+    {"N", "N", &MemberTexts::N},
+    {"lx", "lx", &MemberTexts::lx},
+    {"ly", "ly", &MemberTexts::ly},
+    {"M", "M", &MemberTexts::M},
+    {"Q", "Q", &MemberTexts::Q},
+    {"lb", "lb", &MemberTexts::lb},
+    {"span", "L", &MemberTexts::span},
+    {"qn", "qn", &MemberTexts::qn},
+    {"pn", "Pn", &MemberTexts::pn},
+    {"deflectionLimit", "n", &MemberTexts::deflectionLimit},
+}};
 
-bool hasProblem(const std::vector<InputProblem> &problems, const QString &input)
+std::size_t indexOf(std::string_view name)
 {
-    for (const InputProblem &p : problems)
-        if (p.input == input)
-            return true;
-    return false;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        if (inputs[i].name == name)
+            return i;
+    return inputs.size();
 }
 
 QString numberText(double v, QChar separator)
@@ -66,52 +64,90 @@ QString optionalText(const std::optional<double> &v, QChar separator)
 
 } // namespace
 
-MemberReading readMember(const MemberTexts &t)
+Reading readNumber(const QString &typed)
 {
-    MemberReading reading;
-    Reader read{reading.problems};
+    QString text = typed.trimmed();
+    if (text.isEmpty())
+        return {};
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(v))
+        return {std::nullopt, QStringLiteral("не число")};
+    if (v < 0)
+        return {std::nullopt, QStringLiteral("отрицательное значение")};
+    return {v, {}};
+}
+
+MemberReading readMember(const MemberTexts &texts)
+{
+    std::array<QString, inputs.size()> why;
+    std::array<std::optional<double>, inputs.size()> value;
+    const auto read = [&](std::string_view name) {
+        const std::size_t i = indexOf(name);
+        const Reading r = readNumber(texts.*inputs[i].text);
+        value[i] = r.value;
+        if (!r.error.isEmpty())
+            why[i] = QString::fromUtf8(inputs[i].symbol) + QStringLiteral(": ") + r.error;
+        return r.value;
+    };
+    const QString grade = texts.steel.trimmed();
+
     design::Member m;
-    m.kind = t.kind;
-    if (t.steel.trimmed().isEmpty()) {
-        m.steel = design::Steel::typed(read.required("steel", t.ry));
-    } else if (const auto grade = design::Steel::grade(t.steel.trimmed().toStdString())) {
-        m.steel = *grade;
+    m.kind = texts.kind;
+    if (grade.isEmpty()) {
+        m.steel = design::Steel::typed(read("steel").value_or(0.0));
+    } else if (const auto known = design::Steel::grade(grade.toStdString())) {
+        m.steel = *known;
     } else {
-        reading.problems.push_back(
-            {QStringLiteral("steel"), QStringLiteral("марки «%1» нет в таблице сталей").arg(t.steel)});
+        m.steel = design::Steel::typed(1.0); // refused below
+        why[indexOf("steel")] = QStringLiteral("сталь: марки %1 нет в таблице").arg(grade);
     }
-    m.gammaC = read.required("gammaC", t.gammaC);
-    m.lambdaU = read.optional("lambdaU", t.lambdaU);
-    if (t.kind == design::MemberKind::Bending) {
-        m.M = read.required("M", t.M);
-        m.Q = read.optional("Q", t.Q);
-        m.lb = read.optional("lb", t.lb);
-        m.load = t.load;
-        m.flange = t.flange;
-        m.span = read.optional("span", t.span);
-        m.qn = read.optional("qn", t.qn);
-        m.pn = read.optional("pn", t.pn);
-        m.deflectionLimit = read.required("deflectionLimit", t.deflectionLimit);
+    m.gammaC = read("gammaC").value_or(0.0);
+    if (texts.kind == MemberKind::Bending) {
+        m.M = read("M").value_or(0.0);
+        m.Q = read("Q");
+        m.lb = read("lb");
+        m.load = texts.load;
+        m.flange = texts.flange;
+        m.span = read("span");
+        m.qn = read("qn");
+        m.pn = read("pn");
+        m.deflectionLimit = read("deflectionLimit").value_or(200.0);
     } else {
-        m.N = read.required("N", t.N);
-        // A tensioned member needs its lengths only for its slenderness.
-        const bool lengths = t.kind == design::MemberKind::Compression || m.lambdaU;
-        if (lengths) {
-            m.lx = read.required("lx", t.lx);
-            m.ly = read.required("ly", t.ly);
+        m.lambdaU = read("lambdaU");
+        m.N = read("N").value_or(0.0);
+        // A tension member needs its lengths only for its slenderness.
+        if (texts.kind == MemberKind::Compression || m.lambdaU) {
+            m.lx = read("lx").value_or(0.0);
+            m.ly = read("ly").value_or(0.0);
         }
-        m.typeX = t.typeX;
-        m.typeY = t.typeY;
+        m.typeX = texts.typeX;
+        m.typeY = texts.typeY;
     }
-    // The core's rules on what was read; a box that is already wrong says so only once.
+
+    // The core's rules on what was read; an input that is already wrong says so only once,
+    // and so does the normative load, qn or Pn, whose text is no number.
+    const bool loadWrong = !why[indexOf("qn")].isEmpty() || !why[indexOf("pn")].isEmpty();
     for (const design::MemberProblem &p : design::memberProblems(m)) {
-        const QString input = QString::fromUtf8(p.input.data(), qsizetype(p.input.size()));
-        if (!hasProblem(reading.problems, input))
-            reading.problems.push_back({input, QString::fromStdString(p.reason)});
+        const std::size_t i = indexOf(p.input);
+        if (i == inputs.size() || !why[i].isEmpty() || (loadWrong && (p.input == "qn" || p.input == "pn")))
+            continue;
+        // An empty box the check needs is said so; the deflection pair keeps the core's
+        // reason, which names the box that completes it.
+        const bool pair = p.input == "span" || p.input == "qn" || p.input == "pn";
+        why[i] = (texts.*inputs[i].text).trimmed().isEmpty() && !pair
+                     ? QString::fromUtf8(inputs[i].symbol) + QStringLiteral(": не задано")
+                     : QString::fromStdString(p.reason);
     }
-    if (reading.problems.empty())
-        reading.member = m;
-    return reading;
+    MemberReading out;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        if (!why[i].isEmpty())
+            out.problems.push_back(
+                {QString::fromUtf8(inputs[i].name.data(), qsizetype(inputs[i].name.size())), why[i]});
+    if (out.problems.empty())
+        out.member = m;
+    return out;
 }
 
 MemberTexts memberTexts(const design::Member &m, QChar separator)
@@ -142,4 +178,4 @@ MemberTexts memberTexts(const design::Member &m, QChar separator)
     return t;
 }
 
-} // namespace card
+} // namespace checkinput
