@@ -82,6 +82,7 @@ TForm1::TForm1(std::span<const std::byte> catalogueBlock, QWidget *parent)
     Edit1->setCatalogue(Balkosbor.store(), ImageList1);
     connect(Edit1, &SearchField::profileChosen, this, &TForm1::showProfile);
     connect(Edit1, &SearchField::standardChosen, this, &TForm1::Edit1StandardChosen);
+    connect(Edit1, &SearchField::addToListRequested, this, &TForm1::addToListRequested);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, Edit1,
             &SearchField::activate);
 
@@ -312,6 +313,7 @@ void TForm1::TreeView1Click()
             quoted += '\'';
     }
     Balkosbor.setFilter("Type = '" + quoted + "'");
+    currentSection_ = text;
     gridMenu_->setTitle(selected.front()->text(0));
     applyFamilyView(browser::resolveFamily(text));
 }

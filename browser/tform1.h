@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <QIcon>
@@ -71,15 +72,19 @@ public:
     // catalogue or of no leaf.
     bool showProfile(std::size_t storedRow);
 
-    // The search field (Edit1): other windows connect to its addToListRequested() and may
-    // give it a lead entry (SearchField::setLeadProvider).
+    // The text (Windows-1251) of the tree's item whose rows the grid shows: a section's Type,
+    // or a category's text, which selects no row. Empty before the first choice.
+    const std::string &currentSection() const { return currentSection_; }
+
+    // The search field (Edit1): the app may give it a lead entry (SearchField::setLeadProvider).
     SearchField *searchField() const { return Edit1; }
     // Lists a window of the program in the search field's menu; the window that owns the
     // action opens itself when it is triggered.
     void addSearchMenuAction(QAction *action);
 
 signals:
-    // Insert on the grid: the current profile goes to the profile list.
+    // Insert on the grid, Ctrl+Enter on a profile the search found, or another window (the
+    // card, the selection results) asks: that profile goes to the profile list.
     void addToListRequested(std::size_t storedRow);
     // Enter or a double click on a grid row: the user asks for that profile's card.
     void profileActivated(std::size_t storedRow);
@@ -116,6 +121,7 @@ private:
     GridMenu *gridMenu_ = nullptr;
     QDialog *about_ = nullptr;
     int currentColumn_ = 0; // the grid's column kept across a change of rows
+    std::string currentSection_;
     bool centred_ = false;
 
     // Named as the controls of the layout; they live in ui.

@@ -80,7 +80,7 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
 
     design::Member start;
     start.steel = *design::Steel::grade("С255");
-    showTexts(card::memberTexts(start, decimalSeparator()));
+    showTexts(checkinput::memberTexts(start, decimalSeparator()));
 
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         connect(edit, &QLineEdit::textChanged, this, &CheckPanel::refresh);
@@ -134,14 +134,14 @@ void CheckPanel::setProfile(const std::optional<design::Profile> &profile, const
 
 void CheckPanel::setMember(const design::Member &member)
 {
-    showTexts(card::memberTexts(member, decimalSeparator()));
+    showTexts(checkinput::memberTexts(member, decimalSeparator()));
     refresh();
     ui->sheet->verticalScrollBar()->setValue(0);
 }
 
-card::MemberTexts CheckPanel::texts() const
+checkinput::MemberTexts CheckPanel::texts() const
 {
-    card::MemberTexts t;
+    checkinput::MemberTexts t;
     constexpr design::MemberKind kinds[] = {design::MemberKind::Compression, design::MemberKind::Tension,
                                             design::MemberKind::Bending};
     t.kind = kinds[std::clamp(ui->kind->currentIndex(), 0, 2)];
@@ -167,7 +167,7 @@ card::MemberTexts CheckPanel::texts() const
     return t;
 }
 
-void CheckPanel::showTexts(const card::MemberTexts &t)
+void CheckPanel::showTexts(const checkinput::MemberTexts &t)
 {
     filling_ = true;
     ui->kind->setCurrentIndex(int(t.kind));
@@ -237,11 +237,11 @@ void CheckPanel::refresh()
     if (filling_)
         return;
     showRows();
-    const card::MemberReading reading = card::readMember(texts());
+    const checkinput::MemberReading reading = checkinput::readMember(texts());
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         mark(edit, QString());
     QString problems;
-    for (const card::InputProblem &p : reading.problems) {
+    for (const checkinput::InputProblem &p : reading.problems) {
         if (QLineEdit *edit = box(p.input))
             mark(edit, p.reason);
         problems += QStringLiteral("<li>") + p.reason.toHtmlEscaped() + QStringLiteral("</li>");

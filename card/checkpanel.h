@@ -36,8 +36,8 @@ public:
     const std::optional<design::Sheet> &sheet() const { return sheet_; }
 
 private:
-    card::MemberTexts texts() const;
-    void showTexts(const card::MemberTexts &texts);
+    checkinput::MemberTexts texts() const;
+    void showTexts(const checkinput::MemberTexts &texts);
     void showRows();
     void refresh();
     QLineEdit *box(const QString &input) const;

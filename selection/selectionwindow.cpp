@@ -16,15 +16,13 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include "catalogue/cp1251.h"
-#include "catalogue/expression.h"
 #include "escapeclose.h"
 #include "design/steel.h"
 #include "gridexport.h"
+#include "icons.h"
 #include "quantities.h"
 #include "resultsmodel.h"
-#include "standards.h"
-#include "tform1.h"
+#include "selectioninput.h"
 #include "ui_selectionwindow.h"
 
 using selection::MemberBox;
@@ -37,9 +35,6 @@ QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
-
-using selection::Reading;
-using selection::readNumber;
 
 void mark(QLineEdit *box, const QString &why)
 {
@@ -54,14 +49,17 @@ void mark(QLineEdit *box, const QString &why)
 
 } // namespace
 
-SelectionWindow::SelectionWindow(TForm1 &main, QWidget *parent)
-    : QWidget(parent, Qt::Window), main_(main), ui(std::make_unique<Ui::SelectionWindow>())
+SelectionWindow::SelectionWindow(std::shared_ptr<const catalogue::Catalogue> store,
+                                 std::function<std::string()> currentSection, QWidget *parent)
+    : QWidget(parent, Qt::Window), currentSection_(std::move(currentSection)),
+      ui(std::make_unique<Ui::SelectionWindow>())
 {
     ui->setupUi(this);
     closeOnEscape(this);
     setStyleSheet(QStringLiteral("QLineEdit[invalid=\"true\"] { background: #ffd6d6; border: 1px solid #c00000; }"));
-    query_ = std::make_shared<const catalogue::RequirementQuery>(main_.catalogueDataSet().store());
+    query_ = std::make_shared<const catalogue::RequirementQuery>(std::move(store));
     model_ = std::make_unique<ResultsModel>(query_);
+    scope_ = selection::scopeTree(*query_);
 
     buildScope();
     buildBounds();
@@ -100,23 +98,18 @@ void SelectionWindow::buildScope()
 {
     QTreeWidget *tree = ui->scopeTree;
     const QSignalBlocker quiet(tree);
-    const auto &icons = main_.imageList();
-    for (const browser::StandardCategory &category : browser::standards()) {
+    for (const selection::ScopeCategory &category : scope_) {
+        const QIcon icon = icons::tree(category.icon);
         auto *node = new QTreeWidgetItem(tree, {fromUtf8(category.text)});
-        node->setIcon(0, icons[std::size_t(category.icon)]);
+        node->setIcon(0, icon);
         node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         node->setCheckState(0, Qt::Unchecked);
-        for (const browser::StandardLeaf &leaf : category.leaves) {
+        for (const selection::ScopeLeaf &leaf : category.leaves) {
             auto *item = new QTreeWidgetItem(node, {fromUtf8(leaf.text)});
-            item->setIcon(0, icons[std::size_t(category.icon)]);
+            item->setIcon(0, icon);
             item->setToolTip(0, fromUtf8(leaf.text));
-            const std::string type = catalogue::utf8ToCp1251(leaf.text);
-            std::size_t rows = 0;
-            for (const auto &s : query_->sections())
-                if (s.type == type)
-                    rows = s.rows;
-            item->setData(0, Qt::UserRole, QByteArray::fromStdString(type));
-            if (rows == 0) {
+            item->setData(0, Qt::UserRole, QByteArray::fromStdString(leaf.type));
+            if (leaf.rows == 0) {
                 // Shown, not enabled, and with no check box, so that it counts for nothing
                 // in its category's tick.
                 item->setFlags(Qt::NoItemFlags);
@@ -219,19 +212,9 @@ QLineEdit *SelectionWindow::boundBox(std::string_view field, bool minimum) const
 
 void SelectionWindow::scopeToMainCategory()
 {
-    // The standard the main window shows is the one its filter names.
-    std::string shown;
-    const catalogue::CatalogueDataSet &data = main_.catalogueDataSet();
-    try {
-        for (const catalogue::Comparison &c : catalogue::parseExpression(data.filter(), data.fields()))
-            if (!c.numeric && data.fields()[c.field].name == "Type")
-                shown = c.text;
-    } catch (const catalogue::FilterError &) {
-    }
-    QTreeWidgetItem *category = nullptr;
-    for (QTreeWidgetItem *leaf : leaves_)
-        if (!shown.empty() && leaf->data(0, Qt::UserRole).toByteArray().toStdString() == shown)
-            category = leaf->parent();
+    const std::optional<std::size_t> opening =
+        selection::openingCategory(scope_, currentSection_ ? currentSection_() : std::string());
+    QTreeWidgetItem *category = opening ? ui->scopeTree->topLevelItem(int(*opening)) : nullptr;
     const QSignalBlocker quiet(ui->scopeTree);
     for (QTreeWidgetItem *leaf : leaves_)
         leaf->setCheckState(0, !category || leaf->parent() == category ? Qt::Checked : Qt::Unchecked);
@@ -343,15 +326,12 @@ std::optional<design::Member> SelectionWindow::readCheck(QStringList &problems)
 
     const selection::MemberReading reading = selection::readMember(texts);
     std::array<QString, selection::memberBoxCount> why;
-    QStringList reasons;
-    for (const selection::BoxProblem &p : reading.problems) {
+    for (const selection::BoxProblem &p : reading.problems)
         why[std::size_t(p.box)] = p.reason;
-        reasons << p.reason;
-    }
     for (std::size_t i = 0; i < memberBoxes_.size(); ++i)
         mark(memberBoxes_[i], why[i]);
-    if (!reasons.isEmpty())
-        problems << QStringLiteral("проверка по СП 16.13330 (%1)").arg(reasons.join(QStringLiteral(", ")));
+    if (const QString leftOut = selection::checkLeftOut(reading.problems); !leftOut.isEmpty())
+        problems << leftOut;
     return reading.member;
 }
 
@@ -368,32 +348,13 @@ void SelectionWindow::update()
     QStringList problems;
     const std::optional<design::Member> member = readCheck(problems);
     for (const BoundRow &b : bounds_) {
-        const Quantity &q = *static_cast<const Quantity *>(b.quantity);
-        const Reading min = readNumber(b.min->text());
-        const Reading max = readNumber(b.max->text());
-        QString minError = min.error, maxError = max.error;
-        if (!min.error.isEmpty())
-            problems << QStringLiteral("%1, от: %2").arg(q.label(), min.error);
-        if (!max.error.isEmpty())
-            problems << QStringLiteral("%1, до: %2").arg(q.label(), max.error);
-        catalogue::Bound bound;
-        if (min.value)
-            bound.min = *min.value / q.entryPerGrid;
-        if (max.value)
-            bound.max = *max.value / q.entryPerGrid;
-        if (bound.min && bound.max && *bound.min > *bound.max) {
-            const QString why = QStringLiteral("нижняя граница больше верхней");
-            problems << QStringLiteral("%1: %2").arg(q.label(), why);
-            if (minError.isEmpty())
-                minError = why;
-            if (maxError.isEmpty())
-                maxError = why;
-            bound = {};
-        }
-        mark(b.min, minError);
-        mark(b.max, maxError);
-        if (bound.min || bound.max)
-            r.bounds[b.field] = bound;
+        const selection::BoundReading read =
+            selection::readBound(*static_cast<const Quantity *>(b.quantity), b.min->text(), b.max->text());
+        problems << read.leftOut;
+        mark(b.min, read.minWhy);
+        mark(b.max, read.maxWhy);
+        if (read.bound.min || read.bound.max)
+            r.bounds[b.field] = read.bound;
     }
 
     requirement_ = r;
@@ -404,9 +365,7 @@ void SelectionWindow::update()
     }
     model_->setRequirement(r, member);
     view->resizeColumnsToContents();
-    ui->messageLabel->setText(problems.isEmpty() ? QString()
-                                                 : QStringLiteral("Не учтено: ") + problems.join(QStringLiteral("; "))
-                                                       + QLatin1Char('.'));
+    ui->messageLabel->setText(selection::leftOutText(problems));
     ui->messageLabel->setVisible(!problems.isEmpty());
     ui->countLabel->setText(QStringLiteral("Найдено: %1 из %2").arg(model_->rowCount()).arg(model_->inScope()));
     QString failing;
@@ -426,16 +385,13 @@ void SelectionWindow::showResult(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    if (main_.showProfile(model_->storedRow(index.row()))) {
-        main_.raise();
-        main_.activateWindow();
-    }
+    emit showProfileRequested(model_->storedRow(index.row()));
 }
 
 void SelectionWindow::addResultToList(const QModelIndex &index)
 {
     if (index.isValid())
-        emit main_.addToListRequested(model_->storedRow(index.row()));
+        emit addToListRequested(model_->storedRow(index.row()));
 }
 
 void SelectionWindow::resultsMenu(const QPoint &pos)
@@ -457,7 +413,7 @@ void SelectionWindow::openCard(std::size_t row)
     if (member && isSignalConnected(QMetaMethod::fromSignal(&SelectionWindow::profileCardWithCheckRequested)))
         emit profileCardWithCheckRequested(row, *member);
     else
-        emit main_.profileCardRequested(row);
+        emit profileCardRequested(row);
 }
 
 bool SelectionWindow::eventFilter(QObject *watched, QEvent *event)

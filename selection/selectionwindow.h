@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QWidget>
@@ -10,12 +12,16 @@
 #include "catalogue/requirement.h"
 #include "design/check.h"
 #include "memberinput.h"
+#include "selectioninput.h"
 
 class QLabel;
 class QLineEdit;
 class QTableView;
 class QTreeWidgetItem;
-class TForm1;
+
+namespace catalogue {
+class Catalogue;
+}
 
 namespace Ui {
 class SelectionWindow;
@@ -27,17 +33,19 @@ class ResultsModel;
 
 // «Подбор сечения»: the profiles of the ticked standards that meet every bound typed and,
 // when a member kind is chosen, pass the member's checks to СП 16.13330, lightest first. Non-modal and resizable; the program keeps one.
-// Reads the main window's catalogue (which must outlive it) and shows a chosen result in
-// the main window as a user would get there.
+// Searches the catalogue it is given; what to do with a chosen result goes out as a request.
 class SelectionWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SelectionWindow(TForm1 &main, QWidget *parent = nullptr);
+    // currentSection: the section text (Windows-1251) the main window shows, empty for none;
+    // asked whenever the window opens hidden.
+    SelectionWindow(std::shared_ptr<const catalogue::Catalogue> store, std::function<std::string()> currentSection,
+                    QWidget *parent = nullptr);
     ~SelectionWindow() override;
 
     // Shows the window and brings it to the front. When it was hidden, the scope becomes
-    // the category of the standard the main window shows, or every standard.
+    // the category of the standard currentSection names, or every standard.
     void open();
     // The same, with the bound boxes holding these bounds (grid units) and no check.
     void open(const catalogue::Requirement &bounds);
@@ -53,9 +61,14 @@ public:
     void copyResults() const;
 
 signals:
+    // Enter, a double click or «Показать в главном окне» on a result (a stored row).
+    void showProfileRequested(std::size_t row);
+    // Insert or «Добавить в список профилей» on a result.
+    void addToListRequested(std::size_t row);
+    // «Карточка профиля» on a result with no member checked.
+    void profileCardRequested(std::size_t row);
     // «Карточка профиля» on a result while a member is checked: the card is to check the
-    // same member. Without a check, or while nothing takes this request, the main window's
-    // profileCardRequested goes out instead.
+    // same member. While nothing takes this request, profileCardRequested goes out instead.
     void profileCardWithCheckRequested(std::size_t row, const design::Member &member);
 
 protected:
@@ -85,13 +98,14 @@ private:
     void addResultToList(const QModelIndex &index);
     void resultsMenu(const QPoint &pos);
 
-    TForm1 &main_;
+    std::function<std::string()> currentSection_;
     std::unique_ptr<Ui::SelectionWindow> ui;
     std::shared_ptr<const catalogue::RequirementQuery> query_;
     std::unique_ptr<selection::ResultsModel> model_;
     std::vector<BoundRow> bounds_;
     std::array<QLineEdit *, selection::memberBoxCount> memberBoxes_{};
-    std::vector<QTreeWidgetItem *> leaves_; // enabled leaves; data: the section's Type
+    std::vector<selection::ScopeCategory> scope_; // in the tree's order
+    std::vector<QTreeWidgetItem *> leaves_;       // enabled leaves; data: the section's Type
     catalogue::Requirement requirement_;
     bool updating_ = false;
 };

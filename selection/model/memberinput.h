@@ -1,7 +1,7 @@
 #pragma once
 
-// The member check's inputs as the selection window's boxes hold them, and the rules that
-// read them into a design::Member: which box is wrong and why. Qt Core only.
+// The member check's inputs as the selection window's boxes hold them, read by the rules of
+// checkinput (checkinputs.h) with each problem given to its box. Qt Core only.
 
 #include <array>
 #include <optional>
@@ -9,18 +9,14 @@
 
 #include <QString>
 
+#include "checkinputs.h"
 #include "design/check.h"
 
 namespace selection {
 
-struct Reading {
-    std::optional<double> value;
-    QString error; // empty when the text is empty or a number
-};
-
-// A typed number: a decimal point or comma, spaces around allowed; empty is no value;
-// negative numbers are refused.
-Reading readNumber(const QString &typed);
+// A typed number as every box of the program reads it.
+using checkinput::Reading;
+using checkinput::readNumber;
 
 // The boxes of the check, each a number.
 enum class MemberBox {
@@ -64,8 +60,8 @@ struct MemberReading {
     std::vector<BoxProblem> problems;     // in box order, one per box at most
 };
 
-// Reads the boxes the kind uses. An unreadable number says so; an empty box that the check
-// needs reads "не задано"; what design::memberProblems refuses keeps its reason.
+// Reads the boxes the kind uses, as checkinput::readMember reads its inputs: the normative
+// load box is qn for a uniform load, Pn for a point load.
 MemberReading readMember(const MemberTexts &texts);
 
 } // namespace selection

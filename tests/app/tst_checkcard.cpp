@@ -19,7 +19,6 @@
 #include "profilecard.h"
 #include "resultsmodel.h"
 #include "selectionwindow.h"
-#include "selectionwiring.h"
 #include "tform1.h"
 #include "windowwiring.h"
 

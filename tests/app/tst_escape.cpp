@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "attach.h"
 #include "windowwiring.h"
 #include "cardwindows.h"
 #include "customsection.h"
@@ -16,7 +15,6 @@
 #include "profilecard.h"
 #include "profilelistwindow.h"
 #include "selectionwindow.h"
-#include "selectionwiring.h"
 #include "tform1.h"
 
 class EscapeTest : public QObject {

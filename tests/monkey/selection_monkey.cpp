@@ -19,7 +19,7 @@
 #include "design/check.h"
 #include "resultsmodel.h"
 #include "selectionwindow.h"
-#include "selectionwiring.h"
+#include "windowwiring.h"
 #include "tform1.h"
 
 namespace {

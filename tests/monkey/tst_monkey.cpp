@@ -36,7 +36,6 @@
 #include <QUrl>
 
 #include "application.h"
-#include "attach.h"
 #include "windowwiring.h"
 #include "cardmonkey.h"
 #include "catalogue/cp1251.h"
@@ -49,7 +48,6 @@
 #include "searchmonkey.h"
 #include "standards.h"
 #include "selection_monkey.h"
-#include "selectionwiring.h"
 #include "profilelistmonkey.h"
 #include "tfabout.h"
 #include "tform1.h"

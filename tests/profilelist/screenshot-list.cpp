@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "attach.h"
+#include "windowwiring.h"
 #include "modaldialogs.h"
 #include "positionsmodel.h"
 #include "profilelistwindow.h"

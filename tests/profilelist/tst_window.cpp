@@ -24,7 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "attach.h"
+#include "windowwiring.h"
 #include "comparisondrawings.h"
 #include "comparisonmodel.h"
 #include "listfixture.h"

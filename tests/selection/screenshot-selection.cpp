@@ -13,7 +13,7 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
 #include "selectionwindow.h"
-#include "selectionwiring.h"
+#include "windowwiring.h"
 #include "tform1.h"
 
 namespace {

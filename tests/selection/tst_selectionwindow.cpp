@@ -27,7 +27,7 @@
 #include "searchfield.h"
 #include "contextmenu.h"
 #include "selectionwindow.h"
-#include "selectionwiring.h"
+#include "windowwiring.h"
 #include "tform1.h"
 
 namespace {
@@ -164,7 +164,7 @@ private slots:
             QTreeWidgetItem *category = scope()->topLevelItem(i);
             QTreeWidgetItem *mainCategory = tree()->topLevelItem(i);
             QCOMPARE(category->text(0), mainCategory->text(0));
-            QCOMPARE(category->icon(0).cacheKey(), mainCategory->icon(0).cacheKey());
+            QCOMPARE(category->icon(0).pixmap(16).toImage(), mainCategory->icon(0).pixmap(16).toImage());
             QCOMPARE(category->childCount(), mainCategory->childCount());
             for (int j = 0; j < category->childCount(); ++j) {
                 QTreeWidgetItem *leaf = category->child(j);

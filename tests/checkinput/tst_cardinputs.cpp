@@ -5,13 +5,13 @@
 
 #include "checkinputs.h"
 
-Q_DECLARE_METATYPE(card::MemberTexts)
+Q_DECLARE_METATYPE(checkinput::MemberTexts)
 
 namespace {
 
-card::MemberTexts column()
+checkinput::MemberTexts column()
 {
-    card::MemberTexts t;
+    checkinput::MemberTexts t;
     t.kind = design::MemberKind::Compression;
     t.steel = "С255";
     t.gammaC = "1";
@@ -22,9 +22,9 @@ card::MemberTexts column()
     return t;
 }
 
-card::MemberTexts beam()
+checkinput::MemberTexts beam()
 {
-    card::MemberTexts t = column();
+    checkinput::MemberTexts t = column();
     t.kind = design::MemberKind::Bending;
     t.N.clear();
     t.M = "36";
@@ -35,10 +35,10 @@ card::MemberTexts beam()
     return t;
 }
 
-QStringList inputsOf(const card::MemberReading &reading)
+QStringList inputsOf(const checkinput::MemberReading &reading)
 {
     QStringList inputs;
-    for (const card::InputProblem &p : reading.problems)
+    for (const checkinput::InputProblem &p : reading.problems)
         inputs << p.input;
     return inputs;
 }
@@ -51,9 +51,9 @@ class MemberInputTest : public QObject {
 private slots:
     void wrongBoxesAreNamed_data()
     {
-        QTest::addColumn<card::MemberTexts>("texts");
+        QTest::addColumn<checkinput::MemberTexts>("texts");
         QTest::addColumn<QStringList>("problems");
-        const auto with = [](card::MemberTexts t, auto change) {
+        const auto with = [](checkinput::MemberTexts t, auto change) {
             change(t);
             return t;
         };
@@ -87,22 +87,26 @@ private slots:
         QTest::newRow("beam load without span") << with(beam(), [](auto &t) { t.span.clear(); }) << QStringList{"span"};
         QTest::newRow("beam limit not a number")
             << with(beam(), [](auto &t) { t.deflectionLimit = "L/250"; }) << QStringList{"deflectionLimit"};
+        QTest::newRow("beam limit empty is L/200")
+            << with(beam(), [](auto &t) { t.deflectionLimit.clear(); }) << QStringList();
+        QTest::newRow("beam Pn not a number, said once")
+            << with(beam(), [](auto &t) { t.qn.clear(), t.pn = "x"; }) << QStringList{"pn"};
     }
 
     void wrongBoxesAreNamed()
     {
-        QFETCH(card::MemberTexts, texts);
+        QFETCH(checkinput::MemberTexts, texts);
         QFETCH(QStringList, problems);
-        const card::MemberReading reading = card::readMember(texts);
+        const checkinput::MemberReading reading = checkinput::readMember(texts);
         QCOMPARE(inputsOf(reading), problems);
         QCOMPARE(reading.member.has_value(), problems.isEmpty());
-        for (const card::InputProblem &p : reading.problems)
+        for (const checkinput::InputProblem &p : reading.problems)
             QVERIFY2(!p.reason.isEmpty(), qPrintable(p.input));
     }
 
     void numbersAreRead()
     {
-        const card::MemberReading reading = card::readMember(beam());
+        const checkinput::MemberReading reading = checkinput::readMember(beam());
         QVERIFY(reading.member);
         const design::Member &m = *reading.member;
         QCOMPARE(m.M, 36.0);
@@ -117,17 +121,17 @@ private slots:
     // decimal separator; inputs of another kind leave their boxes empty.
     void textsReadBackAsTheMember()
     {
-        design::Member beamMember = *card::readMember(beam()).member;
+        design::Member beamMember = *checkinput::readMember(beam()).member;
         beamMember.flange = design::Flange::Bottom;
         beamMember.load = design::LoadKind::Point;
-        design::Member columnMember = *card::readMember(column()).member;
+        design::Member columnMember = *checkinput::readMember(column()).member;
         columnMember.typeY = design::SectionType::C;
         columnMember.lambdaU = 150;
         columnMember.steel = design::Steel::typed(232.5);
         for (const design::Member &m : {beamMember, columnMember})
             for (const QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
-                const card::MemberTexts texts = card::memberTexts(m, separator);
-                const std::optional<design::Member> back = card::readMember(texts).member;
+                const checkinput::MemberTexts texts = checkinput::memberTexts(m, separator);
+                const std::optional<design::Member> back = checkinput::readMember(texts).member;
                 QVERIFY(back);
                 QCOMPARE(back->kind, m.kind);
                 QCOMPARE(back->steel.name(), m.steel.name());
@@ -150,4 +154,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(MemberInputTest)
-#include "tst_memberinput.moc"
+#include "tst_cardinputs.moc"
