@@ -7,6 +7,7 @@
 
 #include "catalogue/cp1251.h"
 #include "catalogue/errors.h"
+#include "catalogue/quantities.h"
 #include "catalogue/units.h"
 #include "filter.h"
 
@@ -74,27 +75,6 @@ std::string describe(char c)
     static constexpr char digits[] = "0123456789ABCDEF";
     return std::string("the byte 0x") + digits[b >> 4] + digits[b & 0xF];
 }
-
-// The grid's symbols and the record fields they stand for.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> symbols = {{
-    {"P", "P"},
-    {"h", "H"},
-    {"b", "B"},
-    {"d", "B"},
-    {"s", "Ts"},
-    {"t", "Tf"},
-    {"r", "R"},
-    {"A", "A"},
-    {"Ix", "Ix"},
-    {"Wx", "Wx"},
-    {"Sx", "Sx"},
-    {"ix", "I0x"},
-    {"Iy", "Iy"},
-    {"Wy", "Wy"},
-    {"Sy", "Sy"},
-    {"iy", "I0y"},
-    {"It", "It"},
-}};
 
 class Tokenizer {
 public:
@@ -366,9 +346,10 @@ std::vector<Comparison> parseExpression(std::string_view expression, const std::
 
 int resolveField(const std::vector<FieldDescriptor> &fields, std::string_view name)
 {
-    for (const auto &[symbol, field] : symbols)
-        if (symbol == name)
-            return detail::findField(fields, field);
+    // The grid's symbols stand for the record fields under them.
+    for (const Quantity &q : quantityTable)
+        if (q.grid && q.symbol == name)
+            return detail::findField(fields, q.field);
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (fields[i].name == name)
             return static_cast<int>(i);
@@ -384,9 +365,9 @@ bool holdsNumbers(const FieldDescriptor &field)
 
 std::string_view fieldSymbol(std::string_view fieldName)
 {
-    for (const auto &[symbol, field] : symbols)
-        if (field == fieldName)
-            return symbol;
+    for (const Quantity &q : quantityTable)
+        if (q.grid && q.field == fieldName)
+            return q.symbol;
     return fieldName;
 }
 

@@ -48,12 +48,6 @@ struct Limit {
     }
 };
 
-void positive(double value, const char *what)
-{
-    if (!(value > 0.0) || !std::isfinite(value))
-        throw RequirementError(std::string("The ") + what + " must be a positive number.");
-}
-
 } // namespace
 
 Requirement parseRequirement(std::string_view text, const std::vector<FieldDescriptor> &fields)
@@ -270,29 +264,6 @@ std::optional<Shortfall> RequirementQuery::explain(const Requirement &requiremen
             s.closest = row;
     }
     return s;
-}
-
-double requiredModulus(double momentKNm, double ryMPa, double gammaC)
-{
-    positive(momentKNm, "bending moment M");
-    positive(ryMPa, "design resistance Ry");
-    positive(gammaC, "working condition factor");
-    return momentKNm * 1000.0 / (ryMPa * gammaC); // kN·m / MPa = 1e-3 m³ = 1000 cm³
-}
-
-double requiredArea(double forceKN, double ryMPa, double gammaC)
-{
-    positive(forceKN, "axial force N");
-    positive(ryMPa, "design resistance Ry");
-    positive(gammaC, "working condition factor");
-    return forceKN * 10.0 / (ryMPa * gammaC); // kN / MPa = 1e-3 m² = 10 cm²
-}
-
-double requiredRadius(double lengthM, double slendernessLimit)
-{
-    positive(lengthM, "effective length");
-    positive(slendernessLimit, "slenderness limit");
-    return lengthM * 100.0 / slendernessLimit; // m to cm
 }
 
 } // namespace catalogue

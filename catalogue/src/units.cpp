@@ -43,16 +43,6 @@ const std::vector<Unit> &units()
     return all;
 }
 
-constexpr std::pair<std::string_view, Measure> measures[] = {
-    {"P", Measure::Mass},      {"H", Measure::Length},        {"B", Measure::Length},      {"Ts", Measure::Length},
-    {"Tf", Measure::Length},   {"R", Measure::Length},        {"A", Measure::Area},        {"Ix", Measure::Inertia},
-    {"Wx", Measure::Modulus},  {"Sx", Measure::Modulus},      {"I0x", Measure::Length},    {"Iy", Measure::Inertia},
-    {"Wy", Measure::Modulus},  {"Sy", Measure::Modulus},      {"I0y", Measure::Length},    {"It", Measure::Inertia},
-    {"x0", Measure::Length},   {"y0", Measure::Length},       {"Imax", Measure::Inertia},  {"Imin", Measure::Inertia},
-    {"imax", Measure::Length}, {"imin", Measure::Length},     {"Wpl_x", Measure::Modulus}, {"Wpl_y", Measure::Modulus},
-    {"Iw", Measure::Warping},  {"surface", Measure::Surface},
-};
-
 } // namespace
 
 const Unit *findUnit(std::string_view text)
@@ -65,33 +55,13 @@ const Unit *findUnit(std::string_view text)
 
 Measure measureOf(std::string_view fieldName)
 {
-    for (const auto &[name, measure] : measures)
-        if (name == fieldName)
-            return measure;
-    return Measure::Other;
+    const Quantity *q = findQuantity(fieldName);
+    return q ? q->measure : Measure::Other;
 }
 
 std::string_view storedUnit(Measure measure)
 {
-    switch (measure) {
-    case Measure::Length:
-        return "cm";
-    case Measure::Area:
-        return "cm2";
-    case Measure::Modulus:
-        return "cm3";
-    case Measure::Inertia:
-        return "cm4";
-    case Measure::Warping:
-        return "cm6";
-    case Measure::Mass:
-        return "kg/m";
-    case Measure::Surface:
-        return "m2/m";
-    case Measure::Other:
-        break;
-    }
-    return {};
+    return unitsOf(measure).ascii;
 }
 
 std::string_view measureName(Measure measure)

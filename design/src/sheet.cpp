@@ -5,10 +5,19 @@
 #include <cstdio>
 
 #include "catalogue/cp1251.h"
+#include "catalogue/quantities.h"
 #include "catalogue/sectiontable.h"
 
 namespace design {
 namespace {
+
+// A number's unit in a formula, after a space, as the table of quantities writes it: " см²".
+std::string spacedUnit(std::string_view key)
+{
+    return " " + std::string(catalogue::findQuantity(key)->typographicUnit());
+}
+const std::string lengthUnit = spacedUnit("I0x"), areaUnit = spacedUnit("A"), modulusUnit = spacedUnit("Wx"),
+                  inertiaUnit = spacedUnit("Ix");
 
 constexpr std::string_view code = "СП 16.13330.2017";
 
@@ -101,8 +110,8 @@ void bucklingSteps(const Buckling &b, double Ry, bool withPhi, std::vector<Sheet
 {
     const std::string i = std::string("i") + radiusSuffix(b.axis), a(1, b.axis);
     SheetText lambda;
-    lambda << "Ось " << a << ": λ" << a << " = l" << a << "/" << i << " = " << b.length << " м / " << b.i
-           << " см = " << b.lambda;
+    lambda << "Ось " << a << ": λ" << a << " = l" << a << "/" << i << " = " << b.length << " м / " << b.i << lengthUnit
+           << " = " << b.lambda;
     if (!withPhi) {
         steps.push_back(lambda);
         return;
@@ -133,7 +142,7 @@ SheetBlock strengthBlock(const CheckOutcome &c, const Profile &p, const Member &
         b.formula = "N / (A·Ry·γc) ≤ 1";
         b.substituted << "N / (A·Ry·γc) = ";
     }
-    b.substituted << m.N << " кН / (" << p.A << " см² · " << r.steel.Ry << " МПа · " << m.gammaC << ") = ";
+    b.substituted << m.N << " кН / (" << p.A << areaUnit << " · " << r.steel.Ry << " МПа · " << m.gammaC << ") = ";
     return b;
 }
 
@@ -149,8 +158,8 @@ SheetBlock stabilityBlock(const Profile &p, const Member &m, const Result &r)
     phi << ") = " << s.phi << " (ось " << str(std::string(1, s.governingAxis)) << ")";
     b.steps.push_back(phi);
     b.formula = "N / (φ·A·Ry·γc) ≤ 1";
-    b.substituted << "N / (φ·A·Ry·γc) = " << m.N << " кН / (" << s.phi << " · " << p.A << " см² · " << r.steel.Ry
-                  << " МПа · " << m.gammaC << ") = ";
+    b.substituted << "N / (φ·A·Ry·γc) = " << m.N << " кН / (" << s.phi << " · " << p.A << areaUnit << " · "
+                  << r.steel.Ry << " МПа · " << m.gammaC << ") = ";
     return b;
 }
 
@@ -169,8 +178,8 @@ SheetBlock bendingBlock(const Profile &p, const Member &m, const Result &r)
 {
     SheetBlock b;
     b.formula = "M / (Wx·Ry·γc) ≤ 1";
-    b.substituted << "M / (Wx·Ry·γc) = " << m.M << " кН·м / (" << p.Wx << " см³ · " << r.steel.Ry << " МПа · "
-                  << m.gammaC << ") = ";
+    b.substituted << "M / (Wx·Ry·γc) = " << m.M << " кН·м / (" << p.Wx << modulusUnit << " · " << r.steel.Ry
+                  << " МПа · " << m.gammaC << ") = ";
     return b;
 }
 
@@ -180,11 +189,11 @@ SheetBlock shearBlock(const Profile &p, const Member &m, const Result &r)
     const ShearValues &s = r.shear;
     SheetText tau;
     if (s.tw == 0.0) {
-        tau << "τ = 2·Q/A = 2 · " << *m.Q << " кН / " << p.A << " см² = " << s.tau << " МПа";
+        tau << "τ = 2·Q/A = 2 · " << *m.Q << " кН / " << p.A << areaUnit << " = " << s.tau << " МПа";
     } else {
         const bool twoWalls = p.shape == Shape::RectTube;
-        tau << "τ = Q·Sx/(Ix·tw) = " << *m.Q << " кН · " << p.Sx << " см³ / (" << p.Ix << " см⁴ · " << s.tw
-            << " мм) = " << s.tau << " МПа";
+        tau << "τ = Q·Sx/(Ix·tw) = " << *m.Q << " кН · " << p.Sx << modulusUnit << " / (" << p.Ix << inertiaUnit
+            << " · " << s.tw << " мм) = " << s.tau << " МПа";
         if (twoWalls)
             tau << ", tw = 2·t стенки";
     }
@@ -200,8 +209,8 @@ SheetBlock lateralBlock(const Profile &p, const Member &m, const Result &r)
     SheetBlock b;
     const LateralTorsionalValues &l = r.lateralTorsional;
     SheetText alpha;
-    alpha << "α = " << 1.54 << "·(It/Iy)·(lb/h)² = " << 1.54 << " · (" << p.It << " см⁴ / " << p.Iy << " см⁴) · ("
-          << l.lb << " м / " << p.h << " мм)² = " << l.alpha;
+    alpha << "α = " << 1.54 << "·(It/Iy)·(lb/h)² = " << 1.54 << " · (" << p.It << inertiaUnit << " / " << p.Iy
+          << inertiaUnit << ") · (" << l.lb << " м / " << p.h << " мм)² = " << l.alpha;
     if (l.alpha == 0.1 || l.alpha == 400.0)
         alpha << " (принято в пределах " << 0.1 << "…" << 400.0 << ")";
     b.steps.push_back(alpha);
@@ -222,8 +231,8 @@ SheetBlock lateralBlock(const Profile &p, const Member &m, const Result &r)
         b.steps.push_back(SheetText("φ1 > ")
                           << 0.85 << ": φb = min(1; " << 0.68 << " + " << 0.21 << "·φ1) = " << l.phiB);
     b.formula = "M / (φb·Wx·Ry·γc) ≤ 1";
-    b.substituted << "M / (φb·Wx·Ry·γc) = " << m.M << " кН·м / (" << l.phiB << " · " << p.Wx << " см³ · " << r.steel.Ry
-                  << " МПа · " << m.gammaC << ") = ";
+    b.substituted << "M / (φb·Wx·Ry·γc) = " << m.M << " кН·м / (" << l.phiB << " · " << p.Wx << modulusUnit << " · "
+                  << r.steel.Ry << " МПа · " << m.gammaC << ") = ";
     return b;
 }
 
@@ -234,10 +243,10 @@ SheetBlock deflectionBlock(const Profile &p, const Member &m, const Result &r)
     SheetText f;
     if (m.qn)
         f << "f = 5·qn·L⁴/(384·E·Ix) = 5 · " << *m.qn << " кН/м · (" << *m.span << " м)⁴ / (384 · " << elasticModulus
-          << " МПа · " << p.Ix << " см⁴) = " << d.f << " мм";
+          << " МПа · " << p.Ix << inertiaUnit << ") = " << d.f << " мм";
     else
         f << "f = Pn·L³/(48·E·Ix) = " << *m.pn << " кН · (" << *m.span << " м)³ / (48 · " << elasticModulus << " МПа · "
-          << p.Ix << " см⁴) = " << d.f << " мм";
+          << p.Ix << inertiaUnit << ") = " << d.f << " мм";
     b.steps.push_back(f);
     b.steps.push_back(SheetText("fu = L/") << d.n << " = " << *m.span << " м / " << d.n << " = " << d.limit << " мм");
     b.formula = "f / fu ≤ 1";

@@ -5,6 +5,7 @@
 
 #include <QMimeData>
 
+#include "catalogue/quantities.h"
 #include "sections/format.h"
 
 namespace {
@@ -222,9 +223,16 @@ QVariant PositionsModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (orientation == Qt::Vertical)
         return section >= 0 && section < rowCount() ? QVariant(section + 1) : QVariant();
-    static const char *const captions[ColumnCount] = {"Сортамент",  "Профиль",   "P, кг/м",  "Длина, м",
-                                                      "Кол-во, шт", "Масса, кг", "Масса, т", "Поверхность, м²"};
-    return section >= 0 && section < ColumnCount ? QString::fromUtf8(captions[section]) : QVariant();
+    static const QString captions[ColumnCount] = {
+        QStringLiteral("Сортамент"),
+        QStringLiteral("Профиль"),
+        QString::fromStdString(catalogue::typographicCaption(catalogue::quantity("P"))),
+        QStringLiteral("Длина, м"),
+        QStringLiteral("Кол-во, шт"),
+        QStringLiteral("Масса, кг"),
+        QStringLiteral("Масса, т"),
+        QStringLiteral("Поверхность, м²")};
+    return section >= 0 && section < ColumnCount ? captions[section] : QVariant();
 }
 
 Qt::ItemFlags PositionsModel::flags(const QModelIndex &index) const

@@ -1,5 +1,8 @@
 #include "sections/format.h"
 
+#include "catalogue/quantities.h"
+#include "catalogue/record.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -81,14 +84,9 @@ std::string formatFixed(double value, int decimals)
 
 std::size_t fieldWidth(std::string_view field)
 {
-    static constexpr std::pair<std::string_view, std::size_t> widths[] = {
-        {"Wx", 50},  {"Ix", 50}, {"I0x", 50}, {"Wy", 50}, {"Iy", 50}, {"I0y", 50}, {"Sx", 50},
-        {"Ts", 50},  {"P", 50},  {"H", 10},   {"B", 10},  {"Tf", 10}, {"R", 10},   {"Hef", 10},
-        {"Bef", 10}, {"Sb", 10}, {"It", 10},  {"Sy", 50}, {"A", 10},
-    };
-    for (const auto &[name, width] : widths)
-        if (name == field)
-            return width;
+    for (const catalogue::RecordField &f : catalogue::profileFields)
+        if (f.name == field && catalogue::storedQuantity(field) != nullptr)
+            return f.width;
     return 0;
 }
 

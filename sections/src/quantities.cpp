@@ -1,44 +1,62 @@
 #include "sections/extended.h"
 
+#include "catalogue/quantities.h"
+
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace sections {
 
-const std::array<QuantityInfo, 17> extendedQuantities = {{
-    {"x0", "x₀", "см", "Расстояние от центра тяжести до левой наружной грани"},
-    {"y0", "y₀", "см", "Расстояние от центра тяжести до нижней наружной грани"},
-    {"Imax", "Imax", "см⁴", "Наибольший (главный) момент инерции"},
-    {"Imin", "Imin", "см⁴", "Наименьший (главный) момент инерции"},
-    {"imax", "imax", "см", "Радиус инерции относительно оси наибольшего момента инерции"},
-    {"imin", "imin", "см", "Радиус инерции относительно оси наименьшего момента инерции"},
-    {"tan_alpha", "tg α", "", "Тангенс угла между осью x и осью наибольшего момента инерции"},
-    {"Wx_top", "Wx,в", "см³", "Момент сопротивления относительно оси x для верхней грани"},
-    {"Wx_bottom", "Wx,н", "см³", "Момент сопротивления относительно оси x для нижней грани"},
-    {"Wy_left", "Wy,л", "см³", "Момент сопротивления относительно оси y для левой грани"},
-    {"Wy_right", "Wy,п", "см³", "Момент сопротивления относительно оси y для правой грани"},
-    {"Wpl_x", "Wpl,x", "см³", "Пластический момент сопротивления относительно оси x"},
-    {"Wpl_y", "Wpl,y", "см³", "Пластический момент сопротивления относительно оси y"},
-    {"Iw", "Iω", "см⁶", "Секториальный момент инерции (депланация при кручении)"},
-    {"xs", "xs", "см", "Смещение центра изгиба от центра тяжести по оси x"},
-    {"ys", "ys", "см", "Смещение центра изгиба от центра тяжести по оси y"},
-    {"surface", "Fп", "м²/м", "Площадь наружной поверхности на метр длины (для окраски)"},
-}};
+namespace {
 
-const std::array<QuantityInfo, 11> storedQuantities = {{
-    {"A", "A", "см²", "Площадь сечения"},
-    {"P", "P", "кг/м", "Масса одного метра длины"},
-    {"Ix", "Ix", "см⁴", "Момент инерции относительно оси x"},
-    {"Wx", "Wx", "см³", "Момент сопротивления относительно оси x"},
-    {"Sx", "Sx", "см³", "Статический момент полусечения относительно оси x"},
-    {"I0x", "ix", "см", "Радиус инерции относительно оси x"},
-    {"Iy", "Iy", "см⁴", "Момент инерции относительно оси y"},
-    {"Wy", "Wy", "см³", "Момент сопротивления относительно оси y"},
-    {"Sy", "Sy", "см³", "Статический момент полусечения относительно оси y"},
-    {"I0y", "iy", "см", "Радиус инерции относительно оси y"},
-    {"It", "It", "см⁴", "Момент инерции при свободном кручении"},
-}};
+// Every quantity is described once, in the catalogue's table of quantities; a card shows
+// units as superscripts.
+template <std::size_t N> consteval std::array<QuantityInfo, N> described(const std::array<std::string_view, N> &keys)
+{
+    std::array<QuantityInfo, N> out{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const catalogue::Quantity &q = catalogue::quantity(keys[i]);
+        out[i] = {q.key, q.symbol, q.typographicUnit(), q.meaning};
+    }
+    return out;
+}
+
+} // namespace
+
+constinit const std::array<QuantityInfo, 17> extendedQuantities = described<17>({
+    "x0",
+    "y0",
+    "Imax",
+    "Imin",
+    "imax",
+    "imin",
+    "tan_alpha",
+    "Wx_top",
+    "Wx_bottom",
+    "Wy_left",
+    "Wy_right",
+    "Wpl_x",
+    "Wpl_y",
+    "Iw",
+    "xs",
+    "ys",
+    "surface",
+});
+
+constinit const std::array<QuantityInfo, 11> storedQuantities = described<11>({
+    "A",
+    "P",
+    "Ix",
+    "Wx",
+    "Sx",
+    "I0x",
+    "Iy",
+    "Wy",
+    "Sy",
+    "I0y",
+    "It",
+});
 
 const QuantityInfo &quantityInfo(std::string_view key)
 {

@@ -1,5 +1,6 @@
 #include "quantities.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QLocale>
@@ -8,20 +9,39 @@
 
 #include "catalogue/errors.h"
 #include "catalogue/expression.h"
+#include "catalogue/quantities.h"
 #include "catalogue/units.h"
 #include "gridexport.h"
 
 namespace selection {
 namespace {
 
-constexpr Quantity table[] = {
-    {"P", "P", "кг/м", "кг/м", 1.0}, {"H", "h", "см", "мм", 10.0},    {"B", "b (d)", "см", "мм", 10.0},
-    {"Ts", "s", "см", "мм", 10.0},   {"Tf", "t", "см", "мм", 10.0},   {"R", "r", "см", "мм", 10.0},
-    {"A", "A", "см²", "см²", 1.0},   {"Ix", "Ix", "см⁴", "см⁴", 1.0}, {"Wx", "Wx", "см³", "см³", 1.0},
-    {"Sx", "Sx", "см³", "см³", 1.0}, {"I0x", "ix", "см", "см", 1.0},  {"Iy", "Iy", "см⁴", "см⁴", 1.0},
-    {"Wy", "Wy", "см³", "см³", 1.0}, {"Sy", "Sy", "см³", "см³", 1.0}, {"I0y", "iy", "см", "см", 1.0},
-    {"It", "It", "см⁴", "см⁴", 1.0},
-};
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The profile's dimensions, typed in mm as the standards' tables give them.
+constexpr std::string_view dimensions[] = {"H", "B", "Ts", "Tf", "R"};
+
+// The grid's quantities in its order, as the table of quantities names them; the rest in the
+// grid's units written as superscripts.
+const std::vector<Quantity> &table()
+{
+    static const std::vector<Quantity> all = [] {
+        std::vector<Quantity> list;
+        for (const catalogue::Quantity &q : catalogue::gridQuantities()) {
+            const bool dimension = std::ranges::find(dimensions, q.key) != std::end(dimensions);
+            QString symbol = fromUtf8(q.symbol);
+            if (q.key == "B") // one bound for the width and a round tube's diameter
+                symbol += QStringLiteral(" (%1)").arg(fromUtf8(catalogue::quantity("d").symbol));
+            list.push_back({q.field, symbol, dimension ? QStringLiteral("мм") : fromUtf8(q.typographicUnit()),
+                            dimension ? 10.0 : 1.0});
+        }
+        return list;
+    }();
+    return all;
+}
 
 } // namespace
 
@@ -53,7 +73,7 @@ QString localeText(const QString &dotted)
 
 std::span<const Quantity> quantities()
 {
-    return table;
+    return table();
 }
 
 QString formatNumber(double v, int digits)
@@ -84,7 +104,7 @@ QString millimetreNote(std::string_view cp1251Text, const std::vector<catalogue:
 
 const Quantity *quantityOf(std::string_view field)
 {
-    for (const Quantity &q : table)
+    for (const Quantity &q : table())
         if (q.field == field)
             return &q;
     return nullptr;

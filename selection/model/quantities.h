@@ -15,15 +15,14 @@ namespace selection {
 // window shows each quantity in the unit it is typed in, results included.
 struct Quantity {
     std::string_view field; // the record's field
-    const char *symbol;     // as the grid's caption prints it (UTF-8)
-    const char *gridUnit;   // the unit of the stored value (UTF-8)
-    const char *entryUnit;  // the unit a bound is typed in (UTF-8)
+    QString symbol;         // as the grid's caption prints it; "b (d)" for the width
+    QString entryUnit;      // the unit a bound is typed in
     double entryPerGrid;    // entry value = stored value × entryPerGrid
 
-    QString label() const { return QString::fromUtf8(symbol); }
-    QString unit() const { return QString::fromUtf8(entryUnit); }
+    QString label() const { return symbol; }
+    QString unit() const { return entryUnit; }
     // The symbol and the unit it is typed and shown in: "h, мм", "Wx, см³".
-    QString caption() const { return QString::fromUtf8(symbol) + QStringLiteral(", ") + QString::fromUtf8(entryUnit); }
+    QString caption() const { return symbol + QStringLiteral(", ") + entryUnit; }
     // A stored text (grid units, a dot for the decimals) in the entry unit, still with a
     // dot and exact: "19.35" cm is "193.5" mm, "20.00" cm "200" mm; a text that is no plain decimal
     // number is the stored value converted, to 10 significant digits.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "catalogue/quantities.h"
 #include "catalogue/sectiontable.h"
 
 namespace browser {
@@ -47,18 +48,20 @@ const Tree &tree()
     return built;
 }
 
+constexpr std::string_view width = catalogue::quantity("B").caption, diameter = catalogue::quantity("d").caption;
+
 // Indexed by SectionFamily, NoFamily excluded.
 constexpr FamilyView views[] = {
-    {Picture::ImRUgolok, false, false, true, "b, см"}, // EqualAngle
-    {Picture::ImNUgolok, true, false, true, "b, см"},  // UnequalAngle
-    {Picture::ImShveller, true, true, true, "b, см"},  // Channel
-    {Picture::ImDvutavr, true, true, true, "b, см"},   // IBeam
-    {Picture::ImTavr, true, true, true, "b, см"},      // Tee
-    {Picture::ImC, true, false, true, "b, см"},        // CSection
-    {Picture::ImZ, true, false, true, "b, см"},        // ZSection
-    {Picture::ImKrug, false, false, false, "d, см"},   // RoundTube
-    {Picture::ImKvadrat, false, false, true, "b, см"}, // SquareTube
-    {Picture::ImRect, true, false, true, "b, см"},     // RectTube
+    {Picture::ImRUgolok, false, false, true, width},  // EqualAngle
+    {Picture::ImNUgolok, true, false, true, width},   // UnequalAngle
+    {Picture::ImShveller, true, true, true, width},   // Channel
+    {Picture::ImDvutavr, true, true, true, width},    // IBeam
+    {Picture::ImTavr, true, true, true, width},       // Tee
+    {Picture::ImC, true, false, true, width},         // CSection
+    {Picture::ImZ, true, false, true, width},         // ZSection
+    {Picture::ImKrug, false, false, false, diameter}, // RoundTube
+    {Picture::ImKvadrat, false, false, true, width},  // SquareTube
+    {Picture::ImRect, true, false, true, width},      // RectTube
 };
 static_assert(std::size(views) == static_cast<std::size_t>(SectionFamily::NoFamily));
 

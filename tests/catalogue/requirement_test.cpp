@@ -259,24 +259,4 @@ TEST_F(RequirementTest, OnlyWideTubesGoWellBeyondTheMillimetreNote)
     }
 }
 
-TEST(LoadFormulas, GiveBoundsInTheGridsUnits)
-{
-    EXPECT_NEAR(catalogue::requiredModulus(100.0, 240.0, 1.0), 416.6667, 1e-4); // cm³
-    EXPECT_NEAR(catalogue::requiredModulus(100.0, 240.0, 0.9), 462.9630, 1e-4);
-    EXPECT_NEAR(catalogue::requiredArea(240.0, 240.0, 1.0), 10.0, 1e-12); // cm²
-    EXPECT_NEAR(catalogue::requiredArea(500.0, 350.0, 1.1), 12.98701, 1e-5);
-    EXPECT_NEAR(catalogue::requiredRadius(6.0, 150.0), 4.0, 1e-12); // cm
-    EXPECT_NEAR(catalogue::requiredRadius(3.0, 120.0), 2.5, 1e-12);
-
-    const double bad[] = {0.0, -1.0, std::nan(""), HUGE_VAL};
-    for (double v : bad) {
-        SCOPED_TRACE(v);
-        EXPECT_THROW(catalogue::requiredModulus(v, 240.0, 1.0), catalogue::RequirementError);
-        EXPECT_THROW(catalogue::requiredModulus(100.0, v, 1.0), catalogue::RequirementError);
-        EXPECT_THROW(catalogue::requiredArea(100.0, 240.0, v), catalogue::RequirementError);
-        EXPECT_THROW(catalogue::requiredRadius(v, 150.0), catalogue::RequirementError);
-        EXPECT_THROW(catalogue::requiredRadius(6.0, v), catalogue::RequirementError);
-    }
-}
-
 } // namespace

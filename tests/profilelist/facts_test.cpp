@@ -29,7 +29,7 @@ TEST(Facts, NamesMassAndProperties)
     ASSERT_EQ(facts.properties().size(), 19u);
     EXPECT_EQ(facts.properties()[0].caption, "P, кг/м");
     EXPECT_EQ(facts.properties()[0].better, Better::Lower);
-    EXPECT_EQ(facts.properties()[6].caption, "A, см2");
+    EXPECT_EQ(facts.properties()[6].caption, "A, см²");
     EXPECT_EQ(facts.properties()[6].better, Better::Higher);
     EXPECT_EQ(facts.text(0, 6), "26.80"); // the stored leading space goes
     EXPECT_DOUBLE_EQ(facts.value(0, 6), 26.8);

@@ -200,7 +200,7 @@ private slots:
         const int p = 0, ix = 7, h = 1;
         QCOMPARE(comparison_->columnCount(), 3);
         QCOMPARE(comparison_->rowCount(), 19);
-        QCOMPARE(comparison_->headerData(ix, Qt::Vertical).toString(), "Ix, см4");
+        QCOMPARE(comparison_->headerData(ix, Qt::Vertical).toString(), "Ix, см⁴");
         QCOMPARE(comparison_->baseColumn(), 0);
         QCOMPARE(comparison_->headerData(0, Qt::Horizontal).toString(), "20 (база)\nГОСТ 8239-89");
         QCOMPARE(comparison_->headerData(1, Qt::Horizontal).toString(), "24\nГОСТ 8239-89");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/cp1251.h"
+#include "catalogue/quantities.h"
 #include "catalogue/sectiontable.h"
 #include "design/check.h"
 #include "sections/format.h"
@@ -205,18 +206,20 @@ void writePairCsv(std::ostream &out, const catalogue::Catalogue &store, const Op
     };
     using V = sections::BuiltUpValues;
     using Value = std::optional<double> (*)(const V &);
+    // Stored quantities are headed by the grid's symbols, as the plain table heads them;
+    // the others by their keys.
     constexpr std::pair<std::string_view, Value> values[] = {
-        {"P", [](const V &v) { return std::optional(v.P); }},
-        {"A", [](const V &v) { return std::optional(v.A); }},
-        {"Ix", [](const V &v) { return std::optional(v.Ix); }},
-        {"Wx", [](const V &v) { return std::optional(v.Wx); }},
-        {"ix", [](const V &v) { return std::optional(v.ix); }},
-        {"Iy", [](const V &v) { return std::optional(v.Iy); }},
-        {"Wy", [](const V &v) { return std::optional(v.Wy); }},
-        {"iy", [](const V &v) { return std::optional(v.iy); }},
+        {catalogue::quantity("P").symbol, [](const V &v) { return std::optional(v.P); }},
+        {catalogue::quantity("A").symbol, [](const V &v) { return std::optional(v.A); }},
+        {catalogue::quantity("Ix").symbol, [](const V &v) { return std::optional(v.Ix); }},
+        {catalogue::quantity("Wx").symbol, [](const V &v) { return std::optional(v.Wx); }},
+        {catalogue::quantity("I0x").symbol, [](const V &v) { return std::optional(v.ix); }},
+        {catalogue::quantity("Iy").symbol, [](const V &v) { return std::optional(v.Iy); }},
+        {catalogue::quantity("Wy").symbol, [](const V &v) { return std::optional(v.Wy); }},
+        {catalogue::quantity("I0y").symbol, [](const V &v) { return std::optional(v.iy); }},
         {"Imin", [](const V &v) { return v.Imin; }},
         {"imin", [](const V &v) { return v.imin; }},
-        {"It", [](const V &v) { return std::optional(v.It); }},
+        {catalogue::quantity("It").symbol, [](const V &v) { return std::optional(v.It); }},
         {"surface", [](const V &v) { return std::optional(v.surface); }},
     };
     for (const auto &entry : values)

@@ -9,6 +9,7 @@
 
 #include "catalogue/cp1251.h"
 #include "catalogue/expression.h"
+#include "catalogue/quantities.h"
 #include "catalogue/record.h"
 #include "catalogue/sectiontable.h"
 #include "catalogue/units.h"
@@ -186,14 +187,9 @@ std::vector<Column> defaultColumns(const catalogue::Catalogue &store)
                        }});
     columns.push_back(storedColumn(store, "type", "Type"));
     columns.push_back(storedColumn(store, "designation", "Marka"));
-    // The grid's columns: header, stored field.
-    constexpr std::pair<std::string_view, std::string_view> values[] = {
-        {"P", "P"},   {"h", "H"},   {"b", "B"},    {"s", "Ts"},  {"t", "Tf"},   {"r", "R"},
-        {"A", "A"},   {"Ix", "Ix"}, {"Wx", "Wx"},  {"Sx", "Sx"}, {"ix", "I0x"}, {"Iy", "Iy"},
-        {"Wy", "Wy"}, {"Sy", "Sy"}, {"iy", "I0y"}, {"It", "It"},
-    };
-    for (const auto &[header, field] : values)
-        columns.push_back(storedColumn(store, header, field));
+    // The grid's columns, headed by their symbols.
+    for (const catalogue::Quantity &q : catalogue::gridQuantities())
+        columns.push_back(storedColumn(store, q.symbol, q.field));
     return columns;
 }
 

@@ -107,11 +107,4 @@ private:
     std::vector<std::uint16_t> sectionOf_; // per stored row
 };
 
-// Bounds from loads, the simple forms of steel design (СП 16.13330). Inputs in kN·m, kN,
-// MPa and m; results in cm³, cm² and cm. Every input must be positive and finite, else
-// RequirementError.
-double requiredModulus(double momentKNm, double ryMPa, double gammaC); // Wx ≥ M / (Ry·γc)
-double requiredArea(double forceKN, double ryMPa, double gammaC);      // A ≥ N / (Ry·γc)
-double requiredRadius(double lengthM, double slendernessLimit);        // i ≥ l_ef / λu
-
 } // namespace catalogue

@@ -8,19 +8,9 @@
 #include <vector>
 
 #include "catalogue/expression.h"
+#include "catalogue/quantities.h"
 
 namespace catalogue {
-
-enum class Measure {
-    Other,   // a ratio, or a field of no known unit: takes no unit
-    Length,  // cm
-    Area,    // cm²
-    Modulus, // cm³
-    Inertia, // cm⁴
-    Warping, // cm⁶
-    Mass,    // kg/m
-    Surface, // m²/m
-};
 
 struct Unit {
     std::string_view text; // as typed: ASCII, or Windows-1251 for the Cyrillic names
@@ -32,8 +22,8 @@ struct Unit {
 // Windows-1251); nullptr for none.
 const Unit *findUnit(std::string_view text);
 
-// The measure of a record field ("H", "A", "I0x") or of one of the table tool's computed
-// columns ("x0", "Imax", "tan_alpha", "Wpl_x", "Iw", "surface"); Other for any other name.
+// The measure of a record field ("H", "A", "I0x") or of a derived value ("x0", "Imax",
+// "Wpl_x", "Iw", "surface") as the table of quantities gives it; Other for any other name.
 Measure measureOf(std::string_view fieldName);
 
 // The stored unit in ASCII ("cm", "cm2", "kg/m"); empty for Other.

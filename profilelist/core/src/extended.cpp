@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/quantities.h"
 #include "sections/extended.h"
 #include "shapes/rowshape.h"
 
@@ -65,10 +66,7 @@ ProfileFacts factsWithExtendedValues(std::shared_ptr<const catalogue::Catalogue>
     auto cache = std::make_shared<ExtendedCache>(store);
     std::vector<ExtraProperty> extra;
     for (const std::string_view key : sections::tableColumns) {
-        const sections::QuantityInfo &info = sections::quantityInfo(key);
-        std::string caption(info.symbol);
-        if (!info.unit.empty())
-            caption += ", " + std::string(info.unit);
+        const std::string caption = catalogue::typographicCaption(*catalogue::findQuantity(key));
         extra.push_back({{caption, betterOf(key)}, [cache, key](std::size_t row) { return cache->value(row, key); }});
     }
     return ProfileFacts(std::move(store), std::move(extra),

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "catalogue/cp1251.h"
+#include "catalogue/quantities.h"
 #include "catalogue/sectiontable.h"
 #include "sections/format.h"
 
@@ -13,19 +14,16 @@ namespace {
 
 struct StoredProperty {
     std::string_view field;
-    std::string_view caption;
     Better better;
 };
 
-// Every stored value field, as the grid captions them; the three the grid hides last.
+// Every stored value field in the grid's order; the three the grid hides last.
 constexpr std::array<StoredProperty, 19> storedProperties = {{
-    {"P", "P, кг/м", Better::Lower},   {"H", "h, см", Better::None},      {"B", "b, см", Better::None},
-    {"Ts", "s, см", Better::None},     {"Tf", "t, см", Better::None},     {"R", "r, см", Better::None},
-    {"A", "A, см2", Better::Higher},   {"Ix", "Ix, см4", Better::Higher}, {"Wx", "Wx, см3", Better::Higher},
-    {"Sx", "Sx, см3", Better::None},   {"I0x", "ix, см", Better::Higher}, {"Iy", "Iy, см4", Better::Higher},
-    {"Wy", "Wy, см3", Better::Higher}, {"Sy", "Sy, см3", Better::None},   {"I0y", "iy, см", Better::Higher},
-    {"It", "It, см4", Better::Higher}, {"Hef", "hef, см", Better::None},  {"Bef", "bef, см", Better::None},
-    {"Sb", "Sb, см3", Better::None},
+    {"P", Better::Lower},   {"H", Better::None},   {"B", Better::None},     {"Ts", Better::None},
+    {"Tf", Better::None},   {"R", Better::None},   {"A", Better::Higher},   {"Ix", Better::Higher},
+    {"Wx", Better::Higher}, {"Sx", Better::None},  {"I0x", Better::Higher}, {"Iy", Better::Higher},
+    {"Wy", Better::Higher}, {"Sy", Better::None},  {"I0y", Better::Higher}, {"It", Better::Higher},
+    {"Hef", Better::None},  {"Bef", Better::None}, {"Sb", Better::None},
 }};
 
 std::string_view trimmed(std::string_view text)
@@ -70,7 +68,7 @@ ProfileFacts::ProfileFacts(std::shared_ptr<const catalogue::Catalogue> store, st
     marka_ = fieldOf(*store_, "Marka");
     mass_ = fieldOf(*store_, "P");
     for (const StoredProperty &stored : storedProperties) {
-        properties_.push_back({std::string(stored.caption), stored.better});
+        properties_.push_back({catalogue::typographicCaption(*catalogue::storedQuantity(stored.field)), stored.better});
         storedFields_.push_back(fieldOf(*store_, stored.field));
     }
     for (const ExtraProperty &property : extra_)

@@ -50,7 +50,8 @@ struct ExtendedValues {
 // as sectionValues does.
 ExtendedValues extendedValues(Kind kind, const Dimensions &dimensions);
 
-// A quantity shown to the user: its key, symbol, unit and a one-line meaning, in Russian.
+// A quantity as a card shows it, taken from the catalogue's table of quantities
+// (catalogue/quantities.h): its key, symbol, unit with superscripts and one-line meaning.
 struct QuantityInfo {
     std::string_view key;
     std::string_view symbol;

@@ -20,7 +20,7 @@ namespace profilelist {
 enum class Better { None, Lower, Higher };
 
 struct Property {
-    std::string caption; // with its unit: "Ix, см4"
+    std::string caption; // with its unit: "Ix, см⁴"
     Better better = Better::None;
 };
 
