@@ -15,10 +15,10 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
-#include "driver.h"
+#include "mainwindowdriver.h"
 #include "searchfield.h"
 #include "tform1.h"
-#include "../screenshotdriver.h"
+#include "screenshotdriver.h"
 
 namespace {
 

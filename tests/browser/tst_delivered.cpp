@@ -10,7 +10,7 @@
 
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
-#include "driver.h"
+#include "mainwindowdriver.h"
 
 namespace {
 

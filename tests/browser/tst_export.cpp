@@ -24,10 +24,10 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
 #include "catalogue/sectiontable.h"
-#include "driver.h"
+#include "mainwindowdriver.h"
 #include "fulltextdelegate.h"
 #include "modaldialogs.h"
-#include "../filesystemfacts.h"
+#include "filesystemfacts.h"
 
 namespace {
 

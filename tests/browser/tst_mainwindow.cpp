@@ -23,7 +23,7 @@
 
 #include "catalogue/cp1251.h"
 #include "cataloguemodel.h"
-#include "driver.h"
+#include "mainwindowdriver.h"
 #include "fixture.h"
 #include "picturebox.h"
 #include "gridlayout.h"

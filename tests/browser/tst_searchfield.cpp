@@ -13,7 +13,7 @@
 
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
-#include "driver.h"
+#include "mainwindowdriver.h"
 #include "searchfield.h"
 
 class SearchFieldTest : public QObject, private WindowDriver {

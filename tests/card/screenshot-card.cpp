@@ -25,7 +25,7 @@
 #include "profilecard.h"
 #include "tform1.h"
 #include "../design/workedcases.h"
-#include "../screenshotdriver.h"
+#include "screenshotdriver.h"
 
 namespace {
 

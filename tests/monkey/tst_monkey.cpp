@@ -43,7 +43,7 @@
 #include "cataloguemodel.h"
 #include "catalogue/delivered.h"
 #include "catalogue/packet.h"
-#include "driver.h"
+#include "mainwindowdriver.h"
 #include "modaldialogs.h"
 #include "picturebox.h"
 #include "searchmonkey.h"

@@ -19,7 +19,7 @@
 #include "positionsmodel.h"
 #include "profilelistwindow.h"
 #include "tform1.h"
-#include "../screenshotdriver.h"
+#include "screenshotdriver.h"
 
 namespace {
 

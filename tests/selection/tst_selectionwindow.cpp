@@ -22,7 +22,7 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
 #include "catalogue/requirement.h"
-#include "driver.h"
+#include "mainwindowdriver.h"
 #include "resultsmodel.h"
 #include "searchfield.h"
 #include "contextmenu.h"
