@@ -19,12 +19,14 @@
 namespace testsupport {
 
 // A platform's notices of what it lacks are no fault: the offscreen plugin's ("This plugin
-// does not support raise()"), and the Windows plugin's under Wine, which implements neither
-// per-window DPI scaling nor every shell icon the file dialog asks for.
+// does not support raise()"), Qt's on a machine without a user session (no runtime
+// directory), and the Windows plugin's under Wine, which implements neither per-window DPI
+// scaling nor every shell icon the file dialog asks for.
 inline const QStringList &platformNotices()
 {
     static const QStringList starts = {
         QStringLiteral("This plugin does not support"),
+        QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"),
         QStringLiteral("EnableNonClientDpiScaling() failed"),
         QStringLiteral("QPixmap::fromWinHICON(), failed to GetIconInfo()"),
     };
