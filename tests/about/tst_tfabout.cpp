@@ -1,5 +1,6 @@
 #include "tfabout.h"
 #include "wheeltokeyfilter.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -111,6 +112,8 @@ class TestAbout : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testsupport::failOnWarnings(); }
+
     void window();
     void texts_data();
     void texts();

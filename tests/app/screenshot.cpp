@@ -15,10 +15,11 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
-#include "driver.h"
+#include "mainwindowdriver.h"
 #include "searchfield.h"
 #include "tform1.h"
-#include "../screenshotdriver.h"
+#include "screenshotdriver.h"
+#include "windowdriver.h"
 
 namespace {
 
@@ -31,29 +32,20 @@ QTreeWidgetItem *node(QTreeWidget *tree, const QString &text)
     return found.value(0);
 }
 
-void clickAt(QWidget *widget, QPoint pos)
-{
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, widget->mapTo(widget->window(), pos));
-}
-
 // Opens the category with its expand button, then clicks the standard.
 void choose(QTreeWidget *tree, const QString &category, const QString &standard)
 {
     QTreeWidgetItem *parent = node(tree, category);
     const QRect rect = tree->visualItemRect(parent);
-    clickAt(tree->viewport(), QPoint(rect.left() - tree->indentation() / 2, rect.center().y()));
+    testsupport::click(tree->viewport(), QPoint(rect.left() - tree->indentation() / 2, rect.center().y()));
     QTreeWidgetItem *leaf = node(tree, standard);
     tree->scrollToItem(leaf);
-    clickAt(tree->viewport(), tree->visualItemRect(leaf).center());
+    testsupport::click(tree->viewport(), tree->visualItemRect(leaf).center());
 }
 
 bool save(QWidget *form, const QString &name)
 {
-    QApplication::processEvents();
-    const QString path = QDir(outputDirectory).filePath(name);
-    const bool ok = form->grab().save(path);
-    std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(path));
-    return ok;
+    return testsupport::savePicture(form, QDir(outputDirectory).filePath(name));
 }
 
 // The window with the given popups drawn over it, on a canvas that holds them all.
@@ -107,7 +99,7 @@ bool saveMenuAndToolTips(TForm1 *form, QTreeWidget *tree)
     // The biggest seamless tubes: their columns widen to the numbers, the grid scrolls sideways.
     choose(tree, "Круглые трубы", "Тpубы стальные бесшовные горячедеформированные по ГОСТ 8732-78");
     const int last = grid->model()->rowCount() - 1;
-    clickAt(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+    testsupport::click(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
     QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
     for (int up = 0; up < 4; ++up) // onto 550x60
         QTest::keyClick(grid, Qt::Key_Up);

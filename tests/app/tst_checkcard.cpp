@@ -21,6 +21,7 @@
 #include "selectionwindow.h"
 #include "tform1.h"
 #include "windowwiring.h"
+#include "windowdriver.h"
 
 class CheckCardTest : public QObject {
     Q_OBJECT
@@ -44,6 +45,7 @@ class CheckCardTest : public QObject {
 private slots:
     void init()
     {
+        testsupport::failOnWarnings();
         form_ = std::make_unique<TForm1>(catalogue::deliveredBlock());
         attachWindows(*form_);
         form_->show();

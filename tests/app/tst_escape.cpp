@@ -11,17 +11,19 @@
 #include "windowwiring.h"
 #include "cardwindows.h"
 #include "customsection.h"
-#include "fixture.h"
+#include "smallcatalogue.h"
 #include "profilecard.h"
 #include "profilelistwindow.h"
 #include "selectionwindow.h"
 #include "tform1.h"
+#include "windowdriver.h"
 
 class EscapeTest : public QObject {
     Q_OBJECT
 
 private:
-    std::vector<std::byte> block_ = fixture::block(fixture::rowsOfEveryStandard(2));
+    std::vector<std::byte> block_ =
+        testsupport::catalogueBlock(testsupport::rowsOfEveryStandard(2), testsupport::Unnamed::Labelled);
     std::unique_ptr<TForm1> form_;
 
     // The window shown and active, as the main window's ways to it leave it.
@@ -50,10 +52,10 @@ private:
 private slots:
     void init()
     {
+        testsupport::failOnWarnings();
         form_ = std::make_unique<TForm1>(block_);
         attachWindows(*form_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(testsupport::showActive(form_.get()));
     }
 
     void cleanup() { form_.reset(); }

@@ -15,10 +15,11 @@
 
 #include "application.h"
 #include "catalogue/dataset.h"
-#include "fixture.h"
+#include "smallcatalogue.h"
 #include "startup.h"
 #include "tfabout.h"
 #include "tform1.h"
+#include "windowdriver.h"
 
 namespace {
 
@@ -102,7 +103,11 @@ class StartupTest : public QObject {
 private slots:
     void initTestCase() { qAddPreRoutine(scheduleScenario); }
 
-    void init() { watchBoxes(); }
+    void init()
+    {
+        testsupport::failOnWarnings();
+        watchBoxes();
+    }
 
     void cleanup()
     {
@@ -113,7 +118,8 @@ private slots:
     void damagedBlockEndsStartUp_data()
     {
         QTest::addColumn<QByteArray>("block");
-        const std::vector<std::byte> good = fixture::block(fixture::rowsOfEveryStandard(1));
+        const std::vector<std::byte> good =
+            testsupport::catalogueBlock(testsupport::rowsOfEveryStandard(1), testsupport::Unnamed::Labelled);
         const QByteArray whole(reinterpret_cast<const char *>(good.data()), qsizetype(good.size()));
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("cut inside the header") << whole.left(12);
@@ -155,7 +161,8 @@ private slots:
 
     void normalCloseExitsWithZero()
     {
-        const std::vector<std::byte> block = fixture::block(fixture::rowsOfEveryStandard(2));
+        const std::vector<std::byte> block =
+            testsupport::catalogueBlock(testsupport::rowsOfEveryStandard(2), testsupport::Unnamed::Labelled);
         bool started = false;
         scenario() = [&] {
             TForm1 *form = mainWindow();
@@ -195,7 +202,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, standardException);
         QFETCH(QString, shown);
-        const std::vector<std::byte> block = fixture::block(fixture::rowsOfEveryStandard(1));
+        const std::vector<std::byte> block =
+            testsupport::catalogueBlock(testsupport::rowsOfEveryStandard(1), testsupport::Unnamed::Labelled);
         bool wentOn = false;
         scenario() = [&] {
             TForm1 *form = mainWindow();
@@ -235,7 +243,8 @@ private slots:
         QFETCH(QString, locale);
         const QLocale system;
         QLocale::setDefault(QLocale(locale));
-        const std::vector<std::byte> block = fixture::block(fixture::rowsOfEveryStandard(1));
+        const std::vector<std::byte> block =
+            testsupport::catalogueBlock(testsupport::rowsOfEveryStandard(1), testsupport::Unnamed::Labelled);
         QStringList boxButtons;
         QStringList dialogButtons;
         scenario() = [&] {

@@ -7,22 +7,26 @@
 
 #include "catalogue/cp1251.h"
 #include "cataloguemodel.h"
-#include "fixture.h"
+#include "smallcatalogue.h"
+#include "windowdriver.h"
 
 class CatalogueModelTest : public QObject {
     Q_OBJECT
 
 private:
     std::vector<std::byte> block_ =
-        fixture::block({{"Двутавры колонные по ГОСТ 26020-83", "20К1"},
-                        {"Двутавры колонные по ГОСТ 26020-83", "20К2"},
-                        {"Уголки равнополочные по ГОСТ 8509-93", "20x20x3"},
-                        {"Двутавровые балки М для путей подвесного транспорта по ГОСТ 19425-74*", "18М"},
-                        {"Тавры колонные по ТУ 14-2-685-86", "17.5КТ’2"}});
+        testsupport::catalogueBlock({{"Двутавры колонные по ГОСТ 26020-83", "20К1"},
+                                     {"Двутавры колонные по ГОСТ 26020-83", "20К2"},
+                                     {"Уголки равнополочные по ГОСТ 8509-93", "20x20x3"},
+                                     {"Двутавровые балки М для путей подвесного транспорта по ГОСТ 19425-74*", "18М"},
+                                     {"Тавры колонные по ТУ 14-2-685-86", "17.5КТ’2"}},
+                                    testsupport::Unnamed::Labelled);
 
     static std::string filterOn(const char *type) { return "Type = '" + catalogue::utf8ToCp1251(type) + "'"; }
 
 private slots:
+    void init() { testsupport::failOnWarnings(); }
+
     void staysConsistentAsTheDataSetChanges()
     {
         catalogue::CatalogueDataSet data;

@@ -24,10 +24,10 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
 #include "catalogue/sectiontable.h"
-#include "driver.h"
+#include "mainwindowdriver.h"
 #include "fulltextdelegate.h"
 #include "modaldialogs.h"
-#include "../filesystemfacts.h"
+#include "filesystemfacts.h"
 
 namespace {
 
@@ -251,10 +251,10 @@ private slots:
 
     void init()
     {
+        testsupport::failOnWarnings();
         form_ = std::make_unique<TForm1>(catalogue::deliveredBlock());
         setForm(form_.get());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(testsupport::showActive(form_.get()));
         QGuiApplication::clipboard()->clear();
     }
 

@@ -23,8 +23,8 @@
 
 #include "catalogue/cp1251.h"
 #include "cataloguemodel.h"
-#include "driver.h"
-#include "fixture.h"
+#include "mainwindowdriver.h"
+#include "smallcatalogue.h"
 #include "picturebox.h"
 #include "gridlayout.h"
 #include "tform1.h"
@@ -44,16 +44,17 @@ class MainWindowTest : public QObject, private WindowDriver {
     Q_OBJECT
 
 private:
-    std::vector<std::byte> block_ = fixture::block(fixture::rowsOfEveryStandard(rowsPerStandard));
+    std::vector<std::byte> block_ =
+        testsupport::catalogueBlock(testsupport::rowsOfEveryStandard(rowsPerStandard), testsupport::Unnamed::Labelled);
     std::unique_ptr<TForm1> form_;
 
 private slots:
     void init()
     {
+        testsupport::failOnWarnings();
         form_ = std::make_unique<TForm1>(block_);
         setForm(form_.get());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(testsupport::showActive(form_.get()));
     }
 
     void cleanup() { form_.reset(); }
@@ -436,7 +437,7 @@ private slots:
         QCOMPARE(top->childCount(), leaves);
         for (int i = 0; i < leaves; ++i) {
             QTreeWidgetItem *leaf = top->child(i);
-            QCOMPARE(leaf->text(0), u(fixture::standardTexts()[std::size_t(firstLeaf + i)]));
+            QCOMPARE(leaf->text(0), u(testsupport::standardTexts()[std::size_t(firstLeaf + i)]));
             QCOMPARE(leaf->icon(0).cacheKey(), iconKey);
             // The whole text first, then what is known of the standard.
             QVERIFY(QTextDocumentFragment::fromHtml(leaf->toolTip(0)).toPlainText().startsWith(leaf->text(0) + '\n'));
@@ -468,7 +469,7 @@ private slots:
         QTest::addColumn<bool>("t");
         QTest::addColumn<bool>("r");
         QTest::addColumn<QString>("width");
-        const auto &texts = fixture::standardTexts();
+        const auto &texts = testsupport::standardTexts();
         struct View {
             const char *picture;
             bool h, t, r;

@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
 
 #include "captionheader.h"
 #include "escapeclose.h"
 #include "picturebox.h"
+#include "windowdriver.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ class PartsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testsupport::failOnWarnings(); }
+
     void pictureReadAtFirstPaint_data()
     {
         QTest::addColumn<QString>("source");
@@ -52,6 +56,9 @@ private slots:
             garbage.close();
             source = garbage.fileName();
         }
+        if (!drawn) // the reader says why
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot (open|read) file '"
+                                                                  + QRegularExpression::escape(source) + "'"));
         PictureBox box;
         box.resize(175, 207);
         box.setSource(source);

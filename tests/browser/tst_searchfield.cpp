@@ -13,7 +13,7 @@
 
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
-#include "driver.h"
+#include "mainwindowdriver.h"
 #include "searchfield.h"
 
 class SearchFieldTest : public QObject, private WindowDriver {
@@ -53,10 +53,10 @@ private:
 private slots:
     void init()
     {
+        testsupport::failOnWarnings();
         form_ = std::make_unique<TForm1>(catalogue::deliveredBlock());
         setForm(form_.get());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(testsupport::showActive(form_.get()));
     }
 
     void cleanup() { form_.reset(); }

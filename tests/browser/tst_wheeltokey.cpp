@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "wheeltokeyfilter.h"
+#include "windowdriver.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ class WheelToKeyTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testsupport::failOnWarnings(); }
+
     void oneKeyToTheFocusedWidget_data()
     {
         QTest::addColumn<QPoint>("angle");

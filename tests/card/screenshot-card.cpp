@@ -25,33 +25,19 @@
 #include "profilecard.h"
 #include "tform1.h"
 #include "../design/workedcases.h"
-#include "../screenshotdriver.h"
+#include "screenshotdriver.h"
+#include "windowdriver.h"
 
 namespace {
 
 QString outputDirectory;
 bool saved = true;
 
-template <class Window> Window *topLevel()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<Window *>(widget))
-            return window;
-    return nullptr;
-}
-
-void clickAt(QWidget *widget, QPoint pos)
-{
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, widget->mapTo(widget->window(), pos));
-}
+using testsupport::topLevel;
 
 void save(QWidget *window, const QString &name)
 {
-    QApplication::processEvents();
-    const QString path = QDir(outputDirectory).filePath(name);
-    const bool ok = window->grab().save(path);
-    std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(path));
-    saved = saved && ok;
+    saved = testsupport::savePicture(window, QDir(outputDirectory).filePath(name)) && saved;
 }
 
 // Clicks the standard in the tree, moves down the grid `down` rows and presses Enter.
@@ -61,13 +47,13 @@ ProfileCard *openCard(TForm1 *form, const QString &category, const QString &stan
     QTreeWidgetItem *parent = tree->findItems(category, Qt::MatchExactly).value(0);
     if (!parent->isExpanded()) {
         const QRect rect = tree->visualItemRect(parent);
-        clickAt(tree->viewport(), QPoint(rect.left() - tree->indentation() / 2, rect.center().y()));
+        testsupport::click(tree->viewport(), QPoint(rect.left() - tree->indentation() / 2, rect.center().y()));
     }
     QTreeWidgetItem *leaf = tree->findItems(standard, Qt::MatchExactly | Qt::MatchRecursive).value(0);
     tree->scrollToItem(leaf);
-    clickAt(tree->viewport(), tree->visualItemRect(leaf).center());
+    testsupport::click(tree->viewport(), tree->visualItemRect(leaf).center());
     auto *grid = form->findChild<QTableView *>("DBGrid1");
-    clickAt(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+    testsupport::click(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
     for (int i = 0; i < down; ++i)
         QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_Return);
@@ -136,7 +122,7 @@ void drive()
     save(card, "card-tube.png");
 
     // The calculator from the card, a Z section typed in.
-    clickAt(card->findChild<QPushButton *>("customSection"), QPoint(5, 5));
+    testsupport::click(card->findChild<QPushButton *>("customSection"), QPoint(5, 5));
     auto *calculator = topLevel<CustomSection>();
     if (calculator == nullptr) {
         saved = false;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "cardexport.h"
+#include "windowdriver.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ class CardExportTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testsupport::failOnWarnings(); }
+
     void standardScales_data()
     {
         QTest::addColumn<double>("fit");

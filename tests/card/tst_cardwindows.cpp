@@ -26,6 +26,7 @@
 #include "modaldialogs.h"
 #include "profilecard.h"
 #include "tform1.h"
+#include "windowdriver.h"
 
 Q_DECLARE_METATYPE(sections::Kind)
 
@@ -33,28 +34,14 @@ namespace {
 
 const char *const beams = "Двутавры нормальные (Б) по ГОСТ 26020-83";
 
-QPoint inWindow(QWidget *widget, QPoint pos)
-{
-    return widget->mapTo(widget->window(), pos);
-}
+using testsupport::click;
 
-void click(QWidget *widget, QPoint pos)
-{
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, inWindow(widget, pos));
-}
-
-void click(QWidget *widget)
-{
-    click(widget, widget->rect().center());
-}
-
+// A press and release, then the double click.
 void doubleClick(QWidget *widget, QPoint pos)
 {
-    QWindow *window = widget->window()->windowHandle();
-    const QPoint at = inWindow(widget, pos);
-    QTest::mousePress(window, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    testsupport::press(widget, pos);
+    testsupport::release(widget, pos);
+    testsupport::doubleClick(widget, pos);
 }
 
 // The name typed over the suggested one, as a user does, and the dialog accepted.
@@ -95,10 +82,10 @@ private slots:
 
     void init()
     {
+        testsupport::failOnWarnings();
         form_ = std::make_unique<TForm1>(catalogue::deliveredBlock());
         attachCardWindows(*form_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(testsupport::showActive(form_.get()));
         QVERIFY(form_->showSection(catalogue::utf8ToCp1251(beams)));
     }
 
@@ -166,8 +153,7 @@ private slots:
 
     void gridMenuOpensTheCardOfTheRowClicked()
     {
-        QTest::mouseClick(grid()->window()->windowHandle(), Qt::RightButton, {},
-                          inWindow(grid()->viewport(), cell(4).center()));
+        click(grid()->viewport(), cell(4).center(), Qt::RightButton);
         QMenu *menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr);
         QAction *entry = nullptr;

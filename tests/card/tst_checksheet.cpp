@@ -21,6 +21,7 @@
 #include "profilecard.h"
 #include "storedprofile.h"
 #include "../design/workedcases.h"
+#include "windowdriver.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ class CheckSheetTest : public QObject {
 private slots:
     void init()
     {
+        testsupport::failOnWarnings();
         card_ = std::make_unique<ProfileCard>([](std::size_t row) { return card::storedProfile(store(), row); },
                                               [](std::size_t row) { return design::rowProfile(store(), row); });
         card_->showProfile(worked::findRow(11, "30К1"));

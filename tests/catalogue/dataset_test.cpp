@@ -6,7 +6,7 @@
 
 #include "catalogue/cp1251.h"
 #include "catalogue/dataset.h"
-#include "test_catalogue.h"
+#include "smallcatalogue.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class DataSetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        block = builder.catalogue({
+        block = testsupport::catalogueBlock({
             {kAngles, "20x20x3"},                                                          // 1
             {kAngles, "20x20x4"},                                                          // 2
             {"Уголки неравнополчные по ГОСТ 8510-86", "25x16x3"},                          // 3
@@ -56,7 +56,6 @@ protected:
         return nums;
     }
 
-    testing_catalogue::Builder builder;
     std::vector<std::byte> block;
     CatalogueDataSet data;
     CountingListener listener;
@@ -257,8 +256,7 @@ TEST_F(DataSetTest, CloseReleasesTheRows)
 
 TEST(DataSet, EmptyCatalogue)
 {
-    testing_catalogue::Builder builder;
-    const auto block = builder.catalogue({});
+    const auto block = testsupport::catalogueBlock({});
     CatalogueDataSet data;
     data.open(block);
     EXPECT_TRUE(data.active());

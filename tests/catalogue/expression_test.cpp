@@ -8,9 +8,10 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/dataset.h"
 #include "catalogue/expression.h"
+#include "catalogue/record.h"
 #include "catalogue/requirement.h"
 #include "catalogue/units.h"
-#include "test_catalogue.h"
+#include "smallcatalogue.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         // ix and Ix differ in the last row only where the symbols are mixed up.
-        block = builder.catalogue({
+        block = testsupport::catalogueBlock({
             {"I",
              "20Б1",
              {{"P", "21.30"},
@@ -78,7 +79,6 @@ protected:
 
     std::size_t field(const char *name) const { return std::size_t(data.fieldIndex(name)); }
 
-    testing_catalogue::Builder builder;
     std::vector<std::byte> block;
     CatalogueDataSet data;
 };

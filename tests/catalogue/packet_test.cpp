@@ -4,9 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "catalogue/cp1251.h"
 #include "catalogue/packet.h"
 #include "catalogue/record.h"
-#include "test_catalogue.h"
+#include "smallcatalogue.h"
 
 namespace {
 
@@ -56,11 +57,11 @@ class PacketTest : public ::testing::Test {
 protected:
     Block threeRows()
     {
-        return builder.catalogue({{"Уголки равнополочные по ГОСТ 8509-93", "20x20x3"},
-                                  {"Уголки равнополочные по ГОСТ 8509-93", "20x20x4"},
-                                  {"Тpубы стальные бесшовные горячедеформированные по ГОСТ 8732-78", "25x2.5"}});
+        return testsupport::catalogueBlock(
+            {{"Уголки равнополочные по ГОСТ 8509-93", "20x20x3"},
+             {"Уголки равнополочные по ГОСТ 8509-93", "20x20x4"},
+             {"Тpубы стальные бесшовные горячедеформированные по ГОСТ 8732-78", "25x2.5"}});
     }
-    testing_catalogue::Builder builder;
 };
 
 TEST_F(PacketTest, CatalogueRoundTrip)

@@ -14,7 +14,7 @@
 #include "catalogue/delivered.h"
 #include "catalogue/requirement.h"
 #include "catalogue/units.h"
-#include "test_catalogue.h"
+#include "smallcatalogue.h"
 
 namespace {
 
@@ -157,11 +157,10 @@ TEST_F(RequirementTest, EveryRowIsInOneSectionInStoredOrder)
 TEST(RequirementOrder, LightestFirstWhateverTheMassesAre)
 {
     const char *const masses[] = {"2.5", "1.0", "x", "1.0", "0.0", "-0.0", "-3", "99999.9"};
-    std::vector<testing_catalogue::RowSpec> specs;
+    std::vector<testsupport::CatalogueRow> specs;
     for (const char *mass : masses)
         specs.push_back({"T", mass, {{"P", mass}, {"A", "1.0"}}});
-    testing_catalogue::Builder builder;
-    const std::vector<std::byte> block = builder.catalogue(specs);
+    const std::vector<std::byte> block = testsupport::catalogueBlock(specs);
     catalogue::CatalogueDataSet data;
     data.open(block);
     const RequirementQuery query(data.store());

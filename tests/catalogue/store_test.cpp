@@ -11,7 +11,7 @@
 
 #include "catalogue/dataset.h"
 #include "catalogue/catalogue.h"
-#include "test_catalogue.h"
+#include "smallcatalogue.h"
 
 namespace {
 
@@ -60,8 +60,7 @@ static_assert(StoreOpens<std::vector<std::byte> &> && StoreOpens<std::span<const
 
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { block = builder.catalogue({{"A", "1"}, {"B", "2"}, {"A", "3"}, {"C", "4"}}); }
-    testing_catalogue::Builder builder;
+    void SetUp() override { block = testsupport::catalogueBlock({{"A", "1"}, {"B", "2"}, {"A", "3"}, {"C", "4"}}); }
     std::vector<std::byte> block;
 };
 

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "gridexport.h"
-#include "../filesystemfacts.h"
+#include "../support/filesystemfacts.h"
 
 using gridexport::Table;
 

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "catalogue/cp1251.h"
-#include "driver.h"
+#include "mainwindowdriver.h"
 #include "searchfield.h"
 #include "tform1.h"
 

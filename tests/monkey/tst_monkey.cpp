@@ -1,25 +1,22 @@
 // A monkey on the real main window with the delivered catalogue and the real About window:
 // thousands of random clicks in the tree, keys, wheel turns, header drags, About openings,
 // copies and the grid's context menu with its save dialog, with the window's invariants
-// checked after every single event.
+// (invariants.h) and what the oracle expects of each action (oracle.h) checked after every
+// single event.
 //
 // Replay a failure with the seed it prints: MONKEY_SEED=<seed> (MONKEY_EVENTS=<n> runs a
 // longer or shorter walk).
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <memory>
 #include <random>
-#include <string>
-#include <vector>
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -38,15 +35,12 @@
 #include "application.h"
 #include "windowwiring.h"
 #include "cardmonkey.h"
-#include "catalogue/cp1251.h"
-#include "cataloguemodel.h"
 #include "catalogue/delivered.h"
-#include "catalogue/packet.h"
-#include "driver.h"
+#include "mainwindowdriver.h"
+#include "invariants.h"
 #include "modaldialogs.h"
-#include "picturebox.h"
+#include "oracle.h"
 #include "searchmonkey.h"
-#include "standards.h"
 #include "selection_monkey.h"
 #include "profilelistmonkey.h"
 #include "tfabout.h"
@@ -58,123 +52,8 @@ constexpr unsigned long long defaultSeed = 20240611;
 constexpr long defaultEvents = 10000;
 constexpr std::size_t eventsKept = 16; // shown with a failure
 
-// The grid's columns as the user first sees them: field and caption.
-struct Column {
-    const char *field;
-    const char *caption;
-};
-constexpr Column gridColumns[] = {
-    {"Marka", "Марка"}, {"P", "P, кг/м"},  {"H", "h, см"},    {"B", "b, см"},    {"Ts", "s, см"},   {"Tf", "t, см"},
-    {"R", "r, см"},     {"A", "A, см2"},   {"Ix", "Ix, см4"}, {"Wx", "Wx, см3"}, {"Sx", "Sx, см3"}, {"I0x", "ix, см"},
-    {"Iy", "Iy, см4"},  {"Wy", "Wy, см3"}, {"Sy", "Sy, см3"}, {"I0y", "iy, см"}, {"It", "It, см4"},
-};
-constexpr std::size_t columnCount = std::size(gridColumns);
-
-// Only the family views hide these; every other column stays visible.
-bool familyMayHide(const QString &field)
-{
-    return field == "H" || field == "Tf" || field == "R";
-}
-
-QString fromCp1251(std::string_view text)
-{
-    return QString::fromStdString(catalogue::cp1251ToUtf8(text));
-}
-
-// The catalogue read straight from the block, beside the window's own data set: what a
-// filter on a tree text must show, worked out here from the rule alone.
-class Oracle {
-public:
-    Oracle()
-    {
-        const catalogue::Packet packet = catalogue::readPacket(catalogue::deliveredBlock());
-        auto fieldOf = [&](std::string_view name) {
-            for (std::size_t i = 0; i < packet.fields.size(); ++i)
-                if (packet.fields[i].name == name)
-                    return i;
-            qFatal("the delivered catalogue has no field %s", std::string(name).c_str());
-        };
-        const std::size_t type = fieldOf("Type");
-        std::size_t fields[columnCount];
-        for (std::size_t c = 0; c < columnCount; ++c)
-            fields[c] = fieldOf(gridColumns[c].field);
-        for (std::size_t row = 0; row < packet.rowCount; ++row) {
-            types_.push_back(fromCp1251(std::get<std::string_view>(packet.at(row, type))));
-            std::array<QString, columnCount> cells;
-            for (std::size_t c = 0; c < columnCount; ++c)
-                cells[c] = fromCp1251(std::get<std::string_view>(packet.at(row, fields[c])));
-            cells_.push_back(std::move(cells));
-        }
-    }
-
-    std::size_t rowCount() const { return types_.size(); }
-
-    // Stored rows, in stored order, that the filter on the tree text t selects: Type equal
-    // to t, or, for a t of at least 2 characters ending in '*', beginning with t minus the '*'.
-    std::vector<std::size_t> rowsOf(const QString &t) const
-    {
-        const bool prefix = t.size() >= 2 && t.endsWith(QLatin1Char('*'));
-        const QString stem = prefix ? t.chopped(1) : t;
-        std::vector<std::size_t> rows;
-        for (std::size_t row = 0; row < types_.size(); ++row)
-            if (types_[row] == t || (prefix && types_[row].startsWith(stem)))
-                rows.push_back(row);
-        return rows;
-    }
-
-    std::vector<std::size_t> allRows() const
-    {
-        std::vector<std::size_t> rows(types_.size());
-        for (std::size_t row = 0; row < rows.size(); ++row)
-            rows[row] = row;
-        return rows;
-    }
-
-    const QString &cell(std::size_t storedRow, std::size_t column) const { return cells_[storedRow][column]; }
-
-private:
-    std::vector<QString> types_;
-    std::vector<std::array<QString, columnCount>> cells_;
-};
-
-// Entries of a directory tree, with sizes and times, so a write shows as a difference.
-QStringList snapshot(const QString &dir, bool recursive)
-{
-    QStringList entries;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        entries << QStringLiteral("%1 %2 %3")
-                       .arg(info.filePath())
-                       .arg(info.isDir() ? -1 : info.size())
-                       .arg(info.lastModified().toMSecsSinceEpoch());
-    }
-    entries.sort();
-    return entries;
-}
-
-// Warnings during the walk: the model tester's findings and Qt's complaints about misuse
-// come this way. A platform's notices of what it lacks are no fault: the offscreen plugin's,
-// and the Windows plugin's under Wine, which implements neither per-window DPI scaling nor
-// every shell icon the file dialog asks for.
-QtMessageHandler testMessageHandler = nullptr;
-QStringList warningsSeen;
-
-bool platformNotice(const QString &message)
-{
-    return message.startsWith("This plugin does not support")
-           || message.startsWith("EnableNonClientDpiScaling() failed")
-           || message.startsWith("QPixmap::fromWinHICON(), failed to GetIconInfo()");
-}
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if ((type == QtWarningMsg || type == QtCriticalMsg) && !platformNotice(message))
-        warningsSeen << message;
-    testMessageHandler(type, context, message);
-}
+using monkey::columnCount;
+using monkey::describe;
 
 } // namespace
 
@@ -191,7 +70,8 @@ private:
     unsigned long long seed_;
     long target_;
     std::mt19937_64 random_; // its output is fixed by the standard: a seed replays anywhere
-    Oracle oracle_;
+    monkey::Oracle oracle_;
+    std::unique_ptr<monkey::Invariants> invariants_;
 
     std::unique_ptr<TForm1> form_;
     QPointer<TFAbout> about_;
@@ -201,18 +81,9 @@ private:
     std::unique_ptr<ProfileListMonkey> listMonkey_;
     std::unique_ptr<CardMonkey> cards_;
 
-    // What the window must show, kept from the events alone.
-    std::vector<std::size_t> expectedRows_;
-    int expectedPictures_ = 0;
-    bool fullCheckDue_ = true;
-
     long events_ = 0;
     std::deque<QString> recent_;
     QString failure_;
-    QStringList errorBoxes_;
-    QList<QUrl> opened_;
-    QStringList homeBefore_;
-    QStringList besideProgramBefore_;
     QString chosenFile_;  // the one file the walk may write, chosen in the save dialog
     long savedRows_ = -1; // the rows the grid showed when it was last saved; -1: none due
 
@@ -247,191 +118,32 @@ private:
                        .arg(what, recent_.size() ? QStringList(recent_.begin(), recent_.end()).join("\n  ") : "none");
     }
 
-    static QString describe(const QTreeWidgetItem *item) { return item ? '"' + item->text(0) + '"' : "nothing"; }
-
-    QString rowMismatch(int row, const std::vector<int> &logical, bool allColumns) const
-    {
-        const std::size_t stored = expectedRows_[std::size_t(row)];
-        const QAbstractItemModel *model = grid()->model();
-        for (std::size_t c = 0; c < (allColumns ? columnCount : 1); ++c) {
-            const QString shown = model->index(row, logical[c]).data().toString();
-            if (shown != oracle_.cell(stored, c))
-                return QStringLiteral("row %1 shows %2 \"%3\", the catalogue's row %4 holds \"%5\"")
-                    .arg(row)
-                    .arg(gridColumns[c].field, shown)
-                    .arg(stored + 1)
-                    .arg(oracle_.cell(stored, c));
-        }
-        return {};
-    }
-
     QString violation()
     {
         if (QString bad = listMonkey_->violation(); !bad.isEmpty())
             return bad;
         if (QString bad = cards_->violation(); !bad.isEmpty())
             return bad;
-        if (!errorBoxes_.isEmpty())
-            return "an error box was shown: " + errorBoxes_.join(" | ");
-        if (!warningsSeen.isEmpty())
-            return "a warning: " + warningsSeen.front();
-        if (!opened_.isEmpty())
-            return "a link was opened: " + opened_.front().toString();
-        if (!form_->isVisible())
-            return "the main window is gone";
-
-        // The columns: found by field, captions unchanged but for B's b/d, wherever dragged.
-        std::vector<int> logical(columnCount);
-        const QAbstractItemModel *model = grid()->model();
-        for (std::size_t c = 0; c < columnCount; ++c) {
-            const QString field = gridColumns[c].field;
-            GridColumn *column = form_->columnByField(field);
-            if (column == nullptr)
-                return "no column of " + field;
-            logical[c] = column->logicalIndex();
-            if (captions()->logicalIndex(column->visualIndex()) != logical[c])
-                return "the column of " + field + " is not where the header shows it";
-            const QString caption = model->headerData(logical[c], Qt::Horizontal).toString();
-            const bool good = field == "B" ? caption == "b, см" || caption == "d, см"
-                                           : caption == QString::fromUtf8(gridColumns[c].caption);
-            if (!good || column->caption() != caption)
-                return "the column of " + field + " is captioned \"" + caption + '"';
-            if (!familyMayHide(field) && !column->isVisible())
-                return "the column of " + field + " was hidden";
-        }
-
-        // The rows: exactly those the filter on the last clicked text selects, in stored order.
-        const int rows = model->rowCount();
-        if (rows != int(expectedRows_.size()))
-            return QStringLiteral("the grid has %1 rows, the filter selects %2").arg(rows).arg(expectedRows_.size());
-        if (fullCheckDue_) {
-            fullCheckDue_ = false;
-            for (int row = 0; row < rows; ++row)
-                if (QString bad = rowMismatch(row, logical, row == 0 || row == rows - 1); !bad.isEmpty())
-                    return bad;
-        }
-        if (rows > 0) {
-            // Every cell of the rows on screen.
-            const int top = std::max(grid()->rowAt(0), 0);
-            int bottom = grid()->rowAt(grid()->viewport()->height() - 1);
-            if (bottom < 0)
-                bottom = rows - 1;
-            for (int row = top; row <= bottom; ++row)
-                if (QString bad = rowMismatch(row, logical, true); !bad.isEmpty())
-                    return bad;
-        }
-
-        // The current row: the data set's is the view's, and the indicator marks it.
-        const int dataRow = data().current() == catalogue::CatalogueDataSet::npos ? -1 : int(data().current());
-        const int viewRow = grid()->currentIndex().isValid() ? grid()->currentIndex().row() : -1;
-        if (dataRow != viewRow)
-            return QStringLiteral("the data set's current row is %1, the grid's %2").arg(dataRow).arg(viewRow);
-        if ((rows > 0) != (dataRow >= 0))
-            return QStringLiteral("%1 rows, current row %2").arg(rows).arg(dataRow);
-        if (dataRow >= 0) {
-            if (QString bad = rowMismatch(dataRow, logical, true); !bad.isEmpty())
-                return bad;
-            for (int row : {dataRow - 1, dataRow, dataRow + 1})
-                if (row >= 0 && row < rows
-                    && model->headerData(row, Qt::Vertical, CatalogueModel::CurrentRowRole).toBool()
-                           != (row == dataRow))
-                    return QStringLiteral("the indicator is wrong on row %1; current row %2").arg(row).arg(dataRow);
-        }
-
-        // The pictures: one after a standard, none before any or after a category.
-        const QStringList pictures = visiblePictures();
-        if (pictures.size() > 1)
-            return "pictures visible together: " + pictures.join(", ");
-        if (pictures.size() != expectedPictures_)
-            return QStringLiteral("%1 pictures visible, %2 expected").arg(pictures.size()).arg(expectedPictures_);
-
-        // Nothing written outside the chosen file: not at home, not in the working directory,
-        // not beside the program.
-        if (homeApartFromTheChosenFile() != homeBefore_)
-            return "written at home or in the working directory: " + homeApartFromTheChosenFile().join(", ");
+        if (QString bad = invariants_->violation(oracle_.expected); !bad.isEmpty())
+            return bad;
         if (savedRows_ >= 0) {
-            if (QString bad = savedFileMismatch(); !bad.isEmpty())
+            if (QString bad = monkey::Oracle::savedFileMismatch(chosenFile_, savedRows_); !bad.isEmpty())
                 return bad;
             ++reached_.saves;
             savedRows_ = -1;
         }
-        if (snapshot(QCoreApplication::applicationDirPath(), false) != besideProgramBefore_)
-            return "written beside the program";
         return {};
     }
 
-    QStringList homeApartFromTheChosenFile() const
-    {
-        QStringList entries = snapshot(home_, true);
-        entries.removeIf([this](const QString &entry) { return entry.startsWith(chosenFile_ + ' '); });
-        return entries;
-    }
-
-    // The saved file: a BOM, the captions and every row the grid showed, CRLF after each.
-    QString savedFileMismatch() const
-    {
-        QFile file(chosenFile_);
-        if (!file.open(QIODevice::ReadOnly))
-            return "the table was not saved: " + file.errorString();
-        const QByteArray bytes = file.readAll();
-        if (!bytes.startsWith("\xEF\xBB\xBF") || !bytes.endsWith("\r\n"))
-            return "the saved table does not start with a BOM or end with CRLF";
-        if (bytes.count("\r\n") != savedRows_ + 1)
-            return QStringLiteral("the saved table has %1 lines for %2 rows").arg(bytes.count("\r\n")).arg(savedRows_);
-        return {};
-    }
-
-    // A copy's first line: «Стандарт», then the visible captions in visual order.
-    QString shownCaptions() const
-    {
-        QStringList shown{QStringLiteral("Стандарт")};
-        for (int visual = 0; visual < captions()->count(); ++visual) {
-            const int logical = captions()->logicalIndex(visual);
-            if (!captions()->isSectionHidden(logical) && captions()->sectionSize(logical) > 0)
-                shown << grid()->model()->headerData(logical, Qt::Horizontal).toString();
-        }
-        return shown.join(u'\t');
-    }
-
-    // Sets a marker on the clipboard, then checks after `copy` that the clipboard holds the
-    // caption line and the rows asked for, or, with nothing to copy, still the marker.
+    // Sets a marker on the clipboard, then checks after `copy` what the oracle expects of it.
     template <typename Copy> void checkCopy(bool everyRow, Copy copy)
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("monkey"));
-        const long rows = long(expectedRows_.size());
+        const long rows = long(oracle_.expected.rows.size());
         copy();
-        QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
-        if (rows == 0) {
-            if (lines != QStringList{"monkey"})
-                fail("an empty grid copied " + lines.join("\\n").left(200));
-            return;
-        }
-        ++reached_.copies;
-        if (lines.size() < 2 || !lines.back().isEmpty())
-            return fail("the copy does not end with a line break: " + lines.join("\\n").left(200));
-        lines.removeLast();
-        if (lines.front() != shownCaptions())
-            return fail("the copy's captions are \"" + lines.front() + "\", the grid's \"" + shownCaptions() + '"');
-        if (lines.size() != (everyRow ? rows : 1) + 1)
-            return fail(QStringLiteral("the copy has %1 lines for %2 rows").arg(lines.size()).arg(everyRow ? rows : 1));
-        // The row copied is the current one: its designation, where the grid shows it.
-        const int marka = form_->columnByField("Marka")->logicalIndex();
-        if (everyRow || captions()->sectionSize(marka) == 0)
-            return;
-        const QString designation = grid()->currentIndex().siblingAtColumn(marka).data().toString().trimmed();
-        if (lines[1].split(u'\t').value(1 + shownColumnBefore(captions()->visualIndex(marka))) != designation)
-            return fail("the copied row is not the current row \"" + designation + "\": " + lines[1]);
-    }
-
-    // The place among the shown columns of the column at visual place `visual`.
-    int shownColumnBefore(int visual) const
-    {
-        int shown = 0;
-        for (int v = 0; v < visual; ++v) {
-            const int logical = captions()->logicalIndex(v);
-            shown += !captions()->isSectionHidden(logical) && captions()->sectionSize(logical) > 0;
-        }
-        return shown;
+        reached_.copies += rows > 0;
+        if (QString bad = oracle_.copyMismatch(rows, everyRow, QGuiApplication::clipboard()->text()); !bad.isEmpty())
+            fail(bad);
     }
 
     void check()
@@ -445,20 +157,14 @@ private:
                 break;
             }
         reached_.roundTubeCaption += form_->columnByField("B")->caption() == "d, см";
-        reached_.emptyGrid += expectedRows_.empty();
+        reached_.emptyGrid += oracle_.expected.rows.empty();
     }
 
     // A click the tree reports runs the filter on the node selected once the click is done.
     void clickReported()
     {
-        const QList<QTreeWidgetItem *> selected = tree()->selectedItems();
-        if (selected.isEmpty())
-            return;
-        QTreeWidgetItem *node = selected.front();
-        expectedRows_ = oracle_.rowsOf(node->text(0));
-        expectedPictures_ = node->parent() != nullptr ? 1 : 0;
-        fullCheckDue_ = true;
-        ++(node->parent() != nullptr ? reached_.leafClicks : reached_.categoryClicks);
+        if (const QTreeWidgetItem *node = oracle_.clickReported())
+            ++(node->parent() != nullptr ? reached_.leafClicks : reached_.categoryClicks);
     }
 
     bool modal() const { return QApplication::activeModalWidget() != nullptr; }
@@ -545,7 +251,7 @@ private:
             }
             typed = true;
             note("save dialog: the chosen file typed, Return");
-            savedRows_ = long(expectedRows_.size());
+            savedRows_ = long(oracle_.expected.rows.size());
             // Set, not typed: QTest types ASCII only, and typing would open the completer.
             name->setText(chosenFile_);
             QTest::keyClick(name, Qt::Key_Return);
@@ -808,29 +514,9 @@ private:
             return fail(outcome.failure);
         if (!outcome.chosen)
             return;
-        expectedRows_ = oracle_.rowsOf(outcome.section);
-        expectedPictures_ = 1;
-        fullCheckDue_ = true;
         ++(outcome.storedRow ? reached_.profilesFound : reached_.standardsFound);
-
-        const QList<QTreeWidgetItem *> selected = tree()->selectedItems();
-        if (selected.size() != 1 || selected.front()->text(0) != outcome.section)
-            return fail("the search chose \"" + outcome.section + "\", the tree shows " + describe(selected.value(0)));
-        const std::string type = catalogue::utf8ToCp1251(outcome.section.toStdString());
-        if (data().filter() != "Type = '" + type + "'")
-            return fail("the search chose \"" + outcome.section + "\", the filter is " + fromCp1251(data().filter()));
-        const QStringList pictures = visiblePictures();
-        const auto view = browser::familyView(browser::resolveFamily(type));
-        if (!view || pictures != QStringList{QString::fromLatin1(browser::pictureNames[std::size_t(view->picture)])})
-            return fail("the search chose \"" + outcome.section + "\", the pictures shown: " + pictures.join(", "));
-        if (outcome.storedRow) {
-            const std::size_t current = data().current();
-            if (current == catalogue::CatalogueDataSet::npos || data().storedRow(current) != *outcome.storedRow)
-                return fail(QStringLiteral("the search chose stored row %1, the current row is another")
-                                .arg(*outcome.storedRow));
-        } else if (data().current() != (expectedRows_.empty() ? catalogue::CatalogueDataSet::npos : 0)) {
-            return fail("the search chose a standard, the current row is not its first");
-        }
+        if (QString bad = oracle_.searchChose(outcome); !bad.isEmpty())
+            fail(bad);
     }
 
     // An episode in the selection window; a chosen result changes what the main window shows.
@@ -839,13 +525,8 @@ private:
         const std::optional<std::size_t> shown = selection_->episode();
         if (!selection_->failure().isEmpty())
             fail(selection_->failure());
-        if (shown) {
-            const auto &store = *data().store();
-            const std::string type(store.text(*shown, std::size_t(store.fieldIndex("Type"))));
-            expectedRows_ = oracle_.rowsOf(QString::fromStdString(catalogue::cp1251ToUtf8(type)));
-            expectedPictures_ = 1;
-            fullCheckDue_ = true;
-        }
+        if (shown)
+            oracle_.resultShown(*shown);
     }
 
     void randomEvent()
@@ -880,11 +561,11 @@ private:
 private slots:
     void initTestCase()
     {
-        homeBefore_ = snapshot(home_, true);
         chosenFile_ = QDir(home_).filePath(QStringLiteral("Таблица профилей.csv"));
-        QVERIFY2(homeBefore_.isEmpty(), qPrintable(homeBefore_.join(", ")));
+        invariants_ = std::make_unique<monkey::Invariants>(oracle_, home_, chosenFile_);
+        QVERIFY2(invariants_->homeBefore().isEmpty(), qPrintable(invariants_->homeBefore().join(", ")));
         Application::setMessageBoxHook([this](QMessageBox &box) {
-            errorBoxes_ << box.text();
+            invariants_->errorBoxShown(box.text());
             QTimer::singleShot(0, &box, &QMessageBox::accept);
         });
 
@@ -893,7 +574,7 @@ private slots:
         form_ = std::make_unique<TForm1>(catalogue::deliveredBlock());
         about_ = new TFAbout(form_.get());
         about_->setUrlOpener([this](const QUrl &url) {
-            opened_ << url;
+            invariants_->linkOpened(url);
             return true;
         });
         form_->setAboutWindow(about_);
@@ -902,6 +583,7 @@ private slots:
         listMonkey_ = std::make_unique<ProfileListMonkey>(*form_, *profileList(*form_), random_);
         cards_ = std::make_unique<CardMonkey>(*form_, [this](std::size_t n) { return pick(n); });
         setForm(form_.get());
+        oracle_.watch(form_.get());
         searchMonkey_ = std::make_unique<SearchMonkey>(*form_, random_, [this](const QString &event) { note(event); });
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -909,7 +591,7 @@ private slots:
 
         modelTester_ = std::make_unique<QAbstractItemModelTester>(
             grid()->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
-        auto fullCheck = [this] { fullCheckDue_ = true; };
+        auto fullCheck = [this] { oracle_.expected.fullCheckDue = true; };
         const QAbstractItemModel *model = grid()->model();
         connect(model, &QAbstractItemModel::modelReset, this, fullCheck);
         connect(model, &QAbstractItemModel::layoutChanged, this, fullCheck);
@@ -917,8 +599,8 @@ private slots:
         connect(model, &QAbstractItemModel::rowsRemoved, this, fullCheck);
         connect(model, &QAbstractItemModel::dataChanged, this, fullCheck);
 
-        expectedRows_ = oracle_.allRows(); // no filter before the first click
-        besideProgramBefore_ = snapshot(QCoreApplication::applicationDirPath(), false);
+        oracle_.expected.rows = oracle_.allRows(); // no filter before the first click
+        invariants_->watch(form_.get());
         QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/Balkosbor.xml"));
         check();
         QVERIFY2(failure_.isEmpty(), qPrintable(failure_));
@@ -945,7 +627,7 @@ private slots:
                 stuck->close();
         });
         watchdog.start(10000);
-        testMessageHandler = qInstallMessageHandler(recordWarnings);
+        monkey::Invariants::recordWarnings();
         QElapsedTimer clock;
         clock.start();
         while (events_ < target_ && failure_.isEmpty()) {
@@ -954,7 +636,7 @@ private slots:
             QCoreApplication::processEvents();
             check();
         }
-        qInstallMessageHandler(testMessageHandler);
+        monkey::Invariants::stopRecordingWarnings();
         std::printf("monkey: %ld events in %lld ms; %d leaf clicks, %d category clicks, %d About openings, "
                     "%d clicks blocked by it, %d header drags, %d keys in the grid, %d in the tree, %d copies, "
                     "%d grid menus, %d save dialogs, %d saves; %d searches, %d profiles and %d standards found\n",
@@ -1021,9 +703,9 @@ private slots:
         QVERIFY(form_->close());
         QVERIFY(!data().active());
         QCoreApplication::processEvents();
-        QCOMPARE(homeApartFromTheChosenFile(), homeBefore_);
-        QCOMPARE(snapshot(QCoreApplication::applicationDirPath(), false), besideProgramBefore_);
-        QVERIFY(errorBoxes_.isEmpty());
+        QCOMPARE(invariants_->homeApartFromTheChosenFile(), invariants_->homeBefore());
+        QCOMPARE(monkey::Invariants::besideProgram(), invariants_->besideProgramBefore());
+        QVERIFY(invariants_->errorBoxes().isEmpty());
         modelTester_.reset();
         searchMonkey_.reset();
         listMonkey_.reset();

@@ -1,11 +1,5 @@
 #include "listfixture.h"
 
-#include <deque>
-
-#include "catalogue/cp1251.h"
-#include "catalogue/packet.h"
-#include "catalogue/record.h"
-
 namespace listfixture {
 
 const std::vector<Row> &rows()
@@ -30,29 +24,9 @@ const std::vector<Row> &rows()
     return rows;
 }
 
-std::vector<std::byte> block(const std::vector<Row> &specs)
-{
-    std::deque<std::string> texts; // stable addresses for the views in rows
-    const auto keep = [&](std::string text) { return std::string_view(texts.emplace_back(std::move(text))); };
-    std::vector<std::vector<catalogue::Value>> rows;
-    double num = 1;
-    for (const Row &spec : specs) {
-        std::vector<catalogue::Value> row;
-        row.emplace_back(num++);
-        row.emplace_back(keep(catalogue::utf8ToCp1251(spec.type)));
-        row.emplace_back(keep(catalogue::utf8ToCp1251(spec.marka)));
-        for (std::size_t i = 3; i < catalogue::profileFields.size(); ++i) {
-            const auto value = spec.values.find(std::string(catalogue::profileFields[i].name));
-            row.emplace_back(keep(value == spec.values.end() ? "0.0000" : value->second));
-        }
-        rows.push_back(std::move(row));
-    }
-    return catalogue::writePacket(catalogue::profileFieldDescriptors(), catalogue::catalogueProperties(), rows);
-}
-
 const std::vector<std::byte> &standardBlock()
 {
-    static const std::vector<std::byte> bytes = block(rows());
+    static const std::vector<std::byte> bytes = testsupport::catalogueBlock(rows());
     return bytes;
 }
 

@@ -1,18 +1,14 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
-#include <string>
 #include <vector>
 
-// A small catalogue for the profile list's tests, written with the catalogue's own writer.
+#include "smallcatalogue.h"
+
+// A small catalogue for the profile list's tests.
 namespace listfixture {
 
-struct Row {
-    std::string type;                          // UTF-8
-    std::string marka;                         // UTF-8
-    std::map<std::string, std::string> values; // field → stored text; the rest "0.0000"
-};
+using Row = testsupport::CatalogueRow; // fields not named hold "0.0000"
 
 // Stored rows, in this order:
 //   0  "Двутавры с уклоном полок по ГОСТ 8239-89" "20"     P 21.00, A  26.80, Ix 1840, Wx 184.0, s 0.52
@@ -21,8 +17,6 @@ struct Row {
 //   3  "Швеллеры; \"особые\", по ТУ 1"             "5 П"    P empty, A  6.160, Ix 22.80, Wx 9.100
 //   4  "Двутавры с уклоном полок по ГОСТ 8239-89" "20"     a second row of the same size
 const std::vector<Row> &rows();
-
-std::vector<std::byte> block(const std::vector<Row> &rows);
 
 // The block of rows(), kept for the life of the program.
 const std::vector<std::byte> &standardBlock();

@@ -19,28 +19,17 @@
 #include "positionsmodel.h"
 #include "profilelistwindow.h"
 #include "tform1.h"
-#include "../screenshotdriver.h"
+#include "screenshotdriver.h"
+#include "windowdriver.h"
 
 namespace {
 
 QString outputDirectory;
 bool saved = false;
 
-template <typename T> T *window()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<T *>(widget))
-            return found;
-    return nullptr;
-}
-
 bool save(QWidget *widget, const QString &name)
 {
-    QApplication::processEvents();
-    const QString path = QDir(outputDirectory).filePath(name);
-    const bool ok = widget->grab().save(path);
-    std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(path));
-    return ok;
+    return testsupport::savePicture(widget, QDir(outputDirectory).filePath(name));
 }
 
 // Types a value into a cell of the take-off as a user does: select, type, Enter.
@@ -56,7 +45,7 @@ void type(QTableView *view, int row, int column, const QString &text)
 
 void drive()
 {
-    TForm1 *form = window<TForm1>();
+    TForm1 *form = testsupport::topLevel<TForm1>();
     if (form == nullptr || !QTest::qWaitForWindowActive(form)) {
         saved = false;
         if (form != nullptr)

@@ -16,6 +16,7 @@
 #include "positionsmodel.h"
 #include "takeoffsheet.h"
 #include "totalsmodel.h"
+#include "windowdriver.h"
 
 class TestTakeOffSheet : public QObject {
     Q_OBJECT
@@ -41,6 +42,8 @@ class TestTakeOffSheet : public QObject {
     }
 
 private slots:
+    void init() { testsupport::failOnWarnings(); }
+
     void everyTextFitsItsCell_data()
     {
         QTest::addColumn<int>("dpi");

@@ -33,6 +33,7 @@
 #include "searchfield.h"
 #include "tform1.h"
 #include "totalsmodel.h"
+#include "windowdriver.h"
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -88,6 +89,7 @@ class TestWindow : public QObject {
 private slots:
     void init()
     {
+        testsupport::failOnWarnings();
         dir_ = std::make_unique<QTemporaryDir>();
         form_ = std::make_unique<TForm1>(listfixture::standardBlock());
         attachProfileList(*form_);
@@ -105,8 +107,7 @@ private slots:
         };
         dialogs.print = [](const auto &) { return false; };
         list_->setDialogs(dialogs);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(testsupport::showActive(form_.get()));
     }
     void cleanup()
     {

@@ -15,6 +15,7 @@
 #include "selectionwindow.h"
 #include "windowwiring.h"
 #include "tform1.h"
+#include "windowdriver.h"
 
 namespace {
 
@@ -33,11 +34,7 @@ void choose(QComboBox *box, const QString &text)
 
 bool save(QWidget *window, const QString &directory, const QString &name)
 {
-    QApplication::processEvents();
-    const QString path = QDir(directory).filePath(name);
-    const bool ok = window->grab().save(path);
-    std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(path));
-    return ok;
+    return testsupport::savePicture(window, QDir(directory).filePath(name));
 }
 
 } // namespace

@@ -22,7 +22,7 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
 #include "catalogue/requirement.h"
-#include "driver.h"
+#include "mainwindowdriver.h"
 #include "resultsmodel.h"
 #include "searchfield.h"
 #include "contextmenu.h"
@@ -130,12 +130,12 @@ class SelectionWindowTest : public QObject, private WindowDriver {
 private slots:
     void init()
     {
+        testsupport::failOnWarnings();
         QLocale::setDefault(QLocale::c());
         main_ = std::make_unique<TForm1>(catalogue::deliveredBlock());
         setForm(main_.get());
         attachSelectionWindow(*main_);
-        main_->show();
-        QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+        QVERIFY(testsupport::showActive(main_.get()));
     }
 
     void cleanup() { main_.reset(); }

@@ -15,6 +15,7 @@
 #include "profiledata.h"
 #include "profiledrawing.h"
 #include "sections/extended.h"
+#include "windowdriver.h"
 
 Q_DECLARE_METATYPE(sections::Kind)
 Q_DECLARE_METATYPE(sections::Dimensions)
@@ -44,6 +45,8 @@ class ProfileDataTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testsupport::failOnWarnings(); }
+
     void listsEveryQuantity_data()
     {
         QTest::addColumn<sections::Kind>("kind");

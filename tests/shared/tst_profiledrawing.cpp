@@ -10,6 +10,7 @@
 
 #include "examples.h"
 #include "profiledrawing.h"
+#include "windowdriver.h"
 
 Q_DECLARE_METATYPE(sections::Kind)
 Q_DECLARE_METATYPE(sections::Dimensions)
@@ -52,6 +53,8 @@ class ProfileDrawingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { testsupport::failOnWarnings(); }
+
     void everyFamilyFitsItsTarget_data()
     {
         QTest::addColumn<sections::Kind>("kind");

@@ -1,5 +1,7 @@
 #pragma once
 
+// The window driver of the main window TForm1, for the tests that link `browser`.
+
 #include <algorithm>
 
 #include <QHeaderView>
@@ -12,20 +14,11 @@
 #include <QWindow>
 
 #include "catalogue/dataset.h"
+#include "windowdriver.h"
 #include "picturebox.h"
 #include "tform1.h"
 
-// Types text key by key as a keyboard does; unlike QTest::keyClicks, any letter, Cyrillic
-// too: the key code of a letter is its capital's code point, the event's text the letter.
-inline void typeKeys(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-    }
-}
+using testsupport::typeKeys;
 
 // Drives a main window as a user does: mouse input delivered to the window at a control's
 // place in it, keys, and wheel turns; and reads what the window shows.
@@ -44,27 +37,18 @@ protected:
         return found.size() == 1 ? found.front() : nullptr;
     }
 
-    // Mouse input as the platform delivers it: to the window, at the widget's place in it.
-    static QWindow *windowOf(QWidget *widget) { return widget->window()->windowHandle(); }
-    static QPoint inWindow(QWidget *widget, QPoint pos) { return widget->mapTo(widget->window(), pos); }
+    TForm1 *form() const { return driven_; }
+
+    // Mouse input as the platform delivers it (windowdriver.h).
     static void click(QWidget *widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
                       Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::mouseClick(windowOf(widget), button, modifiers, inWindow(widget, pos));
+        testsupport::click(widget, pos, button, modifiers);
     }
-    static void doubleClick(QWidget *widget, QPoint pos)
-    {
-        QTest::mouseDClick(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, pos));
-    }
-    static void press(QWidget *widget, QPoint pos)
-    {
-        QTest::mousePress(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, pos));
-    }
-    static void move(QWidget *widget, QPoint pos) { QTest::mouseMove(windowOf(widget), inWindow(widget, pos)); }
-    static void release(QWidget *widget, QPoint pos)
-    {
-        QTest::mouseRelease(windowOf(widget), Qt::LeftButton, {}, inWindow(widget, pos));
-    }
+    static void doubleClick(QWidget *widget, QPoint pos) { testsupport::doubleClick(widget, pos); }
+    static void press(QWidget *widget, QPoint pos) { testsupport::press(widget, pos); }
+    static void move(QWidget *widget, QPoint pos) { testsupport::move(widget, pos); }
+    static void release(QWidget *widget, QPoint pos) { testsupport::release(widget, pos); }
 
     QPoint nodeCentre(QTreeWidgetItem *item) const
     {
