@@ -69,7 +69,9 @@ ProfileFacts factsWithExtendedValues(std::shared_ptr<const catalogue::Catalogue>
         std::string caption(info.symbol);
         if (!info.unit.empty())
             caption += ", " + std::string(info.unit);
-        extra.push_back({{caption, betterOf(key)}, [cache, key](std::size_t row) { return cache->value(row, key); }});
+        extra.push_back({{caption, betterOf(key)},
+                         [cache, key](std::size_t row) { return cache->value(row, key); },
+                         std::string(key)});
     }
     return ProfileFacts(std::move(store), std::move(extra),
                         [cache](std::size_t row) { return cache->value(row, "surface"); });
