@@ -29,6 +29,19 @@ protected:
     }
 };
 
+// Holds what attachProfileList was given to run on the list window once it is made; a
+// child of the main window, found by its name.
+class ListMadeHook : public QObject {
+public:
+    ListMadeHook(std::function<void(ProfileListWindow &)> made, QObject *parent)
+        : QObject(parent), made(std::move(made))
+    {
+        setObjectName(name());
+    }
+    static QString name() { return QStringLiteral("profileListMade"); }
+    std::function<void(ProfileListWindow &)> made;
+};
+
 } // namespace
 
 ProfileListWindow *profileList(TForm1 &form)
@@ -45,11 +58,17 @@ ProfileListWindow *profileList(TForm1 &form)
             form.activateWindow();
         }
     });
+    if (auto *hook =
+            static_cast<ListMadeHook *>(form.findChild<QObject *>(ListMadeHook::name(), Qt::FindDirectChildrenOnly));
+        hook && hook->made)
+        hook->made(*list);
     return list;
 }
 
-void attachProfileList(TForm1 &form)
+void attachProfileList(TForm1 &form, std::function<void(ProfileListWindow &)> made)
 {
+    if (made)
+        new ListMadeHook(std::move(made), &form);
     form.installEventFilter(new UnsavedListGuard(&form));
     const auto add = [&form](std::size_t row) { profileList(form)->addProfile(row); };
     QObject::connect(&form, &TForm1::addToListRequested, &form, add);

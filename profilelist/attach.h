@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class ProfileListWindow;
 class TForm1;
 
@@ -12,4 +14,6 @@ ProfileListWindow *profileList(TForm1 &form);
 // card's "В список"), the grid's menu (which also opens the list), the search field's menu
 // and Ctrl+Enter on a profile the search found. Closing the main window asks about the
 // list's unsaved changes first, and stays open when the user cancels.
-void attachProfileList(TForm1 &form);
+// made, when given, runs once on the list window as it is made: the app connects its
+// requests to the other windows there.
+void attachProfileList(TForm1 &form, std::function<void(ProfileListWindow &)> made = {});
