@@ -11,8 +11,10 @@
 #include "design/check.h"
 #include "memberinput.h"
 
+class PairScopeEntry;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableView;
 class QTreeWidgetItem;
 class TForm1;
@@ -57,6 +59,10 @@ signals:
     // same member. Without a check, or while nothing takes this request, the main window's
     // profileCardRequested goes out instead.
     void profileCardWithCheckRequested(std::size_t row, const design::Member &member);
+    // «Карточка профиля» and «Добавить в список профилей» on a pair of the results: the pair
+    // of the stored row's profile, so arranged at this gap (mm; the box's width).
+    void pairCardRequested(std::size_t baseRow, sections::Arrangement arrangement, double gap);
+    void addPairToListRequested(std::size_t baseRow, sections::Arrangement arrangement, double gap);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,7 +85,7 @@ private:
     // Reads the check group into a member, marking the boxes it cannot use; none when no
     // kind is chosen or a box is wrong (which problems then says).
     std::optional<design::Member> readCheck(QStringList &problems);
-    void openCard(std::size_t row);
+    void openCard(int resultRow);
     void showResult(const QModelIndex &index);
     // Insert or the results' menu: the profile goes to the profile list.
     void addResultToList(const QModelIndex &index);
@@ -92,6 +98,9 @@ private:
     std::vector<BoundRow> bounds_;
     std::array<QLineEdit *, selection::memberBoxCount> memberBoxes_{};
     std::vector<QTreeWidgetItem *> leaves_; // enabled leaves; data: the section's Type
+    PairScopeEntry *pairs_ = nullptr;
+    QPushButton *trussWebGammaC_ = nullptr; // offers γc = 0.8 for a T of two angles in compression
+    QLabel *pairBendingNote_ = nullptr;
     catalogue::Requirement requirement_;
     bool updating_ = false;
 };
