@@ -292,6 +292,20 @@ void ProfileListWindow::setUpViews()
         list->setItemDelegateForColumn(column, new LocaleNumbers(list));
     for (int column = PositionsModel::Designation; column < PositionsModel::ColumnCount; ++column)
         captions->resizeSection(column, column == PositionsModel::Surface ? 120 : 96);
+    // A pair's name ("2 ∟ 125x80x8 большими полками, a = 10") is not cut: its column and its
+    // comparison column widen to it; they never narrow here.
+    const auto fitNames = [list, profiles] {
+        QHeaderView *captions = list->horizontalHeader();
+        const int before = captions->sectionSize(PositionsModel::Designation);
+        list->resizeColumnToContents(PositionsModel::Designation);
+        captions->resizeSection(PositionsModel::Designation,
+                                std::max(before, captions->sectionSize(PositionsModel::Designation)));
+        for (int column = 0; column < profiles->count(); ++column)
+            if (profiles->sectionSize(column) < profiles->sectionSizeHint(column))
+                profiles->resizeSection(column, profiles->sectionSizeHint(column));
+    };
+    connect(positions_.get(), &QAbstractItemModel::rowsInserted, this, fitNames);
+    connect(positions_.get(), &QAbstractItemModel::modelReset, this, fitNames);
 
     QTableView *sums = ui->totalsView;
     sums->setModel(totals_.get());

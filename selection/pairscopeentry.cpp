@@ -14,11 +14,12 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// A control row under the entry: no check box, not selectable; the widget does the work.
+// A control row under the entry: no check box, not selectable, no scope of its own (as a
+// leaf without profiles is); the widget does the work.
 QTreeWidgetItem *controlRow(QTreeWidgetItem *parent, QTreeWidget *tree, QWidget *widget)
 {
     auto *row = new QTreeWidgetItem(parent);
-    row->setFlags(Qt::ItemIsEnabled);
+    row->setFlags(Qt::NoItemFlags);
     tree->setItemWidget(row, 0, widget);
     return row;
 }
