@@ -73,6 +73,12 @@ void attachWindows(TForm1 &mainWindow)
                              card->setMember(member);
                              card->showProfile(row);
                          });
+        QObject::connect(&selection, &SelectionWindow::addPairToListRequested, &mainWindow,
+                         [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) {
+                             profileList(mainWindow)->addPair(row, arrangement, gap);
+                         });
+        // TODO(lead): connect once ProfileCard::showPair is merged:
+        // QObject::connect(&selection, &SelectionWindow::pairCardRequested, &mainWindow, [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) { profileCard(mainWindow)->showPair(row, arrangement, gap); });
     });
     attachProfileList(mainWindow);
 }

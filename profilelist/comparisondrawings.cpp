@@ -1,6 +1,8 @@
 #include "comparisondrawings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include <QHeaderView>
 #include <QPainter>
@@ -14,12 +16,76 @@ constexpr double inset = 6; // room around each drawing inside its column
 
 constexpr card::DrawingOptions outlineOnly{false, false, false};
 
+// The pair's outlines as a path in mm, y up. Qt's arc angles turn counter-clockwise with y
+// down; with y up they change sign.
+QPainterPath shapePath(const sections::Shape &shape)
+{
+    constexpr double degrees = 180.0 / std::numbers::pi;
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const sections::Outline &outline : shape.outlines) {
+        if (outline.empty())
+            continue;
+        path.moveTo(outline.front().from.x, outline.front().from.y);
+        for (const sections::Segment &segment : outline) {
+            if (!segment.isArc) {
+                path.lineTo(segment.to.x, segment.to.y);
+                continue;
+            }
+            const double r = segment.radius();
+            const sections::Point c = segment.centre;
+            const double start = std::atan2(segment.from.y - c.y, segment.from.x - c.x) * degrees;
+            path.arcTo(QRectF(c.x - r, c.y - r, 2 * r, 2 * r), -start, -segment.sweep() * degrees);
+        }
+        path.closeSubpath();
+    }
+    return path;
+}
+
 } // namespace
 
-ComparisonDrawings::ComparisonDrawings(QTableView *table,
-                                       std::function<card::ProfileDrawing(std::size_t storedRow)> drawingOf,
-                                       std::function<std::optional<std::size_t>(int column)> columnRow, QWidget *parent)
-    : QWidget(parent), table_(table), drawingOf_(std::move(drawingOf)), columnRow_(std::move(columnRow))
+ComparedOutline::ComparedOutline(card::ProfileDrawing profile) : profile_(std::move(profile)) {}
+
+ComparedOutline::ComparedOutline(const sections::Shape &pair) : pair_(shapePath(pair)) {}
+
+bool ComparedOutline::isEmpty() const
+{
+    return profile_.isEmpty() && pair_.isEmpty();
+}
+
+double ComparedOutline::fittingScale(const QPainter &painter, const QRectF &target) const
+{
+    if (pair_.isEmpty())
+        return profile_.fittingScale(painter, target, outlineOnly);
+    const QRectF bounds = pair_.boundingRect();
+    if (target.isEmpty() || bounds.isEmpty())
+        return 0.0;
+    return std::max(bounds.width() / target.width(), bounds.height() / target.height());
+}
+
+void ComparedOutline::paint(QPainter &painter, const QRectF &target, double mmPerUnit) const
+{
+    if (pair_.isEmpty()) {
+        profile_.paint(painter, target, mmPerUnit, outlineOnly);
+        return;
+    }
+    if (!(mmPerUnit > 0) || !std::isfinite(mmPerUnit))
+        return;
+    // Drawn as the single profiles are: a dark outline, lightly filled, centred in its place.
+    const double k = 1.0 / mmPerUnit;
+    const QRectF bounds = pair_.boundingRect();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(target.center());
+    painter.setPen(QPen(QColor(25, 25, 25), std::max(0.09 * painter.fontMetrics().height(), 1.0)));
+    painter.setBrush(QColor(214, 227, 242));
+    painter.drawPath(QTransform(k, 0, 0, -k, -bounds.center().x() * k, bounds.center().y() * k).map(pair_));
+    painter.restore();
+}
+
+ComparisonDrawings::ComparisonDrawings(QTableView *table, std::function<ComparedOutline(const Drawn &)> drawingOf,
+                                       std::function<std::optional<Drawn>(int column)> columnDrawn, QWidget *parent)
+    : QWidget(parent), table_(table), drawingOf_(std::move(drawingOf)), columnDrawn_(std::move(columnDrawn))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     const auto repaint = [this] { update(); };
@@ -44,15 +110,15 @@ int ComparisonDrawings::leftEdge() const
     return table_->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
 }
 
-const card::ProfileDrawing &ComparisonDrawings::drawing(int column) const
+const ComparedOutline &ComparisonDrawings::drawing(int column) const
 {
-    static const card::ProfileDrawing none;
-    const std::optional<std::size_t> row = columnRow_(column);
-    if (!row)
+    static const ComparedOutline none;
+    const std::optional<Drawn> drawn = columnDrawn_(column);
+    if (!drawn)
         return none;
-    auto found = drawings_.find(*row);
+    auto found = drawings_.find(*drawn);
     if (found == drawings_.end())
-        found = drawings_.emplace(*row, drawingOf_(*row)).first;
+        found = drawings_.emplace(*drawn, drawingOf_(*drawn)).first;
     return found->second;
 }
 
@@ -76,7 +142,7 @@ double ComparisonDrawings::mmPerPixel() const
     for (int column = 0; column < columns->count(); ++column) {
         const QRectF target = place(column);
         if (!target.isEmpty())
-            scale = std::max(scale, drawing(column).fittingScale(painter, target, outlineOnly));
+            scale = std::max(scale, drawing(column).fittingScale(painter, target));
     }
     return scale;
 }
@@ -102,6 +168,6 @@ void ComparisonDrawings::paintEvent(QPaintEvent *)
     for (int column = 0; column < columns->count(); ++column) {
         const QRectF target = place(column);
         if (!target.isEmpty() && target.right() >= left)
-            drawing(column).paint(painter, target, scale, outlineOnly);
+            drawing(column).paint(painter, target, scale);
     }
 }

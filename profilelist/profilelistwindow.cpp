@@ -231,21 +231,27 @@ void ProfileListWindow::setUpViews()
     // The profiles drawn above their columns; a row of no known geometry stays blank.
     drawings_ = new ComparisonDrawings(
         compared,
-        [store = facts_->store()](std::size_t row) {
-            const std::optional<card::ProfileData> profile = card::storedProfile(*store, row);
-            if (!profile || !profile->dimensionsKnown)
-                return card::ProfileDrawing();
+        [facts = facts_](const ComparisonDrawings::Drawn &drawn) {
+            const auto &[row, pair] = drawn;
             try {
-                return card::ProfileDrawing(profile->kind, profile->dimensions);
+                if (pair) {
+                    const std::optional<sections::BuiltUp> built = facts->builtUp(row, *pair);
+                    return built ? ComparedOutline(sections::builtUpShape(*built)) : ComparedOutline();
+                }
+                const std::optional<card::ProfileData> profile = card::storedProfile(*facts->store(), row);
+                if (!profile || !profile->dimensionsKnown)
+                    return ComparedOutline();
+                return ComparedOutline(card::ProfileDrawing(profile->kind, profile->dimensions));
             } catch (const std::invalid_argument &) {
-                return card::ProfileDrawing();
+                return ComparedOutline();
             }
         },
-        [this](int column) -> std::optional<std::size_t> {
+        [this](int column) -> std::optional<ComparisonDrawings::Drawn> {
             const auto &list = positions_->positions();
             if (column < 0 || std::size_t(column) >= list.size())
                 return std::nullopt;
-            return list[std::size_t(column)].placed.storedRow;
+            const profilelist::Placed &placed = list[std::size_t(column)].placed;
+            return ComparisonDrawings::Drawn{placed.storedRow, placed.pair};
         },
         ui->comparisonPage);
     ui->comparisonLayout->insertWidget(0, drawings_);
@@ -286,6 +292,20 @@ void ProfileListWindow::setUpViews()
         list->setItemDelegateForColumn(column, new LocaleNumbers(list));
     for (int column = PositionsModel::Designation; column < PositionsModel::ColumnCount; ++column)
         captions->resizeSection(column, column == PositionsModel::Surface ? 120 : 96);
+    // A pair's name ("2 ∟ 125x80x8 большими полками, a = 10") is not cut: its column and its
+    // comparison column widen to it; they never narrow here.
+    const auto fitNames = [list, profiles] {
+        QHeaderView *captions = list->horizontalHeader();
+        const int before = captions->sectionSize(PositionsModel::Designation);
+        list->resizeColumnToContents(PositionsModel::Designation);
+        captions->resizeSection(PositionsModel::Designation,
+                                std::max(before, captions->sectionSize(PositionsModel::Designation)));
+        for (int column = 0; column < profiles->count(); ++column)
+            if (profiles->sectionSize(column) < profiles->sectionSizeHint(column))
+                profiles->resizeSection(column, profiles->sectionSizeHint(column));
+    };
+    connect(positions_.get(), &QAbstractItemModel::rowsInserted, this, fitNames);
+    connect(positions_.get(), &QAbstractItemModel::modelReset, this, fitNames);
 
     QTableView *sums = ui->totalsView;
     sums->setModel(totals_.get());
@@ -318,11 +338,17 @@ void ProfileListWindow::setUpViews()
             const int position = view == compared ? index.column() : index.row();
             if (!index.isValid() || position >= positions_->rowCount())
                 return;
-            const std::size_t row = positions_->positions()[std::size_t(position)].placed.storedRow;
+            const profilelist::Placed placed = positions_->positions()[std::size_t(position)].placed;
+            const std::size_t row = placed.storedRow;
             QMenu menu(this);
             menu.addAction(QStringLiteral("Показать в главном окне"), this,
                            [this, row] { emit showProfileRequested(row); });
-            menu.addAction(QStringLiteral("Карточка профиля"), this, [this, row] { emit cardRequested(row); });
+            menu.addAction(QStringLiteral("Карточка профиля"), this, [this, placed] {
+                if (placed.pair)
+                    emit pairCardRequested(placed.storedRow, placed.pair->arrangement, placed.pair->gap);
+                else
+                    emit cardRequested(placed.storedRow);
+            });
             menu.exec(view->viewport()->mapToGlobal(pos));
         });
     }
@@ -414,17 +440,34 @@ void ProfileListWindow::setDialogs(Dialogs dialogs)
 
 void ProfileListWindow::addProfile(std::size_t storedRow)
 {
+    add({storedRow, PositionsModel::defaultLength, 1});
+}
+
+void ProfileListWindow::addPair(std::size_t baseRow, sections::Arrangement arrangement, double gap)
+{
+    add({baseRow, PositionsModel::defaultLength, 1, profilelist::Pair{arrangement, gap}});
+}
+
+void ProfileListWindow::add(const profilelist::Placed &placed)
+{
+    const std::size_t storedRow = placed.storedRow;
     if (storedRow >= facts_->rowCount()) {
         tell(QStringLiteral("Этого профиля нет в каталоге."));
         return;
     }
-    if (!positions_->append(storedRow)) {
+    std::string why;
+    if (placed.pair && !facts_->builtUp(storedRow, *placed.pair, &why)) {
+        tell(QStringLiteral("Из профиля %1 не составить «%2»: %3.")
+                 .arg(fromUtf8(facts_->designation(storedRow)),
+                      fromUtf8(std::string(sections::arrangementCaption(placed.pair->arrangement))), fromUtf8(why)));
+        return;
+    }
+    if (!positions_->append(placed)) {
         tell(QStringLiteral("В списке уже %1 позиций: больше не поместится.").arg(PositionsModel::maxPositions));
         return;
     }
     const int row = positions_->rowCount() - 1;
-    tell(QStringLiteral("Добавлен %1 — %2.")
-             .arg(fromUtf8(facts_->designation(storedRow)), fromUtf8(facts_->section(storedRow))));
+    tell(QStringLiteral("Добавлен %1 — %2.").arg(fromUtf8(facts_->name(placed)), fromUtf8(facts_->section(storedRow))));
     ui->positionsView->scrollTo(positions_->index(row, 0));
     ui->comparisonView->scrollTo(comparisonLook_->index(0, row));
     if (!isVisible()) {

@@ -89,12 +89,17 @@ public slots:
     // new position into view. A full list or a row outside the catalogue changes nothing
     // and says so.
     void addProfile(std::size_t storedRow);
+    // The same for a pair built of the stored row's profile (the selection results, the
+    // card of a pair). A pair that cannot be built of it changes nothing and says why.
+    void addPair(std::size_t baseRow, sections::Arrangement arrangement, double gap);
 
 signals:
-    // Enter on a column or position: show this profile in the main window.
+    // Enter on a column or position: show this profile (of a pair, its base profile) in the
+    // main window.
     void showProfileRequested(std::size_t storedRow);
-    // "Карточка профиля" in a view's menu: that position's profile card.
+    // "Карточка профиля" in a view's menu: that position's profile card, or its pair's.
     void cardRequested(std::size_t storedRow);
+    void pairCardRequested(std::size_t baseRow, sections::Arrangement arrangement, double gap);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -104,6 +109,7 @@ protected:
 
 private:
     void setUpViews();
+    void add(const profilelist::Placed &placed);
     void updateState();
     void setFileName(const QString &path);
     bool askSave();

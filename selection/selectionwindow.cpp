@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
 #include <QTreeWidget>
@@ -20,6 +21,7 @@
 #include "design/steel.h"
 #include "gridexport.h"
 #include "icons.h"
+#include "pairscopeentry.h"
 #include "quantities.h"
 #include "resultsmodel.h"
 #include "selectioninput.h"
@@ -122,6 +124,8 @@ void SelectionWindow::buildScope()
         }
     }
     tree->expandAll();
+    pairs_ = new PairScopeEntry(tree);
+    connect(pairs_, &PairScopeEntry::changed, this, &SelectionWindow::update);
 }
 
 void SelectionWindow::buildBounds()
@@ -192,6 +196,19 @@ void SelectionWindow::buildCheck()
     hint->setObjectName(QStringLiteral("checkHint"));
     hint->setStyleSheet(QStringLiteral("color: palette(mid);"));
     ui->checkForm->addRow(hint);
+    // Pairs: γc of a truss web member offered beside γc, and a word on bending.
+    trussWebGammaC_ = new QPushButton(QStringLiteral("γc = 0,8 для элемента решётки фермы"));
+    trussWebGammaC_->setObjectName(QStringLiteral("trussWebGammaC"));
+    trussWebGammaC_->setToolTip(selection::trussWebGammaCNote());
+    connect(trussWebGammaC_, &QPushButton::clicked, this,
+            [this] { ui->gammaEdit->setText(QLocale().toString(selection::trussWebGammaC)); });
+    int gammaRow = 0;
+    QFormLayout::ItemRole role;
+    ui->checkForm->getWidgetPosition(ui->gammaEdit, &gammaRow, &role);
+    ui->checkForm->insertRow(gammaRow + 1, QString(), trussWebGammaC_);
+    pairBendingNote_ = new QLabel(QStringLiteral("Составные сечения при изгибе не проверяются."));
+    pairBendingNote_->setObjectName(QStringLiteral("pairBendingNote"));
+    ui->checkForm->addRow(pairBendingNote_);
 
     memberBoxes_ = {ui->ryEdit, ui->gammaEdit, ui->lambdaEdit,    ui->forceEdit,
                     ui->lxEdit, ui->lyEdit,    ui->momentEdit,    ui->shearEdit,
@@ -219,7 +236,8 @@ void SelectionWindow::scopeToMainCategory()
     for (QTreeWidgetItem *leaf : leaves_)
         leaf->setCheckState(0, !category || leaf->parent() == category ? Qt::Checked : Qt::Unchecked);
     for (int i = 0; i < ui->scopeTree->topLevelItemCount(); ++i)
-        tickCategory(ui->scopeTree->topLevelItem(i));
+        if (!pairs_->owns(ui->scopeTree->topLevelItem(i)))
+            tickCategory(ui->scopeTree->topLevelItem(i));
     update();
 }
 
@@ -240,6 +258,10 @@ void SelectionWindow::tickCategory(QTreeWidgetItem *category)
 
 void SelectionWindow::scopeTicked(QTreeWidgetItem *item)
 {
+    if (pairs_->owns(item)) {
+        update();
+        return;
+    }
     {
         // A category's tick goes to its leaves; a leaf's tick shows in its category.
         const QSignalBlocker quiet(ui->scopeTree);
@@ -301,6 +323,11 @@ std::optional<design::Member> SelectionWindow::readCheck(QStringList &problems)
     form->setRowVisible(ui->typeLayout, kind >= 0 && !bending);
     form->setRowVisible(ui->loadCombo, bending);
     form->setRowVisible(ui->flangeCombo, bending);
+    QStringList unused;
+    const std::optional<selection::PairScope> pairs = pairs_->scope(unused);
+    form->setRowVisible(trussWebGammaC_,
+                        kind >= 0 && selection::trussWebGammaCApplies(pairs, design::MemberKind(kind)));
+    form->setRowVisible(pairBendingNote_, pairs && bending);
     ui->normativeLabel->setText(load == design::LoadKind::Uniform ? QStringLiteral("Нормативная нагрузка qn, кН/м")
                                                                   : QStringLiteral("Нормативная нагрузка Pn, кН"));
     if (kind < 0) {
@@ -347,6 +374,7 @@ void SelectionWindow::update()
 
     QStringList problems;
     const std::optional<design::Member> member = readCheck(problems);
+    const std::optional<selection::PairScope> pairs = pairs_->scope(problems);
     for (const BoundRow &b : bounds_) {
         const selection::BoundReading read =
             selection::readBound(*static_cast<const Quantity *>(b.quantity), b.min->text(), b.max->text());
@@ -363,7 +391,10 @@ void SelectionWindow::update()
         const QSignalBlocker quiet(view->horizontalHeader());
         view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     }
-    model_->setRequirement(r, member);
+    model_->setRequirement(r, member, pairs);
+    if (!model_->pairLeftOut().isEmpty())
+        problems << QStringLiteral("для составных сечений — %1 (у пары нет этих величин)")
+                        .arg(model_->pairLeftOut().join(QStringLiteral(", ")));
     view->resizeColumnsToContents();
     ui->messageLabel->setText(selection::leftOutText(problems));
     ui->messageLabel->setVisible(!problems.isEmpty());
@@ -390,7 +421,11 @@ void SelectionWindow::showResult(const QModelIndex &index)
 
 void SelectionWindow::addResultToList(const QModelIndex &index)
 {
-    if (index.isValid())
+    if (!index.isValid())
+        return;
+    if (const auto &pairs = model_->pairs(); pairs && model_->isPair(index.row()))
+        emit addPairToListRequested(model_->storedRow(index.row()), pairs->arrangement, pairs->gap);
+    else
         emit addToListRequested(model_->storedRow(index.row()));
 }
 
@@ -399,7 +434,7 @@ void SelectionWindow::resultsMenu(const QPoint &pos)
     const QModelIndex index = ui->resultsView->indexAt(pos);
     if (!index.isValid())
         return;
-    const std::size_t row = model_->storedRow(index.row());
+    const int row = index.row();
     QMenu menu(this);
     menu.addAction(QStringLiteral("Показать в главном окне"), this, [this, index] { showResult(index); });
     menu.addAction(QStringLiteral("Карточка профиля"), this, [this, row] { openCard(row); });
@@ -407,8 +442,13 @@ void SelectionWindow::resultsMenu(const QPoint &pos)
     menu.exec(ui->resultsView->viewport()->mapToGlobal(pos));
 }
 
-void SelectionWindow::openCard(std::size_t row)
+void SelectionWindow::openCard(int resultRow)
 {
+    const std::size_t row = model_->storedRow(resultRow);
+    if (const auto &pairs = model_->pairs(); pairs && model_->isPair(resultRow)) {
+        emit pairCardRequested(row, pairs->arrangement, pairs->gap);
+        return;
+    }
     const std::optional<design::Member> &member = model_->member();
     if (member && isSignalConnected(QMetaMethod::fromSignal(&SelectionWindow::profileCardWithCheckRequested)))
         emit profileCardWithCheckRequested(row, *member);

@@ -14,8 +14,10 @@
 #include "memberinput.h"
 #include "selectioninput.h"
 
+class PairScopeEntry;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableView;
 class QTreeWidgetItem;
 
@@ -70,6 +72,10 @@ signals:
     // «Карточка профиля» on a result while a member is checked: the card is to check the
     // same member. While nothing takes this request, profileCardRequested goes out instead.
     void profileCardWithCheckRequested(std::size_t row, const design::Member &member);
+    // «Карточка профиля» and «Добавить в список профилей» on a pair of the results: the pair
+    // of the stored row's profile, so arranged at this gap (mm; the box's width).
+    void pairCardRequested(std::size_t baseRow, sections::Arrangement arrangement, double gap);
+    void addPairToListRequested(std::size_t baseRow, sections::Arrangement arrangement, double gap);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,7 +98,7 @@ private:
     // Reads the check group into a member, marking the boxes it cannot use; none when no
     // kind is chosen or a box is wrong (which problems then says).
     std::optional<design::Member> readCheck(QStringList &problems);
-    void openCard(std::size_t row);
+    void openCard(int resultRow);
     void showResult(const QModelIndex &index);
     // Insert or the results' menu: the profile goes to the profile list.
     void addResultToList(const QModelIndex &index);
@@ -106,6 +112,9 @@ private:
     std::array<QLineEdit *, selection::memberBoxCount> memberBoxes_{};
     std::vector<selection::ScopeCategory> scope_; // in the tree's order
     std::vector<QTreeWidgetItem *> leaves_;       // enabled leaves; data: the section's Type
+    PairScopeEntry *pairs_ = nullptr;
+    QPushButton *trussWebGammaC_ = nullptr; // offers γc = 0.8 for a T of two angles in compression
+    QLabel *pairBendingNote_ = nullptr;
     catalogue::Requirement requirement_;
     bool updating_ = false;
 };

@@ -38,7 +38,7 @@ void ComparisonModel::rebuild()
         double best = std::nan("");
         bool differ = false;
         for (std::size_t c = 0; c < list.size(); ++c) {
-            const double v = facts.value(list[c].placed.storedRow, r);
+            const double v = facts.value(list[c].placed, r);
             values_[r * list.size() + c] = v;
             if (!std::isfinite(v))
                 continue;
@@ -128,7 +128,7 @@ QVariant ComparisonModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole: {
         const std::string stored =
-            positions_->facts().text(positions_->positions()[std::size_t(column)].placed.storedRow, std::size_t(row));
+            positions_->facts().text(positions_->positions()[std::size_t(column)].placed, std::size_t(row));
         if (stored.empty())
             return QStringLiteral("—");
         const QString text = QString::fromUtf8(stored.data(), qsizetype(stored.size()));
@@ -157,14 +157,15 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
     }
     if (section < 0 || section >= columns_)
         return {};
-    const std::size_t row = positions_->positions()[std::size_t(section)].placed.storedRow;
+    const profilelist::Placed &placed = positions_->positions()[std::size_t(section)].placed;
+    const std::size_t row = placed.storedRow;
     const auto text = [](const std::string &utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
     switch (role) {
     case Qt::DisplayRole:
-        return text(facts.designation(row)) + (section == base_ ? QStringLiteral(" (база)") : QString())
-               + QLatin1Char('\n') + text(facts.standard(row));
+        return text(facts.name(placed)) + (section == base_ ? QStringLiteral(" (база)") : QString()) + QLatin1Char('\n')
+               + text(facts.standard(row));
     case Qt::ToolTipRole:
-        return text(facts.section(row)) + QStringLiteral(", ") + text(facts.designation(row))
+        return text(facts.section(row)) + QStringLiteral(", ") + text(facts.name(placed))
                + (section == base_ ? QStringLiteral("\nБаза сравнения")
                                    : QStringLiteral("\nЩелчок делает этот профиль базой сравнения"));
     case BaseRole:

@@ -20,7 +20,8 @@ QString fromUtf8(const std::string &text)
 bool validPlace(const profilelist::ProfileFacts &facts, const profilelist::Placed &placed)
 {
     return placed.storedRow < facts.rowCount() && profilelist::checkedLength(placed.length) == placed.length
-           && placed.count >= 1 && placed.count <= profilelist::largestCount;
+           && placed.count >= 1 && placed.count <= profilelist::largestCount
+           && (!placed.pair || facts.pairValues(placed.storedRow, *placed.pair) != nullptr);
 }
 
 } // namespace
@@ -57,7 +58,11 @@ std::vector<profilelist::Placed> PositionsModel::placed() const
 
 bool PositionsModel::append(std::size_t storedRow, double length, long count)
 {
-    const profilelist::Placed placed{storedRow, length, count};
+    return append(profilelist::Placed{storedRow, length, count});
+}
+
+bool PositionsModel::append(const profilelist::Placed &placed)
+{
     if (positions_.size() >= maxPositions || !validPlace(*facts_, placed))
         return false;
     const int row = rowCount();
@@ -157,8 +162,8 @@ bool PositionsModel::moveRows(const QModelIndex &sourceParent, int sourceRow, in
 profilelist::TakeOffLine PositionsModel::line(int row) const
 {
     const profilelist::Placed &placed = positions_.at(std::size_t(row)).placed;
-    return {facts_->section(placed.storedRow), facts_->massPerMetre(placed.storedRow),
-            facts_->surfacePerMetre(placed.storedRow), placed.length, placed.count};
+    return {facts_->section(placed.storedRow), facts_->massPerMetre(placed), facts_->surfacePerMetre(placed),
+            placed.length, placed.count};
 }
 
 profilelist::TakeOffTotals PositionsModel::totals() const
@@ -197,9 +202,9 @@ QVariant PositionsModel::data(const QModelIndex &index, int role) const
     case Section:
         return fromUtf8(facts_->section(placed.storedRow));
     case Designation:
-        return fromUtf8(facts_->designation(placed.storedRow));
+        return fromUtf8(facts_->name(placed));
     case MassPerMetre: {
-        const std::string text = facts_->text(placed.storedRow, 0);
+        const std::string text = facts_->text(placed, 0);
         return text.empty() ? QStringLiteral("—") : fromUtf8(text);
     }
     case Length:

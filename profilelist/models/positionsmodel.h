@@ -12,7 +12,9 @@
 
 // The profile list as a take-off: one row per position (standard, designation, mass per
 // metre, length, count, mass in kg and t, painted surface), the length and count editable. The same
-// profile may stand in several positions. Rows move by moveRows() or by dragging (the
+// profile may stand in several positions. A position may be a pair built of a profile
+// (profilelist::Placed::pair): it shows the pair's name and values and is totalled under
+// its base profile's section. Rows move by moveRows() or by dragging (the
 // model's own MIME type); nothing else inserts or removes rows behind its back.
 class PositionsModel : public QAbstractTableModel {
     Q_OBJECT
@@ -38,8 +40,10 @@ public:
     std::vector<profilelist::Placed> placed() const;
 
     // Appends a position; false, changing nothing, for a row outside the catalogue, a
-    // length or count outside the take-off's bounds, or a full list.
+    // length or count outside the take-off's bounds, a pair that cannot be built of the
+    // row's profile, or a full list.
     bool append(std::size_t storedRow, double length = defaultLength, long count = 1);
+    bool append(const profilelist::Placed &placed);
     // Removes the positions at these rows (any order, repeats allowed).
     void removePositions(QList<int> rows);
     // Replaces every position, all or nothing: false, changing nothing, when any is invalid

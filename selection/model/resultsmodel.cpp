@@ -10,6 +10,8 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/expression.h"
 #include "quantities.h"
+#include "sections/format.h"
+#include "shapes/rowshape.h"
 
 namespace selection {
 namespace {
@@ -43,6 +45,21 @@ QString shortCheckName(design::CheckId id)
     return fromUtf8(design::checkName(id)).section(QStringLiteral(", "), 0, 0);
 }
 
+// A pair's value of a store field; NaN for a quantity a pair has no value of.
+double pairValue(const sections::BuiltUpValues &v, std::string_view field)
+{
+    const std::pair<std::string_view, double> values[] = {
+        {"P", v.P},   {"A", v.A},   {"Ix", v.Ix},  {"Wx", v.Wx}, {"I0x", v.ix},
+        {"Iy", v.Iy}, {"Wy", v.Wy}, {"I0y", v.iy}, {"It", v.It},
+    };
+    for (const auto &[name, value] : values)
+        if (name == field)
+            return value;
+    return std::nan("");
+}
+
+const QString pairCategory = QStringLiteral("Составные сечения");
+
 // Why a profile was not checked, without the leading "не проверено: ".
 QString notCheckedWhy(const design::Result &r)
 {
@@ -57,6 +74,7 @@ ResultsModel::ResultsModel(std::shared_ptr<const catalogue::RequirementQuery> qu
     : QAbstractTableModel(parent), query_(std::move(query))
 {
     const catalogue::Catalogue &store = query_->store();
+    rowCount_ = std::uint32_t(store.rowCount());
     type_ = std::size_t(store.fieldIndex("Type"));
     marka_ = std::size_t(store.fieldIndex("Marka"));
     std::unordered_map<std::string_view, const catalogue::SectionInfo *> bySection;
@@ -65,12 +83,12 @@ ResultsModel::ResultsModel(std::shared_ptr<const catalogue::RequirementQuery> qu
     rowSection_.resize(store.rowCount());
     for (std::size_t row = 0; row < store.rowCount(); ++row)
         rowSection_[row] = bySection[store.text(row, type_)];
-    lightest_.assign(store.rowCount(), 0);
+    lightest_.assign(2 * store.rowCount(), 0);
     setRequirement({});
 }
 
 void ResultsModel::setRequirement(const catalogue::Requirement &requirement,
-                                  const std::optional<design::Member> &member)
+                                  const std::optional<design::Member> &member, const std::optional<PairScope> &pairs)
 {
     if (member)
         if (const auto problems = design::memberProblems(*member); !problems.empty())
@@ -81,10 +99,12 @@ void ResultsModel::setRequirement(const catalogue::Requirement &requirement,
     beginResetModel();
     requirement_ = requirement;
     member_ = member;
+    pairs_ = pairs;
+    selectPairs(requirement, rows);
     order_ = std::move(rows);
     const bool boundsLeaveSome = !order_.empty();
     runCheck();
-    inScope_ = query_->scopeSize(requirement);
+    inScope_ = query_->scopeSize(requirement) + (pairs_ ? pairsInScope_ : 0);
     sortColumn_ = -1;
 
     const auto &fields = query_->store().fields();
@@ -108,7 +128,14 @@ void ResultsModel::setRequirement(const catalogue::Requirement &requirement,
 
     std::fill(lightest_.begin(), lightest_.end(), 0);
     std::vector<int> categories;
+    bool pairMarked = false;
     for (std::uint32_t row : order_) {
+        if (row >= rowCount_) { // the pairs are a category of their own
+            if (!pairMarked)
+                lightest_[row] = 1;
+            pairMarked = true;
+            continue;
+        }
         const catalogue::SectionInfo *s = section(row);
         if (!s || std::find(categories.begin(), categories.end(), s->category) != categories.end())
             continue;
@@ -117,6 +144,84 @@ void ResultsModel::setRequirement(const catalogue::Requirement &requirement,
     }
     shortfall_ = order_.empty() ? describe(boundsLeaveSome ? std::nullopt : shortfall) : QString();
     endResetModel();
+}
+
+void ResultsModel::selectPairs(const catalogue::Requirement &requirement, std::vector<std::uint32_t> &rows)
+{
+    pairLeftOut_.clear();
+    if (!pairs_)
+        return;
+    const catalogue::Catalogue &store = query_->store();
+    if (pairsMade_ != pairs_) {
+        pairOf_.assign(rowCount_, std::nullopt);
+        pairsInScope_ = 0;
+        for (std::uint32_t row = 0; row < rowCount_; ++row) {
+            const std::optional<shapes::RowShape> shape =
+                shapes::rowShape(store.text(row, type_), store.text(row, marka_));
+            if (!shape || !sections::fitsArrangement(pairs_->arrangement, shape->kind))
+                continue;
+            const sections::BuiltUp built{pairs_->arrangement, shape->kind, shape->dimensions, pairs_->gap};
+            if (!sections::validateBuiltUp(built).empty()) // a channel too wide for the box
+                continue;
+            pairOf_[row] = Pair{built, sections::builtUpValues(built), std::nullopt};
+            ++pairsInScope_;
+        }
+        pairsMade_ = pairs_;
+    }
+    // The bounds a pair has a value for apply; the others are left out for pairs.
+    const auto &fields = store.fields();
+    std::vector<std::pair<std::string_view, catalogue::Bound>> bounds;
+    for (const auto &[field, bound] : requirement.bounds) {
+        const std::string_view name = fields[field].name;
+        if (std::isnan(pairValue(sections::BuiltUpValues{}, name))) {
+            const Quantity *q = quantityOf(name);
+            pairLeftOut_ << (q ? q->label() : QString::fromStdString(fields[field].name));
+            continue;
+        }
+        bounds.emplace_back(name, bound);
+    }
+    const std::size_t singles = rows.size();
+    for (std::uint32_t row = 0; row < rowCount_; ++row) {
+        if (!pairOf_[row])
+            continue;
+        const bool meets = std::all_of(bounds.begin(), bounds.end(), [&](const auto &b) {
+            const double v = pairValue(pairOf_[row]->values, b.first);
+            return (!b.second.min || v >= *b.second.min) && (!b.second.max || v <= *b.second.max);
+        });
+        if (meets)
+            rows.push_back(rowCount_ + row);
+    }
+    // Lightest first among the profiles and the pairs together; the sections' order kept.
+    // A mass that is no number goes last, as the query puts it.
+    const auto key = [this](std::uint32_t id) {
+        const double m = mass(id);
+        return std::isnan(m) ? INFINITY : m;
+    };
+    if (rows.size() > singles)
+        std::stable_sort(rows.begin(), rows.end(), [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+}
+
+const sections::BuiltUpValues *ResultsModel::pairValues(std::uint32_t id) const
+{
+    if (id < rowCount_ || pairOf_.empty() || !pairOf_[id - rowCount_])
+        return nullptr;
+    return &pairOf_[id - rowCount_]->values;
+}
+
+double ResultsModel::mass(std::uint32_t id) const
+{
+    if (const sections::BuiltUpValues *v = pairValues(id))
+        return v->P;
+    return query_->store().column(query_->massField())[id];
+}
+
+QString ResultsModel::name(std::uint32_t id) const
+{
+    if (id < rowCount_)
+        return text(id, int(marka_));
+    const std::string pair =
+        sections::builtUpDesignation(pairs_->arrangement, text(baseOf(id), int(marka_)).toStdString(), pairs_->gap);
+    return QString::fromUtf8(pair.data(), qsizetype(pair.size()));
 }
 
 void ResultsModel::runCheck()
@@ -130,15 +235,28 @@ void ResultsModel::runCheck()
     const catalogue::Catalogue &store = query_->store();
     if (profiles_.empty()) {
         profiles_ = design::catalogueProfiles(store);
-        resultOf_.assign(store.rowCount(), 0);
+        resultOf_.assign(2 * store.rowCount(), 0);
     }
     // Only the rows that meet the bounds are checked; the failing ones are counted and the
     // one nearest to passing is kept for the shortfall.
     std::vector<std::uint32_t> passing;
     bool otherReasons = false;
     for (std::uint32_t row : order_) {
-        design::Result r =
-            profiles_[row] ? design::check(*profiles_[row], *member_) : design::check(store, row, *member_);
+        design::Result r;
+        if (row >= rowCount_) {
+            Pair &pair = *pairOf_[row - rowCount_];
+            if (member_->kind == design::MemberKind::Bending) {
+                r.notChecked = "не проверено: изгиб составных сечений не проверяется";
+            } else {
+                if (!pair.profile) {
+                    const catalogue::SectionInfo *s = section(row - rowCount_);
+                    pair.profile = design::builtUpProfile(pair.builtUp, s ? s->number : 0);
+                }
+                r = design::check(*pair.profile, *member_);
+            }
+        } else {
+            r = profiles_[row] ? design::check(*profiles_[row], *member_) : design::check(store, row, *member_);
+        }
         if (!r.checked) {
             const QString why = notCheckedWhy(r);
             if (notChecked_++ == 0)
@@ -208,6 +326,14 @@ QString ResultsModel::checkTip(const design::Result &r) const
 int ResultsModel::rowOf(std::size_t storedRow) const
 {
     const auto at = std::find(order_.begin(), order_.end(), storedRow);
+    return at == order_.end() || storedRow >= rowCount_ ? -1 : int(at - order_.begin());
+}
+
+int ResultsModel::rowOfPair(std::size_t baseRow) const
+{
+    if (baseRow >= rowCount_)
+        return -1;
+    const auto at = std::find(order_.begin(), order_.end(), rowCount_ + baseRow);
     return at == order_.end() ? -1 : int(at - order_.begin());
 }
 
@@ -228,7 +354,7 @@ int ResultsModel::columnCount(const QModelIndex &parent) const
 
 const catalogue::SectionInfo *ResultsModel::section(std::size_t row) const
 {
-    return rowSection_[row];
+    return rowSection_[baseOf(std::uint32_t(row))];
 }
 
 QString ResultsModel::shortName(std::size_t row) const
@@ -239,6 +365,8 @@ QString ResultsModel::shortName(std::size_t row) const
 
 QString ResultsModel::category(std::size_t row) const
 {
+    if (row >= rowCount_)
+        return pairCategory;
     const catalogue::SectionInfo *s = section(row);
     if (!s)
         return {};
@@ -253,12 +381,18 @@ QString ResultsModel::text(std::size_t row, int field) const
 
 QString ResultsModel::shownText(std::size_t row, int field) const
 {
+    if (row >= rowCount_) { // a pair's quantities are all shown in the grid's units
+        const double v = value(row, field);
+        return std::isfinite(v) ? QString::fromStdString(sections::formatByMagnitude(v)) : QStringLiteral("—");
+    }
     const Quantity *q = quantityOf(query_->store().fields()[std::size_t(field)].name);
     return q ? q->entryText(text(row, field), value(row, field)) : text(row, field);
 }
 
 double ResultsModel::value(std::size_t row, int field) const
 {
+    if (const sections::BuiltUpValues *v = pairValues(std::uint32_t(row)))
+        return pairValue(*v, query_->store().fields()[std::size_t(field)].name);
     return query_->store().column(std::size_t(field))[row];
 }
 
@@ -268,6 +402,8 @@ double ResultsModel::utilisation(std::size_t row, int field) const
     if (at == requirement_.bounds.end())
         return std::nan("");
     const double v = value(row, field);
+    if (std::isnan(v))
+        return v;
     double u = 0.0;
     if (at->second.min)
         u = std::max(u, *at->second.min / v);
@@ -289,14 +425,14 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
         if (column == MarkColumn)
             return lightest_[row] ? QStringLiteral("★") : QString();
         if (column == MarkaColumn)
-            return text(row, int(marka_));
+            return name(std::uint32_t(row));
         if (column == StandardColumn)
             return shortName(row);
         if (field == utilisationField)
             return localeText(utilisationText(results_[resultOf_[row]].utilisation));
         if (field == governingField)
             return shortCheckName(results_[resultOf_[row]].governing);
-        if (requirement_.bounds.contains(std::size_t(field)))
+        if (requirement_.bounds.contains(std::size_t(field)) && !std::isnan(utilisation(row, field)))
             return localeText(shownText(row, field)) + QStringLiteral(" (")
                    + localeText(utilisationText(utilisation(row, field))) + QLatin1Char(')');
         return localeText(shownText(row, field));
@@ -304,7 +440,11 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
         if (column == MarkColumn && lightest_[row])
             return QStringLiteral("Самый лёгкий в категории «%1»").arg(category(row));
         if (column == StandardColumn && section(row))
-            return fromCp1251(query_->store().text(row, type_));
+            return fromCp1251(query_->store().text(baseOf(std::uint32_t(row)), type_));
+        if (column == MarkaColumn && row >= rowCount_)
+            return QStringLiteral("%1 из двух профилей «%2»")
+                .arg(fromUtf8(sections::arrangementCaption(pairs_->arrangement)).section(QLatin1Char(' '), 0, 0),
+                     text(baseOf(std::uint32_t(row)), int(marka_)));
         if (field == utilisationField || field == governingField)
             return checkTip(results_[resultOf_[row]]);
         return {};
@@ -326,7 +466,7 @@ QVariant ResultsModel::sortKey(std::size_t row, int column) const
     if (column == MarkColumn)
         return lightest_[row] ? 0 : 1;
     if (column == MarkaColumn)
-        return text(row, int(marka_));
+        return name(std::uint32_t(row));
     if (column == StandardColumn)
         return shortName(row);
     const int field = columns_[std::size_t(column)].field;
@@ -363,13 +503,13 @@ void ResultsModel::sort(int column, Qt::SortOrder order)
     for (const QModelIndex &i : before)
         rows.push_back(order_[std::size_t(i.row())]);
 
-    const double *mass = query_->store().column(query_->massField()).data();
     const auto byMass = [&](std::uint32_t a, std::uint32_t b) {
-        return mass[a] < mass[b] || (!(mass[b] < mass[a]) && a < b);
+        const double ma = mass(a), mb = mass(b);
+        return ma < mb || (!(mb < ma) && a < b);
     };
     std::sort(order_.begin(), order_.end(), byMass);
     if (column >= 0) {
-        std::vector<QVariant> keys(query_->store().rowCount());
+        std::vector<QVariant> keys(2 * std::size_t(rowCount_));
         for (std::uint32_t row : order_)
             keys[row] = sortKey(row, column);
         std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -400,7 +540,7 @@ gridexport::Table ResultsModel::table() const
     }
     for (std::uint32_t row : order_) {
         QStringList cells;
-        cells << text(row, int(marka_)) << shortName(row);
+        cells << name(row) << shortName(row);
         for (std::size_t c = MassColumn; c < columns_.size(); ++c) {
             const int field = columns_[c].field;
             if (field == utilisationField || field == governingField) {
@@ -409,8 +549,10 @@ gridexport::Table ResultsModel::table() const
                 continue;
             }
             cells << shownText(row, field);
-            if (requirement_.bounds.contains(std::size_t(field)))
-                cells << utilisationText(utilisation(row, field));
+            if (requirement_.bounds.contains(std::size_t(field))) {
+                const double u = utilisation(row, field);
+                cells << (std::isnan(u) ? QString() : utilisationText(u));
+            }
         }
         t.rows << cells;
     }
@@ -419,7 +561,7 @@ gridexport::Table ResultsModel::table() const
 
 QString ResultsModel::describe(const std::optional<catalogue::Shortfall> &s) const
 {
-    if (requirement_.sections && requirement_.sections->empty())
+    if (requirement_.sections && requirement_.sections->empty() && !pairs_)
         return QStringLiteral("Не выбран ни один стандарт.");
     if (inScope_ == 0)
         return QStringLiteral("В выбранных стандартах нет профилей.");
@@ -433,8 +575,11 @@ QString ResultsModel::describe(const std::optional<catalogue::Shortfall> &s) con
         QString check = fromUtf8(design::checkName(r.governing));
         check[0] = check[0].toLower();
         return QStringLiteral("%1 не проходит проверку; ближе всех — %2 (%3): %4, использование %5.")
-            .arg(none, text(row, int(marka_)), shortName(row), check, utilisationText(r.utilisation));
+            .arg(none, name(row), shortName(row), check, utilisationText(r.utilisation));
     }
+    if (!s && pairs_)
+        return QStringLiteral("Ни один профиль в выбранных стандартах и ни одно составное сечение не отвечает всем "
+                              "границам.");
     if (!s)
         return QString();
     const catalogue::Catalogue &store = query_->store();

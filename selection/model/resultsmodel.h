@@ -12,6 +12,7 @@
 #include "catalogue/sectiontable.h"
 #include "design/check.h"
 #include "gridexport.h"
+#include "pairscope.h"
 
 namespace selection {
 
@@ -25,6 +26,12 @@ namespace selection {
 // With a member to check, only the profiles that pass its checks are listed, and two
 // columns follow P: «Использование» (the largest utilisation; its tooltip lists every
 // check) and «Проверка» (the check that governs).
+// With pairs in scope (PairScope), the pairs of every angle or channel that fits the
+// arrangement are listed beside the profiles of the ticked sections, named as
+// sections::builtUpDesignation names them ("2 ∟ 100x100x8, a = 10"), with the pair's P and
+// values. A bound on a quantity a pair has no value of (h, b, s, t, r, Sx, Sy and fields
+// outside the grid) is left out for the pairs (pairLeftOut()). Pairs are checked in
+// compression and tension (design::builtUpProfile); in bending they are not checked.
 class ResultsModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -40,9 +47,14 @@ public:
     // is given. Throws RequirementError, changing nothing, for a requirement
     // catalogue::validate() refuses, and std::invalid_argument for a member
     // design::memberProblems refuses.
-    void setRequirement(const catalogue::Requirement &requirement, const std::optional<design::Member> &member = {});
+    void setRequirement(const catalogue::Requirement &requirement, const std::optional<design::Member> &member = {},
+                        const std::optional<PairScope> &pairs = {});
     const catalogue::Requirement &requirement() const { return requirement_; }
     const std::optional<design::Member> &member() const { return member_; }
+    const std::optional<PairScope> &pairs() const { return pairs_; }
+    // The captions of the bounded quantities left out for pairs ("h", "Sx"); empty without
+    // pairs in scope.
+    QStringList pairLeftOut() const { return pairLeftOut_; }
     // Of the rows that meet the bounds: those that fail the check, and those it could not
     // check (with the first reason, "С345 не имеет Ry для t = 45 мм в таблице В.5").
     int failingCheck() const { return int(failing_); }
@@ -52,8 +64,11 @@ public:
     const design::Result *checkResult(int row) const;
 
     int inScope() const { return int(inScope_); }
-    std::size_t storedRow(int row) const { return order_.at(std::size_t(row)); }
-    int rowOf(std::size_t storedRow) const; // -1 when not listed
+    // A listed row's stored row; a pair's base profile's.
+    std::size_t storedRow(int row) const { return baseOf(order_.at(std::size_t(row))); }
+    bool isPair(int row) const { return order_.at(std::size_t(row)) >= rowCount_; }
+    int rowOf(std::size_t storedRow) const;   // -1 when not listed
+    int rowOfPair(std::size_t baseRow) const; // -1 when not listed
     // The column sorted by, -1 while the rows are in mass order.
     int sortColumn() const { return sortColumn_; }
     // Why nothing is listed, as a sentence for the user; empty while something is.
@@ -83,6 +98,12 @@ private:
         int field = -1; // store field; -1 for the mark, Марка and the standard
         QString caption;
     };
+    // Listed rows are ids: a stored row, or rowCount_ + the base row of a pair.
+    std::uint32_t baseOf(std::uint32_t id) const { return id >= rowCount_ ? id - rowCount_ : id; }
+    void selectPairs(const catalogue::Requirement &requirement, std::vector<std::uint32_t> &rows);
+    const sections::BuiltUpValues *pairValues(std::uint32_t id) const;
+    double mass(std::uint32_t id) const;
+    QString name(std::uint32_t id) const;
     void runCheck();
     QString checkTip(const design::Result &result) const;
     QString text(std::size_t row, int field) const;
@@ -97,6 +118,7 @@ private:
     QVariant sortKey(std::size_t row, int column) const;
 
     std::shared_ptr<const catalogue::RequirementQuery> query_;
+    std::uint32_t rowCount_ = 0;                             // the store's
     std::vector<const catalogue::SectionInfo *> rowSection_; // per stored row; null: none
     std::size_t type_ = 0, marka_ = 0;
     catalogue::Requirement requirement_;
@@ -104,7 +126,19 @@ private:
     std::vector<std::uint32_t> order_; // stored rows as listed
     std::optional<design::Member> member_;
     std::vector<std::optional<design::Profile>> profiles_; // per stored row, made on the first check
-    std::vector<std::uint32_t> resultOf_;                  // per stored row listed: its index in results_
+    std::optional<PairScope> pairs_;
+    QStringList pairLeftOut_;
+    // Per stored row, for the pair scope they were made for: the pair built of the row's
+    // profile, when it fits, its values and its profile for the checks.
+    struct Pair {
+        sections::BuiltUp builtUp;
+        sections::BuiltUpValues values;
+        std::optional<design::Profile> profile; // made on the first check
+    };
+    std::optional<PairScope> pairsMade_;
+    std::vector<std::optional<Pair>> pairOf_;
+    std::size_t pairsInScope_ = 0;
+    std::vector<std::uint32_t> resultOf_; // per stored row listed: its index in results_
     std::vector<design::Result> results_;
     std::size_t failing_ = 0, notChecked_ = 0;
     QString notCheckedReason_;

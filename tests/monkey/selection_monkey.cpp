@@ -191,31 +191,59 @@ void SelectionMonkey::check()
     const auto type = std::size_t(store.fieldIndex("Type"));
     const auto mass = std::size_t(store.fieldIndex("P"));
     emptyResults += model->rowCount() == 0;
+    // A pair's values are its own, as the model gives them (the column's sort key); a
+    // bound on a quantity it has none of is left out for it.
+    const auto massAt = [&](int row) {
+        return model->isPair(row) ? model->index(row, 3).data(selection::ResultsModel::SortRole).toDouble()
+                                  : stored(store, model->storedRow(row), mass);
+    };
     for (int row = 0; row < model->rowCount(); ++row) {
         const std::size_t s = model->storedRow(row);
-        if (r.sections
-            && std::find(r.sections->begin(), r.sections->end(), std::string(store.text(s, type)))
-                   == r.sections->end()) {
-            failure_ = QStringLiteral("result %1 (stored row %2) is of a standard not ticked").arg(row).arg(s);
-            return;
-        }
-        for (const auto &[field, bound] : r.bounds) {
-            const double v = stored(store, s, field);
-            if (!(v > 0) || (bound.min && v < *bound.min) || (bound.max && v > *bound.max)) {
-                failure_ = QStringLiteral("result %1 (stored row %2) has %3 = %4 outside its bound")
-                               .arg(row)
-                               .arg(s)
-                               .arg(QString::fromStdString(store.fields()[field].name))
-                               .arg(v);
+        if (model->isPair(row)) {
+            if (!model->pairs() || !model->index(row, 1).data().toString().startsWith(QStringLiteral("2 "))) {
+                failure_ = QStringLiteral("result %1 is a pair without pairs in scope").arg(row);
+                return;
+            }
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const auto bound = r.bounds.find(std::size_t(std::max(0, model->columnField(column))));
+                if (model->columnField(column) < 0 || bound == r.bounds.end())
+                    continue;
+                const double v = model->index(row, column).data(selection::ResultsModel::SortRole).toDouble();
+                if (!std::isnan(v)
+                    && ((bound->second.min && v < *bound->second.min)
+                        || (bound->second.max && v > *bound->second.max))) {
+                    failure_ = QStringLiteral("result %1 (a pair) has %2 outside its bound").arg(row).arg(v);
+                    return;
+                }
+            }
+            if (model->member() && !model->checkResult(row)->passes()) {
+                failure_ = QStringLiteral("result %1 (a pair) fails the member's check").arg(row);
+                return;
+            }
+        } else {
+            if (r.sections
+                && std::find(r.sections->begin(), r.sections->end(), std::string(store.text(s, type)))
+                       == r.sections->end()) {
+                failure_ = QStringLiteral("result %1 (stored row %2) is of a standard not ticked").arg(row).arg(s);
+                return;
+            }
+            for (const auto &[field, bound] : r.bounds) {
+                const double v = stored(store, s, field);
+                if (!(v > 0) || (bound.min && v < *bound.min) || (bound.max && v > *bound.max)) {
+                    failure_ = QStringLiteral("result %1 (stored row %2) has %3 = %4 outside its bound")
+                                   .arg(row)
+                                   .arg(s)
+                                   .arg(QString::fromStdString(store.fields()[field].name))
+                                   .arg(v);
+                    return;
+                }
+            }
+            if (model->member() && !design::check(store, s, *model->member()).passes()) {
+                failure_ = QStringLiteral("result %1 (stored row %2) fails the member's check").arg(row).arg(s);
                 return;
             }
         }
-        if (model->member() && !design::check(store, s, *model->member()).passes()) {
-            failure_ = QStringLiteral("result %1 (stored row %2) fails the member's check").arg(row).arg(s);
-            return;
-        }
-        if (model->sortColumn() < 0 && row > 0
-            && stored(store, model->storedRow(row - 1), mass) > stored(store, s, mass)) {
+        if (model->sortColumn() < 0 && row > 0 && massAt(row - 1) > massAt(row)) {
             failure_ = QStringLiteral("results %1 and %2 are out of mass order").arg(row - 1).arg(row);
             return;
         }

@@ -11,6 +11,9 @@ namespace {
 
 const std::string head = "Стандарт;Профиль;Длина (м);Количество\n";
 const std::string bom = "\xEF\xBB\xBF";
+const std::string head6 = "Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм)\n";
+
+using sections::Arrangement;
 
 TEST(ListFile, RoundTrip)
 {
@@ -19,12 +22,20 @@ TEST(ListFile, RoundTrip)
         {"Швеллеры; \"особые\", по ТУ 1", "5 П", 5.85, 1, 0},
         {"Двутавры с уклоном полок по ГОСТ 8239-89", "20", 0.001, 1000000, 0},
         {"Трубы электросварные по ГОСТ 10704-91", "57x3", 100000.0, 12, 0},
+        {"Уголки равнополочные по ГОСТ 8509-93", "100x100x8", 3.0, 2, 0, Pair{Arrangement::Tee, 12.5}},
+        {"Уголки равнополочные по ГОСТ 8509-93", "100x100x8", 3.0, 2, 0, Pair{Arrangement::Cross, 0.0}},
+        {"Швеллеры с параллельными гранями полок по ГОСТ 8240-97", "20П", 6.0, 1, 0,
+         Pair{Arrangement::ChannelsBox, 10000.0}},
     };
     const std::string bytes = writeListFile(entries);
     EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF"
-                                  "Стандарт;Профиль;Длина (м);Количество\r\n"
-                                  "Двутавры с уклоном полок по ГОСТ 8239-89;20;6;4\r\n"
-                                  "\"Швеллеры; \"\"особые\"\", по ТУ 1\";5 П;5.85;1\r\n"));
+                                  "Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм)\r\n"
+                                  "Двутавры с уклоном полок по ГОСТ 8239-89;20;6;4;;\r\n"
+                                  "\"Швеллеры; \"\"особые\"\", по ТУ 1\";5 П;5.85;1;;\r\n"));
+    EXPECT_TRUE(
+        bytes.ends_with("Уголки равнополочные по ГОСТ 8509-93;100x100x8;3;2;t;12.5\r\n"
+                        "Уголки равнополочные по ГОСТ 8509-93;100x100x8;3;2;cross;0\r\n"
+                        "Швеллеры с параллельными гранями полок по ГОСТ 8240-97;20П;6;1;channels-box;10000\r\n"));
     ListFile read = readListFile(bytes);
     ASSERT_EQ(read.error, "");
     ASSERT_EQ(read.entries.size(), entries.size());
@@ -60,6 +71,65 @@ TEST(ListFile, AcceptedForms)
     }
 }
 
+TEST(ListFile, PairColumns)
+{
+    const auto pair = [](Arrangement arrangement, double gap) { return std::optional<Pair>(Pair{arrangement, gap}); };
+    const struct {
+        std::string bytes;
+        std::vector<ListEntry> entries;
+    } cases[] = {
+        // A list written before pairs: four columns, single profiles.
+        {bom + head + "A;B;6;4\r\nC;D;1;1\r\n", {{"A", "B", 6.0, 4, 2}, {"C", "D", 1.0, 1, 3}}},
+        {head6 + "A;B;6;4;;\n", {{"A", "B", 6.0, 4, 2}}},
+        {head6 + "A;B;6;4\n", {{"A", "B", 6.0, 4, 2}}}, // trailing empty fields left out
+        {head6 + "A;B;6;4; t ; 12,5 \n", {{"A", "B", 6.0, 4, 2, pair(Arrangement::Tee, 12.5)}}},
+        {head6 + "A;B;1;1;t-long;0\nA;B;1;1;t-short;40\nA;B;1;1;channels-back;10.0\n",
+         {{"A", "B", 1.0, 1, 2, pair(Arrangement::TeeLongLegs, 0.0)},
+          {"A", "B", 1.0, 1, 3, pair(Arrangement::TeeShortLegs, 40.0)},
+          {"A", "B", 1.0, 1, 4, pair(Arrangement::ChannelsBack, 10.0)}}},
+        {"Стандарт,Профиль,Длина (м),Количество,Сечение,Зазор (мм)\nA,B,1,1,channels-box,\"180,5\"\n",
+         {{"A", "B", 1.0, 1, 2, pair(Arrangement::ChannelsBox, 180.5)}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const ListFile read = readListFile(c.bytes);
+        EXPECT_EQ(read.error, "");
+        EXPECT_EQ(read.entries, c.entries);
+    }
+
+    const struct {
+        std::string record;
+        const char *error;
+    } refused[] = {
+        {"A;B;1;1;tee;10", "Строка 3: сечения «tee» нет; бывают: t, t-long, t-short, cross, channels-back, "
+                           "channels-box."},
+        {"A;B;1;1;T;10", "Строка 3: сечения «T» нет; бывают: t, t-long, t-short, cross, channels-back, "
+                         "channels-box."},
+        {"A;B;1;1;;10", "Строка 3: зазор «10» указан, а сечение нет."},
+        {"A;B;1;1;cross;", "Строка 3: у сечения «cross» не указан зазор."},
+        {"A;B;1;1;channels-box;", "Строка 3: у сечения «channels-box» не указан размер B (ширина)."},
+        {"A;B;1;1;t;десять", "Строка 3: «десять»: зазор — число миллиметров, например 10 или 12,5."},
+        {"A;B;1;1;t;-2", "Строка 3: «-2»: зазор — число миллиметров, например 10 или 12,5."},
+        {"A;B;1;1;t;1e1", "Строка 3: «1e1»: зазор — число миллиметров, например 10 или 12,5."},
+        {"A;B;1;1;t;.", "Строка 3: «.»: зазор — число миллиметров, например 10 или 12,5."},
+        {"A;B;1;1;t;40.1", "Строка 3: «40.1»: зазор от 0 до 40 мм."},
+        {"A;B;1;1;t;12.25", "Строка 3: «12.25»: зазор — с точностью до 0,1 мм."},
+        {"A;B;1;1;channels-box;0", "Строка 3: «0»: ширина больше 0 и не больше 10000 мм."},
+        {"A;B;1;1;channels-box;10000.1", "Строка 3: «10000.1»: ширина больше 0 и не больше 10000 мм."},
+        {"A;B;1;1;t", "Строка 3: полей 5, а нужно 6: стандарт, профиль, длина, количество, сечение, зазор."},
+        {"A;B;1;1;t;10;", "Строка 3: полей 7, а нужно 6: стандарт, профиль, длина, количество, сечение, зазор."},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.record);
+        const ListFile read = readListFile(head6 + "A;B;1;1;;\n" + c.record + "\n");
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_TRUE(read.entries.empty());
+    }
+    // A four-column file has no room for a pair.
+    EXPECT_EQ(readListFile(head + "A;B;1;1;t;10\n").error,
+              "Строка 2: полей 6, а нужно 4: стандарт, профиль, длина, количество.");
+}
+
 TEST(ListFile, DamagedFilesSayWhy)
 {
     std::string binary = head + "A;B;1;1\n";
@@ -88,14 +158,16 @@ TEST(ListFile, DamagedFilesSayWhy)
         // Without it, Windows-1251 is the other choice: its undefined byte fits neither.
         {head + "A;\xC4\xE2\x98;1;1\n", "Файл ни в кодировке UTF-8, ни в Windows-1251: сохраните список в UTF-8."},
         {catalogue::utf8ToCp1251("Стандарт;;;\n"),
-         "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество»."},
+         "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм)»."},
         {"\xFF\xFE"
          "S\0t\0",
          "Файл в кодировке UTF-16: сохраните список в UTF-8."},
-        {"\"\"", "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество»."},
-        {"A;B;1;1\n", "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество»."},
+        {"\"\"",
+         "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм)»."},
+        {"A;B;1;1\n",
+         "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм)»."},
         {"Стандарт;Профиль;Длина (м)\nA;B;1\n",
-         "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество»."},
+         "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм)»."},
         {head, "В файле нет ни одной позиции."},
         {head + "\r\n\r\n", "В файле нет ни одной позиции."},
         {many, "В файле больше 1000 позиций."},

@@ -98,6 +98,25 @@ void drive()
     saved = saved && save(list, "profile-list-takeoff.png");
     const QString pdf = QDir(outputDirectory).filePath("profile-list-takeoff.pdf");
     saved = saved && list->writePdf(pdf);
+
+    // Pairs beside them: two angles as a T on a 10 mm gusset, two channels back to back.
+    const auto &facts = list->positions()->facts();
+    const auto angle = facts.find("Уголки равнополочные по ГОСТ 8509-93", "100x100x8");
+    const auto channel = facts.find("Швеллеры с уклоном полок по ГОСТ 8240-97", "20");
+    if (angle && channel) {
+        list->addPair(*angle, sections::Arrangement::Tee, 10.0);
+        list->addPair(*channel, sections::Arrangement::ChannelsBack, 12.0);
+        type(positions, 6, PositionsModel::Length, "2,4");
+        type(positions, 6, PositionsModel::Count, "16");
+        positions->clearSelection();
+        saved = saved && save(list, "profile-list-pairs-takeoff.png");
+        tabs->setCurrentIndex(0);
+        saved = saved && save(list, "profile-list-pairs.png");
+        saved = saved && list->writePdf(QDir(outputDirectory).filePath("profile-list-pairs.pdf"));
+    } else {
+        std::fprintf(stderr, "no angle 100x100x8 or channel 20\n");
+        saved = false;
+    }
     testsupport::ModalAnswers letGo; // the list was never saved
     letGo.then<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Discard)->click(); });
     form->close();

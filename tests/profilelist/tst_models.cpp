@@ -93,6 +93,59 @@ private slots:
         QVERIFY(!cell(*totals_, 3, TotalsModel::MassKg, Qt::ToolTipRole).isEmpty());
     }
 
+    // A pair is its own position: its name, its P in the mass, totalled under its angles'
+    // section; the comparison shows its values and a dash for what a pair has not.
+    void pairsAsPositions()
+    {
+        using profilelist::Pair;
+        using sections::Arrangement;
+        constexpr std::size_t angle = 5, channel = 6;
+        QVERIFY(positions_->append(angle, 6.0, 2));
+        QVERIFY(positions_->append({angle, 3.0, 4, Pair{Arrangement::Tee, 12.0}}));
+        QVERIFY(positions_->append({channel, 2.0, 1, Pair{Arrangement::ChannelsBox, 200.0}}));
+        QCOMPARE(cell(*positions_, 0, PositionsModel::Designation), "100x100x8");
+        QCOMPARE(cell(*positions_, 1, PositionsModel::Designation), "2 ∟ 100x100x8, a = 12");
+        QCOMPARE(cell(*positions_, 2, PositionsModel::Designation), "2 [ 20П коробкой, B = 200");
+        QCOMPARE(cell(*positions_, 1, PositionsModel::Section), "Уголки равнополочные по ГОСТ 8509-93");
+        const double pairP = positions_->facts().massPerMetre(positions_->placed()[1]);
+        QVERIFY2(std::abs(pairP - 2 * 12.25) < 0.1, qPrintable(QString::number(pairP)));
+        QCOMPARE(cell(*positions_, 1, PositionsModel::Mass), QString::number(pairP * 3.0 * 4, 'f', 2));
+        QVERIFY(cell(*positions_, 1, PositionsModel::Surface) != "—"); // a pair's surface is known
+        QCOMPARE(positions_->index(1, 0).data(PositionsModel::StoredRowRole).toULongLong(), qulonglong(angle));
+
+        QCOMPARE(totals_->rowCount(), 3);
+        QCOMPARE(cell(*totals_, 0, TotalsModel::Positions), "2");
+        QCOMPARE(cell(*totals_, 0, TotalsModel::Pieces), "6");
+        QCOMPARE(cell(*totals_, 0, TotalsModel::MassKg), QString::number(12.25 * 6 * 2 + pairP * 3 * 4, 'f', 2));
+        QVERIFY(cell(*totals_, 0, TotalsModel::Surface).startsWith("≥ ")); // the single angle's is not known here
+
+        const int p = 0, b = 2, a = 6, ix = 7;
+        QCOMPARE(comparison_->headerData(1, Qt::Horizontal).toString(), "2 ∟ 100x100x8, a = 12\nГОСТ 8509-93");
+        QVERIFY(comparison_->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString().contains("2 [ 20П коробкой"));
+        QVERIFY(cell(*comparison_, a, 1).startsWith("31.2")); // two angles of 15.6 cm²
+        QVERIFY(cell(*comparison_, a, 1).endsWith("+100.0 %"));
+        QVERIFY(cell(*comparison_, ix, 1).startsWith("294.")); // 2 × 147.19
+        QCOMPARE(cell(*comparison_, b, 1), "—");
+        QVERIFY(cell(*comparison_, p, 0).startsWith("12.25"));
+        // A position's pair goes with it when it moves.
+        positions_->movePositions({1}, 0);
+        QCOMPARE(cell(*positions_, 0, PositionsModel::Designation), "2 ∟ 100x100x8, a = 12");
+        QCOMPARE(positions_->placed().front().pair, (Pair{Arrangement::Tee, 12.0}));
+
+        // What cannot be built is no position.
+        const profilelist::Placed refused[] = {
+            {channel, 1.0, 1, Pair{Arrangement::Tee, 10.0}},
+            {0, 1.0, 1, Pair{Arrangement::ChannelsBack, 10.0}},
+            {3, 1.0, 1, Pair{Arrangement::ChannelsBack, 10.0}}, // no geometry
+            {channel, 1.0, 1, Pair{Arrangement::ChannelsBox, 100.0}},
+            {angle, 1.0, 1, Pair{Arrangement::Tee, 41.0}},
+        };
+        for (const profilelist::Placed &placed : refused)
+            QVERIFY(!positions_->append(placed));
+        QVERIFY(!positions_->replaceAll({{angle, 1.0, 1}, refused[0]}));
+        QCOMPARE(positions_->rowCount(), 3);
+    }
+
     void editsAreValidated_data()
     {
         QTest::addColumn<int>("column");
@@ -151,7 +204,7 @@ private slots:
 
     void appendRefusesWhatIsNoPosition()
     {
-        QVERIFY(!positions_->append(5));
+        QVERIFY(!positions_->append(listfixture::rows().size()));
         QVERIFY(!positions_->append(0, 0.0));
         QVERIFY(!positions_->append(0, 1.0, 0));
         for (std::size_t i = 0; i < PositionsModel::maxPositions; ++i)

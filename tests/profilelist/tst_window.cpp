@@ -27,6 +27,7 @@
 #include "windowwiring.h"
 #include "comparisondrawings.h"
 #include "comparisonmodel.h"
+#include "contextmenu.h"
 #include "listfixture.h"
 #include "positionsmodel.h"
 #include "profilelistwindow.h"
@@ -234,6 +235,74 @@ private slots:
         QVERIFY(inked(0));
         QVERIFY(inked(1));
         QVERIFY(!inked(2));
+    }
+
+    // Pairs come in by addPair (the selection results, a pair's card), are drawn, open their
+    // own card and go through a list file.
+    void pairsInTheList()
+    {
+        using sections::Arrangement;
+        constexpr std::size_t angle = 5, channel = 6;
+        list_->addPair(angle, Arrangement::Tee, 12.0);
+        QVERIFY(list_->isVisible());
+        QCOMPARE(list_->notice(), "Добавлен 2 ∟ 100x100x8, a = 12 — Уголки равнополочные по ГОСТ 8509-93.");
+        list_->addPair(channel, Arrangement::Tee, 10.0);
+        QCOMPARE(list_->notice(),
+                 "Из профиля 20П не составить «тавр из равнополочных уголков»: нужен равнополочный уголок.");
+        list_->addPair(channel, Arrangement::ChannelsBox, 100.0);
+        QCOMPARE(list_->notice(), "Из профиля 20П не составить «два швеллера полками друг к другу»: B = 100 мм: "
+                                  "меньше двух ширин полок швеллера.");
+        list_->addPair(99, Arrangement::Tee, 10.0);
+        QCOMPARE(list_->notice(), "Этого профиля нет в каталоге.");
+        list_->addPair(channel, Arrangement::ChannelsBack, 10.0);
+        list_->addProfile(angle);
+        QCOMPARE(storedRows(), (QList<qulonglong>{angle, channel, angle}));
+
+        // Each pair is drawn; the single angle beside them at the same scale.
+        list_->activateWindow();
+        tabs()->setCurrentIndex(0);
+        QVERIFY(QTest::qWaitForWindowExposed(list_));
+        ComparisonDrawings *strip = list_->comparisonDrawings();
+        const QImage picture = strip->grab().toImage();
+        const auto inkedWidth = [&](int column) {
+            const QRect place = strip->place(column).toRect();
+            int left = place.right(), right = place.left();
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    if (picture.pixel(x, y) != qRgb(255, 255, 255))
+                        left = std::min(left, x), right = std::max(right, x);
+            return right - left;
+        };
+        QVERIFY(inkedWidth(0) > 0);
+        QVERIFY(inkedWidth(1) > 0);
+        // 2 × 100 mm + 12 mm against 100 mm.
+        QVERIFY2(std::abs(inkedWidth(0) / double(inkedWidth(2)) - 2.12) < 0.1,
+                 qPrintable(QStringLiteral("%1 %2").arg(inkedWidth(0)).arg(inkedWidth(2))));
+
+        // The card of a pair is the pair's.
+        QList<std::tuple<std::size_t, Arrangement, double>> asked;
+        connect(list_, &ProfileListWindow::pairCardRequested, this, [&](std::size_t row, Arrangement a, double gap) {
+            asked.append({row, a, gap});
+        });
+        QList<std::size_t> cards;
+        connect(list_, &ProfileListWindow::cardRequested, this, [&](std::size_t row) { cards << row; });
+        QTableView *compared = list_->comparisonView();
+        QVERIFY(testsupport::triggerContextMenuEntry(compared, compared->model()->index(0, 1), "Карточка профиля"));
+        QVERIFY(testsupport::triggerContextMenuEntry(compared, compared->model()->index(0, 2), "Карточка профиля"));
+        QCOMPARE(asked,
+                 (QList<std::tuple<std::size_t, Arrangement, double>>{{channel, Arrangement::ChannelsBack, 10.0}}));
+        QCOMPARE(cards, QList<std::size_t>{angle});
+
+        QVERIFY(list_->saveList(path("pairs.csv")));
+        QFile file(path("pairs.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\r\nШвеллеры с параллельными гранями полок по ГОСТ 8240-97;20П;1;1;"
+                                        "channels-back;10\r\n"));
+        list_->positions()->removePositions({0, 1, 2});
+        QVERIFY(list_->openList(path("pairs.csv")));
+        QCOMPARE(list_->positions()->index(0, PositionsModel::Designation).data().toString(), "2 ∟ 100x100x8, a = 12");
+        QCOMPARE(list_->positions()->index(1, PositionsModel::Designation).data().toString(), "2 [ 20П, a = 10");
+        QCOMPARE(list_->positions()->index(2, PositionsModel::Designation).data().toString(), "100x100x8");
     }
 
     void captionDragMovesThePosition()

@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
@@ -79,5 +81,24 @@ int main(int argc, char *argv[])
     type(window->boundBox("Wx", true), QStringLiteral("50000"));
     type(window->boundBox("A", false), QStringLiteral("12,5,"));
     ok = save(window, argv[1], "selection-no-match.png") && ok;
+
+    // A truss web strut of two angles on a 10 mm gusset: 150 kN, 2.5 m, γc 0.8; the pairs alone.
+    type(window->boundBox("Wx", true), QString());
+    type(window->boundBox("A", false), QString());
+    auto *scope = window->findChild<QTreeWidget *>("scopeTree");
+    for (int i = 0; i < scope->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *entry = scope->topLevelItem(i);
+        entry->setCheckState(0, entry->text(0) == QStringLiteral("Составные сечения") ? Qt::Checked : Qt::Unchecked);
+        if (entry->checkState(0) == Qt::Checked)
+            scope->scrollToItem(entry->child(entry->childCount() - 1));
+    }
+    choose(kind, QStringLiteral("Сжатие"));
+    type(box("forceEdit"), QStringLiteral("150"));
+    type(box("lxEdit"), QStringLiteral("2,5"));
+    type(box("lyEdit"), QStringLiteral("2,5"));
+    if (auto *offer = window->findChild<QPushButton *>("trussWebGammaC"))
+        offer->click();
+    window->resize(1366, 740);
+    ok = save(window, argv[1], "selection-pairs.png") && ok;
     return ok ? 0 : 1;
 }

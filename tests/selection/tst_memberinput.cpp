@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "memberinput.h"
+#include "pairscope.h"
 
 using design::MemberKind;
 using selection::MemberBox;
@@ -166,6 +167,56 @@ private slots:
         QCOMPARE(b.deflectionLimit, 200.0);
         QCOMPARE(b.load, design::LoadKind::Point);
         QCOMPARE(b.flange, design::Flange::Bottom);
+    }
+
+    // The gap of the pairs in scope: a gusset's thickness, or the box's overall width.
+    void pairGapIsRead()
+    {
+        using sections::Arrangement;
+        const struct {
+            const char *typed;
+            Arrangement arrangement;
+            std::optional<double> gap;
+            const char *error;
+        } cases[] = {
+            {"", Arrangement::Tee, 10.0, ""}, // the default gusset
+            {" 12,5 ", Arrangement::Cross, 12.5, ""},
+            {"0", Arrangement::TeeLongLegs, 0.0, ""},
+            {"40", Arrangement::ChannelsBack, 40.0, ""},
+            {"40,1", Arrangement::Tee, std::nullopt, "a: от 0 до 40 мм"},
+            {"-1", Arrangement::Tee, std::nullopt, "a: отрицательное значение"},
+            {"десять", Arrangement::TeeShortLegs, std::nullopt, "a: не число"},
+            {"200", Arrangement::ChannelsBox, 200.0, ""}, // a width, far above a gap
+            {"", Arrangement::ChannelsBox, std::nullopt, "B: не задано"},
+            {"0", Arrangement::ChannelsBox, std::nullopt, "B: больше 0 и не больше 10000 мм"},
+            {"10001", Arrangement::ChannelsBox, std::nullopt, "B: больше 0 и не больше 10000 мм"},
+        };
+        for (const auto &c : cases) {
+            const selection::Reading r = selection::readGap(QString::fromUtf8(c.typed), c.arrangement);
+            QCOMPARE(r.value, c.gap);
+            QCOMPARE(r.error, QString::fromUtf8(c.error));
+        }
+        QCOMPARE(selection::gapCaption(Arrangement::ChannelsBox), QStringLiteral("B, мм"));
+        QCOMPARE(selection::gapCaption(Arrangement::Cross), QStringLiteral("a, мм"));
+    }
+
+    // γc = 0.8 is offered for a T of two angles in compression only.
+    void trussWebFactorOnlyForTeesInCompression()
+    {
+        using sections::Arrangement;
+        const auto applies = [](std::optional<Arrangement> a, MemberKind kind) {
+            return selection::trussWebGammaCApplies(
+                a ? std::optional<selection::PairScope>(selection::PairScope{*a, 10.0}) : std::nullopt, kind);
+        };
+        for (const Arrangement a : {Arrangement::Tee, Arrangement::TeeLongLegs, Arrangement::TeeShortLegs}) {
+            QVERIFY(applies(a, MemberKind::Compression));
+            QVERIFY(!applies(a, MemberKind::Tension));
+            QVERIFY(!applies(a, MemberKind::Bending));
+        }
+        for (const Arrangement a : {Arrangement::Cross, Arrangement::ChannelsBack, Arrangement::ChannelsBox})
+            QVERIFY(!applies(a, MemberKind::Compression));
+        QVERIFY(!applies(std::nullopt, MemberKind::Compression));
+        QVERIFY(selection::trussWebGammaCNote().contains(QStringLiteral("таблица 1")));
     }
 };
 

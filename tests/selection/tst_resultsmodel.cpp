@@ -21,6 +21,8 @@ namespace {
 const char *const kBeamsB = "Двутавры нормальные (Б) по ГОСТ 26020-83";
 const char *const kBeamsK = "Двутавры колонные по ГОСТ 26020-83";
 const char *const kAngles = "Уголки равнополочные по ГОСТ 8509-93";
+const char *const kAnglesEn = "Уголки равнополочные по EN 10056-1";
+const char *const kChannelsP = "Швеллеры с параллельными гранями полок по ГОСТ 8240-97";
 
 // A column of compression: N kN, l m about both axes, a grade of the steel table.
 design::Member column(double n, double l, const char *grade = "С255")
@@ -350,6 +352,133 @@ private slots:
         QCOMPARE(model.utilisationColumn(), -1);
         QCOMPARE(model.failingCheck(), 0);
         QVERIFY(!model.checkResult(0));
+    }
+
+    // Pairs in scope: every equal angle of the catalogue doubled, lightest first, bounded by
+    // the pair's own values; a bound a pair has no value of is left out for them.
+    void pairsJoinTheScope()
+    {
+        using sections::Arrangement;
+        ResultsModel model(query_);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const selection::PairScope tee{Arrangement::Tee, 12.0};
+        model.setRequirement(scoped({{field("Iy"), {600.0, {}}}, {field("H"), {{}, 6.0}}}, {}), {}, tee);
+        // The angles of both standards of equal angles, nothing else.
+        QCOMPARE(model.inScope(), int(query_->scopeSize(scoped({}, {kAngles, kAnglesEn}))));
+        QCOMPARE(model.pairLeftOut(), QStringList{QStringLiteral("h")});
+        QVERIFY(model.rowCount() > 0);
+        const int iy = 5, h = 4;
+        QCOMPARE(model.headerData(iy, Qt::Horizontal).toString(), QStringLiteral("Iy, см⁴"));
+        double mass = 0.0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QVERIFY(model.isPair(row));
+            QVERIFY(model.index(row, 1).data().toString().startsWith(QStringLiteral("2 ∟ ")));
+            QVERIFY(model.index(row, iy).data(ResultsModel::SortRole).toDouble() >= 600.0);
+            QCOMPARE(model.index(row, h).data().toString(), QStringLiteral("—")); // left out, not applied
+            const double p = model.index(row, 3).data(ResultsModel::SortRole).toDouble();
+            QVERIFY(p >= mass);
+            mass = p;
+        }
+        // The worked example: 2 ∟ 100x8 on a 12 mm gusset has Iy = 644.644 cm⁴; 100x7 stays below 600.
+        const auto angle = [&](const char *marka) {
+            for (std::size_t row = 0; row < query_->store().rowCount(); ++row)
+                if (catalogue::cp1251ToUtf8(query_->store().text(row, field("Marka"))) == marka
+                    && catalogue::cp1251ToUtf8(query_->store().text(row, field("Type"))) == kAngles)
+                    return row;
+            return std::size_t(-1);
+        };
+        const int row = model.rowOfPair(angle("100x100x8"));
+        QVERIFY(row >= 0);
+        QCOMPARE(model.index(row, 1).data().toString(), QStringLiteral("2 ∟ 100x100x8, a = 12"));
+        QCOMPARE(model.index(row, 2).data().toString(), QStringLiteral("ГОСТ 8509-93"));
+        QVERIFY(model.index(row, 2).data(Qt::ToolTipRole).toString().contains(kAngles));
+        QVERIFY(std::abs(model.index(row, iy).data(ResultsModel::SortRole).toDouble() - 644.644) < 0.01);
+        QCOMPARE(model.index(row, iy).data().toString(), QStringLiteral("644.64 (0.93)"));
+        QCOMPARE(model.storedRow(row), angle("100x100x8"));
+        QCOMPARE(model.rowOf(angle("100x100x8")), -1); // the single angle is not in scope
+        QCOMPARE(model.rowOfPair(angle("100x100x7")), -1);
+
+        // With the angles' section ticked too, singles and pairs stand in one mass order, each
+        // kind's lightest marked.
+        model.setRequirement(scoped({{field("P"), {{}, 30.0}}}, {kAngles}), {}, tee);
+        QCOMPARE(model.inScope(),
+                 int(query_->scopeSize(scoped({}, {kAngles})) * 2 + query_->scopeSize(scoped({}, {kAnglesEn}))));
+        QVERIFY(model.pairLeftOut().isEmpty());
+        int singles = 0, pairs = 0;
+        QStringList marked;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            (model.isPair(r) ? pairs : singles) += 1;
+            if (model.index(r, 0).data(ResultsModel::LightestRole).toBool())
+                marked << model.index(r, 1).data().toString() + " "
+                              + model.index(r, 0).data(Qt::ToolTipRole).toString();
+            if (r > 0)
+                QVERIFY(model.index(r - 1, 3).data(ResultsModel::SortRole).toDouble()
+                        <= model.index(r, 3).data(ResultsModel::SortRole).toDouble());
+        }
+        QVERIFY(singles > 0 && pairs > 0);
+        QCOMPARE(marked,
+                 (QStringList{QStringLiteral("20x20x3 Самый лёгкий в категории «Уголки»"),
+                              QStringLiteral("2 ∟ L20x20x3, a = 12 Самый лёгкий в категории «Составные сечения»")}));
+
+        // The box holds the channels whose flanges fit its width.
+        model.setRequirement(scoped({}, {}), {}, selection::PairScope{Arrangement::ChannelsBox, 150.0});
+        QVERIFY(model.rowCount() > 0);
+        for (int r = 0; r < model.rowCount(); ++r) {
+            QVERIFY(model.index(r, 1).data().toString().endsWith(QStringLiteral(" коробкой, B = 150")));
+            QVERIFY(query_->store().column(field("B"))[model.storedRow(r)] * 2 <= 15.0);
+        }
+        const int channels = int(query_->scopeSize(scoped(
+            {},
+            {"Швеллеры с уклоном полок по ГОСТ 8240-97", kChannelsP,
+             "Швеллеры гнутые из стали С235-С245 по ГОСТ 8278-83", "Швеллеры гнутые из стали С255-С375 по ГОСТ 8278-83",
+             "Швеллеры с уклоном полок UPN по EN 10365", "Швеллеры с параллельными гранями полок UPE по EN 10365"})));
+        QVERIFY(model.inScope() > 0 && model.inScope() < channels); // the wide ones left out
+        const gridexport::Table t = model.table();
+        QCOMPARE(t.rows.front().front(), model.index(0, 1).data().toString());
+
+        // A bound no pair meets: the shortfall names both.
+        model.setRequirement(scoped({{field("A"), {100000.0, {}}}}, {}), {}, tee);
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.shortfall(), QStringLiteral("Ни один профиль в выбранных стандартах и ни одно составное сечение "
+                                                   "не отвечает всем границам."));
+    }
+
+    // Pairs are checked as pairs in compression and tension; in bending they are not.
+    void checksPairs()
+    {
+        using sections::Arrangement;
+        ResultsModel model(query_);
+        const selection::PairScope tee{Arrangement::Tee, 10.0};
+        // A truss strut: 300 kN, 3 m both ways, С255. A single 100x8 angle (A = 15.6 cm²)
+        // cannot carry it; the lightest T that passes is heavier than one angle of its size.
+        model.setRequirement(scoped({}, {kAngles}), column(300.0, 3.0), tee);
+        QVERIFY(model.rowCount() > 0);
+        bool pairListed = false;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            QVERIFY(model.checkResult(r)->passes());
+            pairListed = pairListed || model.isPair(r);
+        }
+        QVERIFY(pairListed);
+        const int first = [&] {
+            for (int r = 0; r < model.rowCount(); ++r)
+                if (model.isPair(r))
+                    return r;
+            return -1;
+        }();
+        // It buckles as a tee: type c about both axes.
+        const design::Result *r = model.checkResult(first);
+        QCOMPARE(r->stability.axisCount, std::size_t(2));
+        QCOMPARE(r->stability.axes[0].type, design::SectionType::C);
+        QCOMPARE(r->stability.axes[1].type, design::SectionType::C);
+
+        design::Member beam;
+        beam.kind = design::MemberKind::Bending;
+        beam.steel = *design::Steel::grade("С255");
+        beam.M = 1.0;
+        model.setRequirement(scoped({}, {}), beam, tee);
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.notChecked(), model.inScope());
+        QCOMPARE(model.notCheckedReason(), QStringLiteral("изгиб составных сечений не проверяется"));
     }
 
     void checkSaysWhyNothingPasses_data()

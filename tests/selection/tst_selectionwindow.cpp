@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -158,7 +159,9 @@ private slots:
     void scopeIsTheTreeWithAllTickedWhenNoStandardIsShown()
     {
         openWithKeys();
-        QCOMPARE(scope()->topLevelItemCount(), 9);
+        QCOMPARE(scope()->topLevelItemCount(), 10); // the categories, then the pairs
+        QCOMPARE(scope()->topLevelItem(9)->text(0), QStringLiteral("Составные сечения"));
+        QCOMPARE(scope()->topLevelItem(9)->checkState(0), Qt::Unchecked);
         int leaves = 0, disabled = 0;
         for (int i = 0; i < 9; ++i) {
             QTreeWidgetItem *category = scope()->topLevelItem(i);
@@ -414,6 +417,75 @@ private slots:
         QTest::keyClick(view, Qt::Key_Insert);
         QCOMPARE(added.size(), 1);
         QCOMPARE(added.front().front().value<std::size_t>(), model()->storedRow(1));
+    }
+
+    // «Составные сечения» ticked in the scope: the pairs of the arrangement chosen under it
+    // join the results, go to the list and open their card as pairs.
+    void pairsInTheScope()
+    {
+        openWithKeys();
+        QTreeWidgetItem *pairs = scope()->topLevelItem(9);
+        for (int i = 0; i < 9; ++i)
+            clickCheckBox(scope()->topLevelItem(i)); // every category off
+        QCOMPARE(label("shortfallLabel"), QStringLiteral("Не выбран ни один стандарт."));
+        clickCheckBox(pairs);
+        QCOMPARE(pairs->checkState(0), Qt::Checked);
+        QVERIFY(model()->rowCount() > 0);
+        for (int row = 0; row < model()->rowCount(); ++row)
+            QVERIFY(model()->index(row, 1).data().toString().startsWith(QStringLiteral("2 ∟ ")));
+        QVERIFY(model()->index(0, 1).data().toString().endsWith(QStringLiteral(", a = 10")));
+
+        // The box needs its width; until it is typed the pairs are left out and the box says why.
+        QComboBox *arrangement = combo("arrangementCombo");
+        QLineEdit *gap = edit("gapEdit");
+        choose(arrangement, QStringLiteral("два швеллера полками друг к другу"));
+        QVERIFY(gap->property("invalid").toBool());
+        QCOMPARE(gap->toolTip(), QStringLiteral("B: не задано"));
+        QVERIFY(label("messageLabel").contains(QStringLiteral("составные сечения (B: не задано)")));
+        QCOMPARE(model()->rowCount(), 0);
+        type(gap, QStringLiteral("200"));
+        QVERIFY(!gap->property("invalid").toBool());
+        QVERIFY(model()->rowCount() > 0);
+        QVERIFY(model()->index(0, 1).data().toString().endsWith(QStringLiteral(" коробкой, B = 200")));
+        // A bound a pair has no value of is said to be left out for them.
+        type(window()->boundBox("H", false), QStringLiteral("100"));
+        QVERIFY2(label("messageLabel").contains(QStringLiteral("для составных сечений — h")),
+                 qPrintable(label("messageLabel")));
+
+        QSignalSpy added(window(), &SelectionWindow::addPairToListRequested);
+        QSignalSpy plain(main_.get(), &TForm1::addToListRequested);
+        QTableView *view = results();
+        click(view->viewport(), view->visualRect(model()->index(0, 1)).center());
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_Insert);
+        QCOMPARE(plain.size(), 0);
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.front().at(0).value<std::size_t>(), model()->storedRow(0));
+        QCOMPARE(added.front().at(1).value<sections::Arrangement>(), sections::Arrangement::ChannelsBox);
+        QCOMPARE(added.front().at(2).toDouble(), 200.0);
+        QSignalSpy card(window(), &SelectionWindow::pairCardRequested);
+        openCardFromMenu(0);
+        QCOMPARE(card.size(), 1);
+        QCOMPARE(card.front().at(0).value<std::size_t>(), model()->storedRow(0));
+
+        // γc of a truss web member is offered for a T of two angles in compression only.
+        auto *offer = window()->findChild<QPushButton *>("trussWebGammaC");
+        auto *bendingNote = window()->findChild<QLabel *>("pairBendingNote");
+        choose(combo("kindCombo"), QStringLiteral("Сжатие"));
+        QVERIFY(!offer->isVisible());
+        choose(arrangement, QStringLiteral("тавр из равнополочных уголков"));
+        QVERIFY(gap->property("invalid").toBool()); // 200 mm is a width, no gap
+        QVERIFY(!offer->isVisible());
+        type(gap, QStringLiteral("12"));
+        QVERIFY(offer->isVisible());
+        QVERIFY(offer->toolTip().contains(QStringLiteral("таблица 1")));
+        click(offer, offer->rect().center());
+        QCOMPARE(edit("gammaEdit")->text(), QStringLiteral("0.8"));
+        choose(combo("kindCombo"), QStringLiteral("Изгиб"));
+        QVERIFY(!offer->isVisible());
+        QVERIFY(bendingNote->isVisible());
+        clickCheckBox(pairs);
+        QVERIFY(!bendingNote->isVisible());
     }
 
     void untickingTheScopeWithTheMouse()

@@ -67,7 +67,9 @@ ProfileFacts factsWithExtendedValues(std::shared_ptr<const catalogue::Catalogue>
     std::vector<ExtraProperty> extra;
     for (const std::string_view key : sections::tableColumns) {
         const std::string caption = catalogue::typographicCaption(*catalogue::findQuantity(key));
-        extra.push_back({{caption, betterOf(key)}, [cache, key](std::size_t row) { return cache->value(row, key); }});
+        extra.push_back({{caption, betterOf(key)},
+                         [cache, key](std::size_t row) { return cache->value(row, key); },
+                         std::string(key)});
     }
     return ProfileFacts(std::move(store), std::move(extra),
                         [cache](std::size_t row) { return cache->value(row, "surface"); });

@@ -7,7 +7,9 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/quantities.h"
 #include "catalogue/sectiontable.h"
+#include "profilelist/takeoff.h"
 #include "sections/format.h"
+#include "shapes/rowshape.h"
 
 namespace profilelist {
 namespace {
@@ -48,6 +50,31 @@ std::string key(std::string_view section, std::string_view designation)
     return std::string(trimmed(section)) + '\n' + std::string(trimmed(designation));
 }
 
+// The name under which a pair has the value of a stored field (pairValue), or empty.
+std::string pairKey(std::string_view field)
+{
+    for (const std::string_view key : {"P", "A", "Ix", "Wx", "Iy", "Wy", "It"})
+        if (field == key)
+            return std::string(key);
+    return field == "I0x" ? "ix" : field == "I0y" ? "iy" : std::string();
+}
+
+double pairValue(const sections::BuiltUpValues &v, std::string_view key)
+{
+    const std::pair<std::string_view, double> values[] = {
+        {"P", v.P},   {"A", v.A},   {"Ix", v.Ix}, {"Wx", v.Wx}, {"ix", v.ix},
+        {"Iy", v.Iy}, {"Wy", v.Wy}, {"iy", v.iy}, {"It", v.It}, {"surface", v.surface},
+    };
+    for (const auto &[name, value] : values)
+        if (name == key)
+            return value;
+    if (key == "Imin" && v.Imin)
+        return *v.Imin;
+    if (key == "imin" && v.imin)
+        return *v.imin;
+    return std::nan("");
+}
+
 // Windows-1251 of a UTF-8 text, or nullopt when it has a character the code page lacks.
 std::optional<std::string> toCp1251(std::string_view utf8)
 {
@@ -70,9 +97,12 @@ ProfileFacts::ProfileFacts(std::shared_ptr<const catalogue::Catalogue> store, st
     for (const StoredProperty &stored : storedProperties) {
         properties_.push_back({catalogue::typographicCaption(*catalogue::storedQuantity(stored.field)), stored.better});
         storedFields_.push_back(fieldOf(*store_, stored.field));
+        keys_.push_back(pairKey(stored.field));
     }
-    for (const ExtraProperty &property : extra_)
+    for (const ExtraProperty &property : extra_) {
         properties_.push_back(property.property);
+        keys_.push_back(property.key);
+    }
     for (std::size_t row = store_->rowCount(); row-- > 0;) { // the first row of a key wins
         rows_[key(store_->text(row, type_), store_->text(row, marka_))] = row;
         sections_[std::string(trimmed(store_->text(row, type_)))] = row;
@@ -149,27 +179,107 @@ bool ProfileFacts::hasSection(std::string_view section) const
     return s && sections_.contains(std::string(trimmed(*s)));
 }
 
+std::optional<sections::BuiltUp> ProfileFacts::builtUp(std::size_t storedRow, const Pair &pair, std::string *why) const
+{
+    const std::optional<shapes::RowShape> shape =
+        shapes::rowShape(store_->text(storedRow, type_), store_->text(storedRow, marka_));
+    if (!shape) {
+        if (why)
+            *why = "в каталоге нет его размеров";
+        return std::nullopt;
+    }
+    const sections::BuiltUp built{pair.arrangement, shape->kind, shape->dimensions, pair.gap};
+    if (const std::vector<sections::Problem> problems = sections::validateBuiltUp(built); !problems.empty()) {
+        if (why)
+            *why = problems.front().dimension == "profile"
+                       ? problems.front().reason
+                       : problems.front().dimension + " = " + lengthText(pair.gap) + " мм: " + problems.front().reason;
+        return std::nullopt;
+    }
+    return built;
+}
+
+const sections::BuiltUpValues *ProfileFacts::pairValues(std::size_t storedRow, const Pair &pair) const
+{
+    if (storedRow >= rowCount())
+        throw std::out_of_range("no such stored row");
+    auto found = pairs_.find({storedRow, pair});
+    if (found == pairs_.end()) {
+        std::optional<sections::BuiltUpValues> values;
+        if (const std::optional<sections::BuiltUp> built = builtUp(storedRow, pair))
+            values = sections::builtUpValues(*built);
+        found = pairs_.emplace(std::pair{storedRow, pair}, values).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+std::string ProfileFacts::name(const Placed &placed) const
+{
+    const std::string base = designation(placed.storedRow);
+    return placed.pair ? sections::builtUpDesignation(placed.pair->arrangement, base, placed.pair->gap) : base;
+}
+
+double ProfileFacts::massPerMetre(const Placed &placed) const
+{
+    return placed.pair ? value(placed, 0) : massPerMetre(placed.storedRow);
+}
+
+double ProfileFacts::surfacePerMetre(const Placed &placed) const
+{
+    if (!placed.pair)
+        return surfacePerMetre(placed.storedRow);
+    const sections::BuiltUpValues *values = pairValues(placed.storedRow, *placed.pair);
+    return values ? values->surface : std::nan("");
+}
+
+double ProfileFacts::value(const Placed &placed, std::size_t property) const
+{
+    if (!placed.pair)
+        return value(placed.storedRow, property);
+    const std::string &key = keys_.at(property);
+    const sections::BuiltUpValues *values = pairValues(placed.storedRow, *placed.pair);
+    const double v = values && !key.empty() ? pairValue(*values, key) : std::nan("");
+    return std::isfinite(v) ? v : std::nan("");
+}
+
+std::string ProfileFacts::text(const Placed &placed, std::size_t property) const
+{
+    if (!placed.pair)
+        return text(placed.storedRow, property);
+    const double number = value(placed, property);
+    return std::isfinite(number) ? sections::formatByMagnitude(number) : std::string();
+}
+
 Resolved resolve(const ProfileFacts &facts, const std::vector<ListEntry> &entries)
 {
     constexpr std::size_t named = 15; // at most so many are listed, the rest counted
     Resolved resolved;
     std::size_t missing = 0;
+    bool unbuilt = false; // a pair of a profile the catalogue has
     for (const ListEntry &entry : entries) {
+        std::string why;
         if (const std::optional<std::size_t> row = facts.find(entry.section, entry.designation)) {
-            resolved.positions.push_back({*row, entry.length, entry.count});
-            continue;
+            if (!entry.pair || facts.builtUp(*row, *entry.pair, &why)) {
+                resolved.positions.push_back({*row, entry.length, entry.count, entry.pair});
+                continue;
+            }
+            unbuilt = true;
+            why = "из профиля «" + entry.designation + "» не составить «"
+                  + std::string(sections::arrangementCaption(entry.pair->arrangement)) + "»: " + why;
+        } else {
+            why = facts.hasSection(entry.section)
+                      ? "в стандарте «" + entry.section + "» нет профиля «" + entry.designation + "»"
+                      : "нет стандарта «" + entry.section + "»";
         }
         if (++missing > named)
             continue;
-        resolved.unknown += "\n• строка " + std::to_string(entry.line) + ": "
-                            + (facts.hasSection(entry.section)
-                                   ? "в стандарте «" + entry.section + "» нет профиля «" + entry.designation + "»"
-                                   : "нет стандарта «" + entry.section + "»");
+        resolved.unknown += "\n• строка " + std::to_string(entry.line) + ": " + why;
     }
     if (missing > named)
         resolved.unknown += "\n… и ещё " + std::to_string(missing - named);
     if (missing > 0)
-        resolved.unknown = "Этих профилей нет в каталоге, они пропущены:" + resolved.unknown;
+        resolved.unknown =
+            (unbuilt ? "Эти позиции пропущены:" : "Этих профилей нет в каталоге, они пропущены:") + resolved.unknown;
     return resolved;
 }
 
@@ -178,7 +288,7 @@ std::vector<ListEntry> listEntries(const ProfileFacts &facts, const std::vector<
     std::vector<ListEntry> entries;
     for (const Placed &position : positions)
         entries.push_back({facts.section(position.storedRow), facts.designation(position.storedRow), position.length,
-                           position.count, 0});
+                           position.count, 0, position.pair});
     return entries;
 }
 

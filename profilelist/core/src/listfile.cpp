@@ -1,6 +1,9 @@
 #include "profilelist/listfile.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
 
 #include "catalogue/cp1251.h"
 #include "profilelist/takeoff.h"
@@ -9,7 +12,10 @@ namespace profilelist {
 namespace {
 
 constexpr std::string_view bom = "\xEF\xBB\xBF";
-constexpr std::array<std::string_view, 4> header = {"Стандарт", "Профиль", "Длина (м)", "Количество"};
+constexpr std::array<std::string_view, 6> header = {"Стандарт",   "Профиль", "Длина (м)",
+                                                    "Количество", "Сечение", "Зазор (мм)"};
+// Files written before pairs had the first four columns only.
+constexpr std::size_t singleColumns = 4;
 
 struct Record {
     std::vector<std::string> fields;
@@ -156,6 +162,54 @@ std::string splitRecords(std::string_view text, char separator, std::vector<Reco
     return {};
 }
 
+std::string arrangementNames()
+{
+    std::string names;
+    for (const sections::Arrangement arrangement : sections::arrangements)
+        names += (names.empty() ? "" : ", ") + std::string(sections::arrangementName(arrangement));
+    return names;
+}
+
+// The arrangement and gap fields of a record: no value for a single profile (both empty).
+Parsed<Pair> parsePair(std::string_view nameField, std::string_view gapField)
+{
+    const std::string name = trimmed(nameField), gapText = trimmed(gapField);
+    if (name.empty() && gapText.empty())
+        return {};
+    if (name.empty())
+        return {std::nullopt, "зазор " + quoted(gapText) + " указан, а сечение нет"};
+    Pair pair;
+    try {
+        pair.arrangement = sections::arrangementFromName(name);
+    } catch (const std::invalid_argument &) {
+        return {std::nullopt, "сечения " + quoted(name) + " нет; бывают: " + arrangementNames()};
+    }
+    const bool box = pair.arrangement == sections::Arrangement::ChannelsBox;
+    const std::string what = box ? "ширина" : "зазор";
+    if (gapText.empty())
+        return {std::nullopt, "у сечения «" + name + "» не указан " + (box ? "размер B (ширина)" : "зазор")};
+    // Digits with at most one decimal dot or comma, as a length is typed.
+    std::string plain = gapText;
+    for (char &c : plain)
+        if (c == ',')
+            c = '.';
+    double gap = 0.0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), gap, std::chars_format::fixed);
+    const bool digitsOnly = plain.find_first_not_of("0123456789.") == std::string::npos
+                            && plain.find('.') == plain.rfind('.') && plain != ".";
+    if (!digitsOnly || error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(gap))
+        return {std::nullopt, quoted(gapText) + ": " + what + " — число миллиметров, например 10 или 12,5"};
+    const double largest = box ? sections::largestDimension : sections::largestGap;
+    if ((box && gap <= 0.0) || gap > largest)
+        return {std::nullopt, quoted(gapText) + ": " + what + (box ? " больше 0 и не больше " : " от 0 до ")
+                                  + lengthText(largest) + " мм"};
+    const double tenths = std::round(gap * 10.0) / 10.0;
+    if (std::abs(tenths - gap) > 1e-9)
+        return {std::nullopt, quoted(gapText) + ": " + what + " — с точностью до 0,1 мм"};
+    pair.gap = tenths;
+    return {pair, {}};
+}
+
 std::string headerText()
 {
     std::string text;
@@ -200,8 +254,9 @@ ListFile readListFile(std::string_view bytes)
         return {{}, problem};
 
     // Only blank records (a lone "" is one) give no header either.
-    bool isHeader = !records.empty() && records.front().fields.size() == header.size();
-    for (std::size_t k = 0; isHeader && k < header.size(); ++k)
+    const std::size_t columns = records.empty() ? 0 : records.front().fields.size();
+    bool isHeader = columns == header.size() || columns == singleColumns;
+    for (std::size_t k = 0; isHeader && k < columns; ++k)
         isHeader = trimmed(records.front().fields[k]) == header[k];
     if (!isHeader)
         return {{}, "Первая строка — не заголовок списка профилей «" + headerText() + "»."};
@@ -214,10 +269,12 @@ ListFile readListFile(std::string_view bytes)
     for (std::size_t r = 1; r < records.size(); ++r) {
         const Record &record = records[r];
         const std::string at = lineText(record.line);
-        if (record.fields.size() != header.size())
+        if (record.fields.size() != columns && record.fields.size() != singleColumns)
             return {{},
                     at + "полей " + std::to_string(record.fields.size())
-                        + ", а нужно 4: стандарт, профиль, длина, количество."};
+                        + (columns == singleColumns
+                               ? ", а нужно 4: стандарт, профиль, длина, количество."
+                               : ", а нужно 6: стандарт, профиль, длина, количество, сечение, зазор.")};
         ListEntry entry;
         entry.section = trimmed(record.fields[0]);
         entry.designation = trimmed(record.fields[1]);
@@ -234,6 +291,12 @@ ListFile readListFile(std::string_view bytes)
             return {{}, at + quoted(trimmed(record.fields[3])) + ": " + count.error + "."};
         entry.length = *length.value;
         entry.count = *count.value;
+        if (record.fields.size() > singleColumns) {
+            Parsed<Pair> pair = parsePair(record.fields[4], record.fields[5]);
+            if (!pair.error.empty())
+                return {{}, at + pair.error + "."};
+            entry.pair = pair.value;
+        }
         file.entries.push_back(std::move(entry));
     }
     return file;
@@ -256,7 +319,11 @@ std::string writeListFile(const std::vector<ListEntry> &entries)
     text += headerText() + "\r\n";
     for (const ListEntry &entry : entries)
         text += field(entry.section) + ';' + field(entry.designation) + ';' + lengthText(entry.length) + ';'
-                + std::to_string(entry.count) + "\r\n";
+                + std::to_string(entry.count) + ';'
+                + (entry.pair ? std::string(sections::arrangementName(entry.pair->arrangement)) + ';'
+                                    + lengthText(entry.pair->gap)
+                              : std::string(";"))
+                + "\r\n";
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "catalogue/catalogue.h"
 #include "profilelist/listfile.h"
+#include "sections/builtup.h"
 
 // What the profile list shows of a stored row, read from the catalogue store: names,
 // mass and the properties compared across profiles. Standard C++ only; texts UTF-8.
@@ -29,6 +31,16 @@ struct Property {
 struct ExtraProperty {
     Property property;
     std::function<double(std::size_t storedRow)> value;
+    std::string key = {}; // the sections engine's key ("Imin", "surface"): what a pair has of it
+};
+
+// One position of a list: a stored row, or a pair built of its profile, with its length
+// (m) and count.
+struct Placed {
+    std::size_t storedRow = 0;
+    double length = 0.0;
+    long count = 0;
+    std::optional<Pair> pair = std::nullopt; // none: the single profile
 };
 
 class ProfileFacts {
@@ -63,6 +75,24 @@ public:
     std::optional<std::size_t> find(std::string_view section, std::string_view designation) const;
     bool hasSection(std::string_view section) const;
 
+    // A pair of the row's profile: the base's geometry from the delivered catalogue. Empty
+    // when the catalogue has no geometry of the row or the pair cannot be built; then why
+    // (when given) says why in Russian ("нужен равнополочный уголок").
+    std::optional<sections::BuiltUp> builtUp(std::size_t storedRow, const Pair &pair, std::string *why = nullptr) const;
+    // The pair's values, worked out once; nullptr when builtUp() is empty.
+    const sections::BuiltUpValues *pairValues(std::size_t storedRow, const Pair &pair) const;
+
+    // What a position shows, for a single profile as the stored row's functions above, for a
+    // pair from its values: its name by sections::builtUpDesignation, P, A, I, W, i, It (the
+    // sum of both), Imin and imin of the cross, the surface; every other property (the base's
+    // dimensions, S, the single profile's extended values) is NaN. A pair that cannot be
+    // built has NaN everywhere.
+    std::string name(const Placed &placed) const;
+    double massPerMetre(const Placed &placed) const;
+    double surfacePerMetre(const Placed &placed) const;
+    double value(const Placed &placed, std::size_t property) const;
+    std::string text(const Placed &placed, std::size_t property) const;
+
 private:
     std::shared_ptr<const catalogue::Catalogue> store_;
     std::vector<Property> properties_;
@@ -72,16 +102,12 @@ private:
     std::size_t type_ = 0, marka_ = 0, mass_ = 0;
     std::unordered_map<std::string, std::size_t> rows_; // section + '\n' + designation, Windows-1251
     std::unordered_map<std::string, std::size_t> sections_;
+    std::vector<std::string> keys_; // per property: the pair's value of that name, or empty
+    mutable std::map<std::pair<std::size_t, Pair>, std::optional<sections::BuiltUpValues>> pairs_;
 };
 
-// One position of a list: a stored row with its length (m) and count.
-struct Placed {
-    std::size_t storedRow = 0;
-    double length = 0.0;
-    long count = 0;
-};
-
-// The entries of a list file that the catalogue has, and a message naming those it has not.
+// The entries of a list file that the catalogue has, and a message naming those it has not
+// and the pairs that cannot be built of their profile.
 struct Resolved {
     std::vector<Placed> positions;
     std::string unknown; // empty when every entry was found

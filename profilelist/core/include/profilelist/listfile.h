@@ -1,28 +1,44 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "sections/builtup.h"
 
 // The profile list's file: a small CSV a user chooses where to keep. Standard C++ only.
 //
 // UTF-8, a byte order mark at the start allowed (and written), records separated by LF or
 // CRLF. A file without the mark that is not valid UTF-8 is read as Windows-1251, which a
 // spreadsheet on a Russian Windows writes; one with the mark must be valid UTF-8. The first record is the header
-//     Стандарт;Профиль;Длина (м);Количество
+//     Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм)
 // and each further record one position: the section's text, the designation, the length
-// in metres and the count. The separator is ";" or "," as the header uses it; fields are
-// quoted as RFC 4180 says ("" for a quote inside); a length may use a dot or a comma.
-// Blank lines are skipped.
+// in metres, the count, and for a built-up pair of that profile the arrangement (by
+// sections::arrangementName) and the gap in mm (the box's overall width), both empty for a
+// single profile. A file of the first four columns only (as lists were first written)
+// holds single profiles; in a six-column file a record may leave out both trailing empty
+// fields. The separator is ";" or "," as the header uses it; fields are quoted as RFC 4180
+// says ("" for a quote inside); a length and a gap may use a dot or a comma. Blank lines
+// are skipped.
 namespace profilelist {
+
+// How a position's profile is doubled into a built-up section.
+struct Pair {
+    sections::Arrangement arrangement = sections::Arrangement::Tee;
+    double gap = sections::defaultGap; // mm, to 0.1 mm: the gap, or the box's overall width
+
+    friend auto operator<=>(const Pair &, const Pair &) = default;
+};
 
 struct ListEntry {
     std::string section;     // UTF-8
     std::string designation; // UTF-8
     double length = 0.0;     // m, within the take-off's bounds
     long count = 0;
-    std::size_t line = 0; // where it was read; 0 for an entry not read from a file
+    std::size_t line = 0;                    // where it was read; 0 for an entry not read from a file
+    std::optional<Pair> pair = std::nullopt; // none: the single profile
 
     friend bool operator==(const ListEntry &, const ListEntry &) = default;
 };
@@ -38,12 +54,16 @@ struct ListFile {
 
 // Reads a whole file. Either every position is read, or none and error says why: an empty
 // file, binary data, text in neither encoding (UTF-16 included), no header, a record with too few or too many
-// fields, an open quote, an empty section or designation, a bad length or count, more than
-// maxFilePositions positions, no position at all. Never throws for any input.
+// fields, an open quote, an empty section or designation, a bad length or count, an
+// arrangement no pair has, a gap without an arrangement or the other way round, a gap that
+// is no number of mm to 0.1 mm or lies outside 0 to sections::largestGap (for the box, above
+// 0 up to sections::largestDimension), more than maxFilePositions positions, no position at
+// all. Whether the profile fits the arrangement is the catalogue's to say (resolve()).
+// Never throws for any input.
 ListFile readListFile(std::string_view bytes);
 
-// The file of these entries: the BOM, the header with ";", one record per entry, CRLF line
-// ends, lengths with a dot. readListFile gives the same entries back (line numbers aside).
+// The file of these entries: the BOM, the six-column header with ";", one record per entry,
+// CRLF line ends, lengths and gaps with a dot. readListFile gives the same entries back (line numbers aside).
 std::string writeListFile(const std::vector<ListEntry> &entries);
 
 } // namespace profilelist
