@@ -45,7 +45,7 @@ ProfileCard *profileCard(TForm1 &mainWindow)
     QObject::connect(card, &ProfileCard::customSectionRequested, &mainWindow,
                      [&mainWindow](const card::ProfileData &profile) {
                          CustomSection *calculator = customSection(mainWindow);
-                         calculator->setDimensions(profile.kind, profile.dimensions);
+                         calculator->start(profile);
                          calculator->show();
                          calculator->raise();
                          calculator->activateWindow();
