@@ -19,8 +19,8 @@ constexpr double degrees = 180.0 / std::numbers::pi;
 
 const QColor outlinePen(25, 25, 25);
 const QColor outlineFill(214, 227, 242);
-const QColor gussetPen(150, 150, 150);
-const QColor gussetFill(238, 238, 238);
+const QColor gussetPen(160, 150, 130);
+const QColor gussetFill(240, 234, 222);
 const QColor dimensionColour(25, 60, 125);
 const QColor axisColour(175, 40, 40);
 const QColor principalColour(25, 120, 60);
