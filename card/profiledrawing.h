@@ -16,11 +16,11 @@ class QPainter;
 
 namespace card {
 
-// One profile drawn to its real size: the outline lightly filled, dimension lines with
-// their values in mm, the centroid with its x0 and y0 and the x–y axes, the principal axes
-// u–v and the angle α where the section has them, and a scale bar. Paints onto any
-// QPainter (a widget, an image, an SVG, a printer), in vectors, so it stays sharp at any
-// zoom.
+// One profile (or a built-up pair of them) drawn to its real size: the outline lightly
+// filled, dimension lines with their values in mm, the centroid with its x0 and y0 and the
+// x–y axes, the principal axes u–v and the angle α where the section has them, and a scale
+// bar. Paints onto any QPainter (a widget, an image, an SVG, a printer), in vectors, so it
+// stays sharp at any zoom.
 //
 // Texts and lines are sized from the painter's font, measured on its device, so one
 // drawing reads the same on screen and on paper. The painter is expected to carry no

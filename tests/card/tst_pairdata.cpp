@@ -4,7 +4,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "cardexport.h"
+#include "profiledrawing.h"
 
 #include "../design/workedcases.h"
 #include "profiledata.h"
@@ -154,6 +159,23 @@ private slots:
         const card::ProfileData pair = storedPair(1, "100x100x8", sections::Arrangement(arrangement), gap);
         QVERIFY(!card::drawable(pair));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, card::propertyGroups(pair));
+    }
+
+    // The sheet and the drawing's files are the pair's: its name, its gap.
+    void aPairIsSavedAsAProfileIs()
+    {
+        const card::ProfileData pair = storedPair(1, "100x100x8", sections::Arrangement::Cross, 12);
+        QTemporaryDir dir;
+        QCOMPARE(card::saveSheetPdf(pair, dir.filePath("pair.pdf")), QString());
+        QFile pdf(dir.filePath("pair.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-");
+        QCOMPARE(card::saveDrawing(card::drawingOf(pair), card::cardTitle(pair), dir.filePath("pair.svg")), QString());
+        QFile svg(dir.filePath("pair.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        QVERIFY(text.contains(QStringLiteral("<title>2 ∟ 100x100x8 крестом, a = 12</title>")));
+        QVERIFY(text.contains(QStringLiteral("a = 12")));
+        QVERIFY(text.contains(QStringLiteral("B = 212")));
     }
 
     // A typed pair has no designation: the arrangement names it.
