@@ -13,19 +13,11 @@
 
 #include "../design/workedcases.h"
 #include "profiledata.h"
+#include "propertyrows.h"
 #include "storedprofile.h"
 #include "table.h"
 
 namespace {
-
-const card::PropertyRow *find(const std::vector<card::PropertyGroup> &groups, const QString &key)
-{
-    for (const card::PropertyGroup &group : groups)
-        for (const card::PropertyRow &row : group.rows)
-            if (row.key == key)
-                return &row;
-    return nullptr;
-}
 
 // One CSV line's fields; a quoted field may hold commas and doubled quotes.
 QStringList csvFields(const QString &line)
@@ -106,7 +98,7 @@ private slots:
             const QString key = headers[i] == QLatin1String("ix")   ? QStringLiteral("I0x")
                                 : headers[i] == QLatin1String("iy") ? QStringLiteral("I0y")
                                                                     : headers[i];
-            const card::PropertyRow *shown = find(groups, key);
+            const card::PropertyRow *shown = findProperty(groups, key);
             if (values[i].isEmpty()) {
                 QVERIFY2(shown == nullptr, qPrintable(key));
                 continue;
@@ -132,14 +124,14 @@ private slots:
         QVERIFY(card::drawable(pair));
 
         const auto groups = card::propertyGroups(pair);
-        QVERIFY(find(groups, "It")->meaning.contains(QStringLiteral("Сумма It двух профилей")));
-        const card::PropertyRow *iOne = find(groups, "iOne");
+        QVERIFY(findProperty(groups, "It")->meaning.contains(QStringLiteral("Сумма It двух профилей")));
+        const card::PropertyRow *iOne = findProperty(groups, "iOne");
         QVERIFY(iOne != nullptr);
         QCOMPARE(iOne->unit, QStringLiteral("см"));
         QCOMPARE(iOne->value, QStringLiteral("3.072")); // √(147.191 / 15.6004) = 3.0717
-        QCOMPARE(find(groups, "a")->value, QStringLiteral("10"));
-        QCOMPARE(find(groups, "b")->value, QStringLiteral("100")); // one profile's dimensions
-        QVERIFY(find(groups, "Imin") == nullptr);
+        QCOMPARE(findProperty(groups, "a")->value, QStringLiteral("10"));
+        QCOMPARE(findProperty(groups, "b")->value, QStringLiteral("100")); // one profile's dimensions
+        QVERIFY(findProperty(groups, "Imin") == nullptr);
     }
 
     // A pair that cannot be built is no drawing and no values: the reason is the engine's.
