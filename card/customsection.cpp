@@ -98,7 +98,7 @@ CustomSection::CustomSection(QWidget *parent) : QWidget(parent, Qt::Window), ui(
     ui->splitter->setStretchFactor(0, 0);
     ui->splitter->setStretchFactor(1, 3);
     ui->splitter->setStretchFactor(2, 2);
-    ui->splitter->setSizes({200, 440, 360});
+    ui->splitter->setSizes({300, 420, 360});
     QPalette warning = ui->problems->palette();
     warning.setColor(QPalette::WindowText, QColor(170, 20, 20));
     ui->problems->setPalette(warning);

@@ -181,6 +181,11 @@ void drive()
         height->selectAll();
         QTest::keyClicks(height, "7");
         save(calculator, "calculator-impossible.png");
+        // Then a channel's box typed in.
+        calculator->setKind(sections::Kind::ChannelParallel);
+        auto *arrangement = calculator->findChild<QComboBox *>("arrangement");
+        arrangement->setCurrentIndex(arrangement->findData(int(sections::Arrangement::ChannelsBox)));
+        save(calculator, "calculator-pair.png");
         if (qEnvironmentVariableIntValue("CARD_EVERY_FAMILY") != 0)
             for (int i = 0; i < family->count(); ++i) {
                 family->setCurrentIndex(i);
