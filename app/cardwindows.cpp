@@ -3,9 +3,11 @@
 #include <QAction>
 
 #include "customsection.h"
+#include "profilelistwindow.h"
 #include "profilecard.h"
 #include "storedprofile.h"
 #include "tform1.h"
+#include "windowwiring.h"
 
 namespace {
 
@@ -42,12 +44,14 @@ ProfileCard *profileCard(TForm1 &mainWindow)
         [store](std::size_t row) { return store ? design::rowProfile(*store, row) : std::nullopt; }, &mainWindow);
     QObject::connect(&mainWindow, &TForm1::currentProfileChanged, card, &ProfileCard::followGrid);
     QObject::connect(card, &ProfileCard::addToListRequested, &mainWindow, &TForm1::addToListRequested);
-    // TODO(lead): the card's «В список» for a pair goes to ProfileListWindow::addPair (attach.h: profileList()):
-    // QObject::connect(card, &ProfileCard::addPairToListRequested, &mainWindow, [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) { profileList(mainWindow)->addPair(row, arrangement, gap); });
+    QObject::connect(card, &ProfileCard::addPairToListRequested, &mainWindow,
+                     [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) {
+                         profileList(mainWindow)->addPair(row, arrangement, gap);
+                     });
     QObject::connect(card, &ProfileCard::customSectionRequested, &mainWindow,
                      [&mainWindow](const card::ProfileData &profile) {
                          CustomSection *calculator = customSection(mainWindow);
-                         calculator->setDimensions(profile.kind, profile.dimensions);
+                         calculator->start(profile);
                          calculator->show();
                          calculator->raise();
                          calculator->activateWindow();

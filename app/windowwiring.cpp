@@ -77,8 +77,10 @@ void attachWindows(TForm1 &mainWindow)
                          [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) {
                              profileList(mainWindow)->addPair(row, arrangement, gap);
                          });
-        // TODO(lead): connect once ProfileCard::showPair is merged:
-        // QObject::connect(&selection, &SelectionWindow::pairCardRequested, &mainWindow, [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) { profileCard(mainWindow)->showPair(row, arrangement, gap); });
+        QObject::connect(&selection, &SelectionWindow::pairCardRequested, &mainWindow,
+                         [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) {
+                             profileCard(mainWindow)->showPair(row, arrangement, gap);
+                         });
     });
     attachProfileList(mainWindow);
 }
@@ -148,6 +150,10 @@ ProfileListWindow *profileList(TForm1 &mainWindow)
                                            profilelist::factsWithExtendedValues(mainWindow.catalogueDataSet().store())),
                                        &mainWindow);
     QObject::connect(list, &ProfileListWindow::cardRequested, &mainWindow, &TForm1::profileCardRequested);
+    QObject::connect(list, &ProfileListWindow::pairCardRequested, &mainWindow,
+                     [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) {
+                         profileCard(mainWindow)->showPair(row, arrangement, gap);
+                     });
     QObject::connect(list, &ProfileListWindow::showProfileRequested, &mainWindow,
                      [&mainWindow](std::size_t row) { showInMainWindow(mainWindow, row); });
     return list;

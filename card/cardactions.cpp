@@ -13,16 +13,10 @@
 
 #include "cardexport.h"
 #include "savedialog.h"
-#include "sections/extended.h"
 
 namespace card {
 
 namespace {
-
-bool drawable(const ProfileData &profile)
-{
-    return profile.dimensionsKnown && sections::validateDimensions(profile.kind, profile.dimensions).empty();
-}
 
 // A file name from the title: characters no file system takes become '_'.
 QString suggestedName(const ProfileData &profile, const QString &suffix)
@@ -68,7 +62,7 @@ void showProperties(QTreeWidget *tree, const std::vector<PropertyGroup> &groups)
 void copyDrawingOf(const ProfileData &profile)
 {
     if (drawable(profile))
-        copyDrawing(ProfileDrawing(profile.kind, profile.dimensions), cardTitle(profile));
+        copyDrawing(drawingOf(profile), cardTitle(profile));
 }
 
 void saveDrawingAs(QWidget *parent, const ProfileData &profile)
@@ -82,7 +76,7 @@ void saveDrawingAs(QWidget *parent, const ProfileData &profile)
                                          png + QStringLiteral(";;") + svg, QStringLiteral("png"));
     if (path.isEmpty())
         return;
-    const QString failure = saveDrawing(ProfileDrawing(profile.kind, profile.dimensions), cardTitle(profile), path);
+    const QString failure = saveDrawing(drawingOf(profile), cardTitle(profile), path);
     if (!failure.isEmpty())
         reportFailure(parent, caption, path, failure);
 }

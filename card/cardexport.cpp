@@ -15,7 +15,6 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include "sections/extended.h"
 #include "gridexport.h"
 
 namespace card {
@@ -149,7 +148,7 @@ QString scaleText(double scale)
 void paintSheet(QPainter &painter, const QRectF &page, double unitsPerMm, const ProfileData &profile)
 {
     const std::vector<PropertyGroup> groups = propertyGroups(profile);
-    const ProfileDrawing drawing(profile.kind, profile.dimensions);
+    const ProfileDrawing drawing = drawingOf(profile);
     const QFont base = painter.font();
     painter.save();
     painter.setPen(Qt::black);
@@ -189,7 +188,7 @@ void paintSheet(QPainter &painter, const QRectF &page, double unitsPerMm, const 
 
 QString saveSheetPdf(const ProfileData &profile, const QString &path)
 {
-    if (!profile.dimensionsKnown || !sections::validateDimensions(profile.kind, profile.dimensions).empty())
+    if (!drawable(profile))
         return QStringLiteral("размеры профиля неизвестны или невозможны");
     return gridexport::writeFile(path, [&profile](QIODevice &file) {
         QPdfWriter pdf(&file);

@@ -1,11 +1,14 @@
 #include "checkpanel.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -86,6 +89,10 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
         connect(edit, &QLineEdit::textChanged, this, &CheckPanel::refresh);
     for (QComboBox *combo : findChildren<QComboBox *>())
         connect(combo, &QComboBox::currentIndexChanged, this, &CheckPanel::refresh);
+    connect(ui->trussWeb, &QCheckBox::toggled, this, [this](bool take) {
+        takeTrussWebGammaC(take);
+        refresh();
+    });
 
     connect(ui->copySheet, &QPushButton::clicked, this, [this] {
         if (sheet_)
@@ -123,13 +130,42 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
 CheckPanel::~CheckPanel() = default;
 
 void CheckPanel::setProfile(const std::optional<design::Profile> &profile, const design::SheetProfile &about,
-                            const card::ProfileDrawing &drawing)
+                            const card::ProfileDrawing &drawing, std::optional<sections::Arrangement> pair)
 {
     profile_ = profile;
     about_ = about;
     drawing_ = drawing;
+    pair_ = pair;
+    // Pairs are checked in compression and tension only.
+    if (auto *kinds = qobject_cast<QStandardItemModel *>(ui->kind->model()))
+        kinds->item(int(design::MemberKind::Bending))->setEnabled(!pair);
+    if (pair && ui->kind->currentIndex() == int(design::MemberKind::Bending)) {
+        filling_ = true;
+        ui->kind->setCurrentIndex(int(design::MemberKind::Compression));
+        filling_ = false;
+    }
     refresh();
     ui->sheet->verticalScrollBar()->setValue(0);
+}
+
+bool CheckPanel::trussWebApplies() const
+{
+    return pair_ && design::isTeeOfAngles(*pair_) && ui->kind->currentIndex() == int(design::MemberKind::Compression);
+}
+
+// Taking the truss web member's γc fills the γc box and holds it; letting go gives back what
+// was typed before.
+void CheckPanel::takeTrussWebGammaC(bool take)
+{
+    filling_ = true;
+    if (take) {
+        typedGammaC_ = ui->gammaC->text();
+        ui->gammaC->setText(QString::number(design::trussWebGammaC).replace(QLatin1Char('.'), decimalSeparator()));
+    } else if (ui->gammaC->isReadOnly()) {
+        ui->gammaC->setText(typedGammaC_);
+    }
+    ui->gammaC->setReadOnly(take);
+    filling_ = false;
 }
 
 void CheckPanel::setMember(const design::Member &member)
@@ -169,6 +205,11 @@ checkinput::MemberTexts CheckPanel::texts() const
 
 void CheckPanel::showTexts(const checkinput::MemberTexts &t)
 {
+    {
+        const QSignalBlocker quiet(ui->trussWeb);
+        ui->trussWeb->setChecked(false);
+    }
+    ui->gammaC->setReadOnly(false);
     filling_ = true;
     ui->kind->setCurrentIndex(int(t.kind));
     ui->steel->setCurrentIndex(t.steel.isEmpty() ? ui->steel->count() - 1 : std::max(0, ui->steel->findText(t.steel)));
@@ -207,6 +248,8 @@ void CheckPanel::showRows()
           static_cast<QWidget *>(ui->qn), static_cast<QWidget *>(ui->pn), static_cast<QWidget *>(ui->deflectionLimit)})
         ui->inputs->setRowVisible(w, bending);
     ui->inputs->setRowVisible(ui->ry, ui->steel->currentText() == typedRyChoice);
+    ui->inputs->setRowVisible(ui->pairNote, pair_.has_value());
+    ui->inputs->setRowVisible(ui->trussWeb, trussWebApplies());
 }
 
 QLineEdit *CheckPanel::box(const QString &input) const
@@ -236,6 +279,11 @@ void CheckPanel::refresh()
 {
     if (filling_)
         return;
+    if (ui->trussWeb->isChecked() && !trussWebApplies()) {
+        const QSignalBlocker quiet(ui->trussWeb);
+        ui->trussWeb->setChecked(false);
+        takeTrussWebGammaC(false);
+    }
     showRows();
     const checkinput::MemberReading reading = checkinput::readMember(texts());
     for (QLineEdit *edit : findChildren<QLineEdit *>())
@@ -248,6 +296,8 @@ void CheckPanel::refresh()
     }
     member_ = reading.member;
     sheet_.reset();
+    if (about_.pair)
+        about_.pair->trussWebGammaC = ui->trussWeb->isChecked();
     if (member_ && profile_)
         sheet_ = design::makeSheet(about_, *profile_, *member_, design::check(*profile_, *member_));
     for (QPushButton *button : {ui->copySheet, ui->printSheet, ui->saveSheetPdf})

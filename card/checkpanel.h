@@ -25,8 +25,10 @@ public:
     ~CheckPanel() override;
 
     // The profile to check: nullopt when the checks cannot take it (no catalogue values).
+    // With pair (a built-up section, about.pair set) bending is not offered, and a T of two
+    // angles in compression may take γc of a truss web member.
     void setProfile(const std::optional<design::Profile> &profile, const design::SheetProfile &about,
-                    const card::ProfileDrawing &drawing);
+                    const card::ProfileDrawing &drawing, std::optional<sections::Arrangement> pair = std::nullopt);
     // Fills the boxes from member and checks it.
     void setMember(const design::Member &member);
 
@@ -41,11 +43,15 @@ private:
     void showRows();
     void refresh();
     QLineEdit *box(const QString &input) const;
+    bool trussWebApplies() const;
+    void takeTrussWebGammaC(bool take);
 
     std::unique_ptr<Ui::CheckPanel> ui;
     std::optional<design::Profile> profile_;
     design::SheetProfile about_;
     card::ProfileDrawing drawing_;
+    std::optional<sections::Arrangement> pair_;
+    QString typedGammaC_; // γc as typed before the truss web member's was taken
     std::optional<design::Member> member_;
     std::optional<design::Sheet> sheet_;
     bool filling_ = false;

@@ -78,6 +78,15 @@ QString typed(double value)
     return QString::number(value, 'g', 10);
 }
 
+// The box's width to start from: the flanges' tips 10 mm apart.
+double startingGap(sections::Arrangement arrangement, const sections::Dimensions &dimensions)
+{
+    if (arrangement != sections::Arrangement::ChannelsBox)
+        return sections::defaultGap;
+    const auto b = dimensions.find("b");
+    return (b == dimensions.end() ? 0.0 : 2 * b->second) + sections::defaultGap;
+}
+
 } // namespace
 
 CustomSection::CustomSection(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::CustomSection>())
@@ -89,7 +98,7 @@ CustomSection::CustomSection(QWidget *parent) : QWidget(parent, Qt::Window), ui(
     ui->splitter->setStretchFactor(0, 0);
     ui->splitter->setStretchFactor(1, 3);
     ui->splitter->setStretchFactor(2, 2);
-    ui->splitter->setSizes({200, 440, 360});
+    ui->splitter->setSizes({300, 420, 360});
     QPalette warning = ui->problems->palette();
     warning.setColor(QPalette::WindowText, QColor(170, 20, 20));
     ui->problems->setPalette(warning);
@@ -98,6 +107,22 @@ CustomSection::CustomSection(QWidget *parent) : QWidget(parent, Qt::Window), ui(
         if (index >= 0)
             setKind(Kind(ui->family->itemData(index).toInt()));
     });
+    connect(ui->arrangement, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const QVariant chosen = ui->arrangement->itemData(index);
+        if (!chosen.isValid()) {
+            profile_.pair.reset();
+        } else {
+            const auto arrangement = sections::Arrangement(chosen.toInt());
+            const QSignalBlocker quiet(ui->gap);
+            if (!profile_.pair
+                || (profile_.pair->arrangement == sections::Arrangement::ChannelsBox)
+                       != (arrangement == sections::Arrangement::ChannelsBox))
+                ui->gap->setText(typed(startingGap(arrangement, profile_.dimensions)));
+            profile_.pair = card::PairPlacement{arrangement, 0.0};
+        }
+        recompute();
+    });
+    connect(ui->gap, &QLineEdit::textChanged, this, &CustomSection::recompute);
     connect(ui->copyDrawing, &QPushButton::clicked, this, [this] { card::copyDrawingOf(profile_); });
     connect(ui->saveDrawing, &QPushButton::clicked, this, [this] { card::saveDrawingAs(this, profile_); });
     connect(ui->print, &QPushButton::clicked, this, [this] { card::printSheet(this, profile_); });
@@ -123,11 +148,49 @@ void CustomSection::setDimensions(Kind kind, const sections::Dimensions &dimensi
     if (index < 0)
         return;
     profile_.kind = kind;
+    profile_.pair.reset();
     {
         const QSignalBlocker quiet(ui->family);
         ui->family->setCurrentIndex(index);
     }
     buildFields(dimensions);
+}
+
+void CustomSection::start(const card::ProfileData &profile)
+{
+    setDimensions(profile.kind, profile.dimensions);
+    setPair(profile.pair);
+}
+
+void CustomSection::setPair(const std::optional<card::PairPlacement> &pair)
+{
+    const int index = pair ? ui->arrangement->findData(int(pair->arrangement)) : 0;
+    if (index < 0)
+        return;
+    {
+        const QSignalBlocker quiet(ui->arrangement);
+        ui->arrangement->setCurrentIndex(index);
+    }
+    {
+        const QSignalBlocker quiet(ui->gap);
+        ui->gap->setText(pair ? typed(pair->gap) : QString());
+    }
+    profile_.pair = pair;
+    recompute();
+}
+
+// The arrangements that fit the family; none for a family that makes no pairs.
+void CustomSection::offerArrangements()
+{
+    const QSignalBlocker quiet(ui->arrangement);
+    ui->arrangement->clear();
+    ui->arrangement->addItem(QStringLiteral("один профиль"));
+    for (const sections::Arrangement arrangement : sections::arrangements)
+        if (sections::fitsArrangement(arrangement, profile_.kind))
+            ui->arrangement->addItem(fromUtf8(sections::arrangementCaption(arrangement)), int(arrangement));
+    const bool pairs = ui->arrangement->count() > 1;
+    ui->pairForm->setRowVisible(ui->arrangement, pairs);
+    ui->pairForm->setRowVisible(ui->gap, false);
 }
 
 QLineEdit *CustomSection::field(const QString &dimension) const
@@ -173,7 +236,10 @@ void CustomSection::buildFields(const sections::Dimensions &start)
         previous = edit;
         connect(edit, &QLineEdit::textChanged, this, &CustomSection::recompute);
     }
-    setTabOrder(previous, ui->properties);
+    setTabOrder(previous, ui->arrangement);
+    setTabOrder(ui->arrangement, ui->gap);
+    setTabOrder(ui->gap, ui->properties);
+    offerArrangements();
     recompute();
 }
 
@@ -207,6 +273,33 @@ void CustomSection::recompute()
             problems_ << QString::fromUtf8(error.what());
         }
     }
+    if (profile_.pair) {
+        // The gap is read once the profile itself is good; a bad one is marked as a field is.
+        const bool box = profile_.pair->arrangement == sections::Arrangement::ChannelsBox;
+        const QString gapName = box ? QStringLiteral("B") : QStringLiteral("a");
+        ui->gapLabel->setText(gapName + QStringLiteral(", мм"));
+        const std::optional<double> gap = parseTyped(ui->gap->text());
+        QString gapProblem;
+        if (ui->gap->text().trimmed().isEmpty())
+            gapProblem = QStringLiteral("не задано");
+        else if (!gap)
+            gapProblem = QStringLiteral("не число");
+        profile_.pair->gap = gap.value_or(0.0);
+        if (gap && marked.empty() && problems_.isEmpty())
+            for (const sections::Problem &problem : sections::validateBuiltUp(card::builtUp(profile_)))
+                if (gapProblem.isEmpty())
+                    gapProblem = QString::fromStdString(problem.reason);
+        ui->gap->setStyleSheet(gapProblem.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
+        ui->gap->setToolTip((box ? QStringLiteral("Общая ширина по наружным граням стенок, мм")
+                                 : QStringLiteral("Зазор между профилями (толщина фасонки), от 0 до 40 мм"))
+                            + (gapProblem.isEmpty() ? QString() : QStringLiteral(": ") + gapProblem));
+        if (!gapProblem.isEmpty())
+            problems_ << gapName + QStringLiteral(": ") + gapProblem;
+    } else {
+        ui->gap->setStyleSheet(QString());
+    }
+    ui->pairForm->setRowVisible(ui->gap, profile_.pair.has_value());
+
     for (const auto &[name, edit] : fields_) {
         const auto bad = marked.find(name);
         edit->setStyleSheet(bad == marked.end() ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
@@ -225,7 +318,7 @@ void CustomSection::recompute()
     if (valid_) {
         try {
             groups = card::propertyGroups(profile_);
-            drawing = card::ProfileDrawing(profile_.kind, profile_.dimensions);
+            drawing = card::drawingOf(profile_);
         } catch (const std::exception &error) {
             // validateDimensions promises this cannot happen; if it does, say so rather than draw.
             valid_ = false;

@@ -30,7 +30,9 @@ ProfileCard::ProfileCard(Lookup lookup, CheckLookup checkLookup, QWidget *parent
     connect(ui->savePdf, &QPushButton::clicked, this, [this] { card::saveSheetAs(this, profile_); });
     connect(ui->customSection, &QPushButton::clicked, this, [this] { emit customSectionRequested(profile_); });
     connect(ui->addToList, &QPushButton::clicked, this, [this] {
-        if (row_)
+        if (row_ && profile_.pair)
+            emit addPairToListRequested(*row_, profile_.pair->arrangement, profile_.pair->gap);
+        else if (row_)
             emit addToListRequested(*row_);
     });
     for (QPushButton *button : {ui->copyDrawing, ui->saveDrawing, ui->customSection, ui->print, ui->savePdf})
@@ -46,6 +48,13 @@ void ProfileCard::showProfile(std::size_t storedRow)
     bringUp();
 }
 
+void ProfileCard::showPair(std::size_t baseRow, sections::Arrangement arrangement, double gap)
+{
+    follows_ = false;
+    present(baseRow, card::PairPlacement{arrangement, gap});
+    bringUp();
+}
+
 void ProfileCard::openFromGrid(std::size_t storedRow)
 {
     follows_ = true;
@@ -55,7 +64,7 @@ void ProfileCard::openFromGrid(std::size_t storedRow)
 
 void ProfileCard::followGrid(std::size_t storedRow)
 {
-    if (follows_ && row_ != storedRow)
+    if (follows_ && (row_ != storedRow || profile_.pair))
         present(storedRow);
 }
 
@@ -72,23 +81,33 @@ void ProfileCard::bringUp()
     activateWindow();
 }
 
-void ProfileCard::present(std::size_t storedRow)
+void ProfileCard::present(std::size_t storedRow, std::optional<card::PairPlacement> pair)
 {
     row_ = storedRow;
     const std::optional<card::ProfileData> found = lookup_ ? lookup_(storedRow) : std::nullopt;
     profile_ = found.value_or(card::ProfileData{});
+    if (found && pair)
+        profile_ = card::pairOf(profile_, *pair);
     drawable_ = false;
     std::vector<card::PropertyGroup> groups;
     card::ProfileDrawing drawing;
     QString note = QStringLiteral("Размеры этого профиля неизвестны.");
     if (found && found->dimensionsKnown) {
-        try {
-            groups = card::propertyGroups(profile_);
-            drawing = card::ProfileDrawing(profile_.kind, profile_.dimensions);
-            drawable_ = true;
-        } catch (const std::invalid_argument &error) {
-            groups.clear();
-            note = QStringLiteral("Сечение невозможно: ") + QString::fromUtf8(error.what());
+        const std::vector<sections::Problem> problems =
+            pair ? sections::validateBuiltUp(card::builtUp(profile_)) : std::vector<sections::Problem>{};
+        if (!problems.empty()) {
+            note = QStringLiteral("Составное сечение невозможно: %1 — %2")
+                       .arg(QString::fromStdString(problems.front().dimension),
+                            QString::fromStdString(problems.front().reason));
+        } else {
+            try {
+                groups = card::propertyGroups(profile_);
+                drawing = card::drawingOf(profile_);
+                drawable_ = true;
+            } catch (const std::invalid_argument &error) {
+                groups.clear();
+                note = QStringLiteral("Сечение невозможно: ") + QString::fromUtf8(error.what());
+            }
         }
     }
     const QString title = found ? card::cardTitle(profile_) : QString();
@@ -103,6 +122,19 @@ void ProfileCard::present(std::size_t storedRow)
     setWindowTitle(title.isEmpty() ? QStringLiteral("Профиль") : QStringLiteral("Профиль — ") + title);
     for (QPushButton *button : {ui->copyDrawing, ui->saveDrawing, ui->customSection, ui->print, ui->savePdf})
         button->setEnabled(drawable_);
-    const std::optional<design::Profile> checked = found && checkLookup_ ? checkLookup_(storedRow) : std::nullopt;
-    ui->check->setProfile(checked, {profile_.designation.toStdString(), profile_.standard.toStdString()}, drawing);
+
+    const design::SheetProfile about{profile_.designation.toStdString(), profile_.standard.toStdString(), {}};
+    if (!pair) {
+        const std::optional<design::Profile> checked = found && checkLookup_ ? checkLookup_(storedRow) : std::nullopt;
+        ui->check->setProfile(checked, about, drawing);
+        return;
+    }
+    // A pair is checked with the values of its geometry; one that cannot be built is not.
+    std::optional<design::Profile> checked;
+    design::SheetProfile pairAbout = about;
+    if (drawable_) {
+        checked = design::builtUpProfile(card::builtUp(profile_));
+        pairAbout = design::builtUpSheetProfile(about, card::builtUp(profile_));
+    }
+    ui->check->setProfile(checked, pairAbout, drawing, pair->arrangement);
 }

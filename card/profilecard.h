@@ -18,7 +18,8 @@ class ProfileCard;
 // property, with copying, saving, printing and a PDF sheet. Non-modal, resizable.
 //
 // Opened from the grid it follows the grid's current row; opened from anywhere else it
-// keeps the profile it was given until it is opened from the grid again.
+// keeps the profile (or the pair of a profile) it was given until it is opened from the
+// grid again.
 class ProfileCard : public QWidget {
     Q_OBJECT
 
@@ -35,6 +36,9 @@ public:
 
     // Shows a stored row and keeps it: for search, selection results and the profile list.
     void showProfile(std::size_t storedRow);
+    // Shows the built-up section of two of a stored row's profile and keeps it. gap in mm (the
+    // overall width for a box of channels); a pair that cannot be built says why instead.
+    void showPair(std::size_t baseRow, sections::Arrangement arrangement, double gap);
     // Shows a stored row and follows the grid from now on.
     void openFromGrid(std::size_t storedRow);
     // The grid's current row changed: shown when the card follows the grid.
@@ -52,9 +56,11 @@ signals:
     void customSectionRequested(const card::ProfileData &profile);
     // "В список": the profile shown goes to the profile list.
     void addToListRequested(std::size_t storedRow);
+    // "В список" while a pair is shown: the pair goes to the profile list.
+    void addPairToListRequested(std::size_t baseRow, sections::Arrangement arrangement, double gap);
 
 private:
-    void present(std::size_t storedRow);
+    void present(std::size_t storedRow, std::optional<card::PairPlacement> pair = std::nullopt);
     void bringUp();
 
     std::unique_ptr<Ui::ProfileCard> ui;

@@ -53,6 +53,62 @@ std::array<QString, sections::valueFields.size()> storedTexts(const ProfileData 
     return texts;
 }
 
+// One profile's dimensions as the calculator names them.
+PropertyGroup dimensionGroup(const ProfileData &profile)
+{
+    PropertyGroup geometry{QStringLiteral("Геометрия"), {}};
+    for (const sections::DimensionSpec &spec : sections::kindDimensions(profile.kind)) {
+        const auto found = profile.dimensions.find(spec.name);
+        if (found == profile.dimensions.end())
+            continue;
+        const bool slope = spec.role == sections::DimensionSpec::Role::Slope;
+        const QString name = fromUtf8(spec.name);
+        geometry.rows.push_back({name,
+                                 name == QLatin1String("R_outer") ? QStringLiteral("R")
+                                 : slope                          ? QStringLiteral("i")
+                                                                  : name,
+                                 decimalText(found->second, 4), slope ? QStringLiteral("%") : QStringLiteral("мм"),
+                                 fromUtf8(spec.meaning)});
+    }
+    return geometry;
+}
+
+std::vector<PropertyGroup> pairGroups(const ProfileData &profile)
+{
+    const sections::BuiltUp pair = builtUp(profile);
+    const sections::BuiltUpValues v = sections::builtUpValues(pair);
+    const auto row = [](std::string_view key, double value) { return quantityRow(key, written(value)); };
+
+    PropertyGroup geometry = dimensionGroup(profile);
+    geometry.title = QStringLiteral("Геометрия одного профиля");
+    const bool box = pair.arrangement == sections::Arrangement::ChannelsBox;
+    const QString gapKey = box ? QStringLiteral("B") : QStringLiteral("a");
+    PropertyGroup whole{QStringLiteral("Составное сечение"),
+                        {{gapKey, gapKey, decimalText(pair.gap, 4), QStringLiteral("мм"),
+                          box ? QStringLiteral("Общая ширина по наружным граням стенок")
+                              : QStringLiteral("Зазор между профилями (толщина фасонки)")},
+                         row("P", v.P),
+                         row("A", v.A),
+                         row("surface", v.surface)}};
+    whole.rows.back().meaning += QStringLiteral(": обоих профилей, включая грани в зазоре");
+
+    std::vector<PropertyGroup> groups{std::move(geometry), std::move(whole)};
+    groups.push_back({QStringLiteral("Относительно оси x"), {row("Ix", v.Ix), row("Wx", v.Wx), row("I0x", v.ix)}});
+    groups.push_back({QStringLiteral("Относительно оси y"), {row("Iy", v.Iy), row("Wy", v.Wy), row("I0y", v.iy)}});
+    if (v.Imin && v.imin)
+        groups.push_back({QStringLiteral("Главные оси"), {row("Imin", *v.Imin), row("imin", *v.imin)}});
+    PropertyRow torsion = row("It", v.It);
+    torsion.meaning = QStringLiteral("Сумма It двух профилей: составное сечение не замкнутое");
+    groups.push_back({QStringLiteral("Кручение"), {torsion}});
+    groups.push_back({QStringLiteral("Прокладки"),
+                      {{QStringLiteral("iOne"), QStringLiteral("i₁"), written(v.iOne), QStringLiteral("см"),
+                        pair.arrangement == sections::Arrangement::Cross
+                            ? QStringLiteral("Наименьший радиус инерции одного уголка: по нему расставляют прокладки")
+                            : QStringLiteral("Радиус инерции одного профиля относительно его оси, параллельной "
+                                             "зазору: по нему расставляют прокладки")}}});
+    return groups;
+}
+
 } // namespace
 
 QString familyName(sections::Kind kind)
@@ -106,13 +162,50 @@ QString shownValue(const QString &written)
     return gridexport::cellText(written, true, QLocale().decimalPoint());
 }
 
+ProfileData pairOf(ProfileData profile, PairPlacement placement)
+{
+    profile.pair = placement;
+    const QString line = QStringLiteral("Составное сечение из двух профилей%1: %2.")
+                             .arg(profile.designation.isEmpty() ? QString() : QStringLiteral(" ") + profile.designation,
+                                  fromUtf8(sections::arrangementCaption(placement.arrangement)));
+    profile.provenance = profile.provenance.isEmpty() ? line : line + QLatin1Char(' ') + profile.provenance;
+    return profile;
+}
+
+sections::BuiltUp builtUp(const ProfileData &profile)
+{
+    if (!profile.pair)
+        throw std::invalid_argument("the profile is not a pair");
+    return {profile.pair->arrangement, profile.kind, profile.dimensions, profile.pair->gap};
+}
+
+bool drawable(const ProfileData &profile)
+{
+    if (!profile.dimensionsKnown)
+        return false;
+    return profile.pair ? sections::validateBuiltUp(builtUp(profile)).empty()
+                        : sections::validateDimensions(profile.kind, profile.dimensions).empty();
+}
+
 QString cardTitle(const ProfileData &profile)
 {
+    if (profile.pair && profile.designation.isEmpty()) {
+        QString caption = fromUtf8(sections::arrangementCaption(profile.pair->arrangement));
+        caption[0] = caption[0].toUpper();
+        const bool box = profile.pair->arrangement == sections::Arrangement::ChannelsBox;
+        return caption + (box ? QStringLiteral(", B = ") : QStringLiteral(", a = "))
+               + decimalText(profile.pair->gap, 1);
+    }
+    if (profile.pair)
+        return fromUtf8(sections::builtUpDesignation(profile.pair->arrangement, profile.designation.toStdString(),
+                                                     profile.pair->gap));
     return profile.designation.isEmpty() ? familyName(profile.kind) : profile.designation;
 }
 
 std::vector<PropertyGroup> propertyGroups(const ProfileData &profile)
 {
+    if (profile.pair)
+        return pairGroups(profile);
     const sections::SectionValues values = sections::sectionValues(profile.kind, profile.dimensions);
     const sections::ExtendedValues extended = sections::extendedValues(profile.kind, profile.dimensions);
     const auto texts = storedTexts(profile, values);
@@ -127,20 +220,7 @@ std::vector<PropertyGroup> propertyGroups(const ProfileData &profile)
         return std::nullopt;
     };
 
-    PropertyGroup geometry{QStringLiteral("Геометрия"), {}};
-    for (const sections::DimensionSpec &spec : sections::kindDimensions(profile.kind)) {
-        const auto found = profile.dimensions.find(spec.name);
-        if (found == profile.dimensions.end())
-            continue;
-        const bool slope = spec.role == sections::DimensionSpec::Role::Slope;
-        const QString name = fromUtf8(spec.name);
-        geometry.rows.push_back({name,
-                                 name == QLatin1String("R_outer") ? QStringLiteral("R")
-                                 : slope                          ? QStringLiteral("i")
-                                                                  : name,
-                                 decimalText(found->second, 4), slope ? QStringLiteral("%") : QStringLiteral("мм"),
-                                 fromUtf8(spec.meaning)});
-    }
+    PropertyGroup geometry = dimensionGroup(profile);
 
     struct Layout {
         const char *title;

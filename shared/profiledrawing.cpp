@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,6 +19,8 @@ constexpr double degrees = 180.0 / std::numbers::pi;
 
 const QColor outlinePen(25, 25, 25);
 const QColor outlineFill(214, 227, 242);
+const QColor gussetPen(160, 150, 130);
+const QColor gussetFill(240, 234, 222);
 const QColor dimensionColour(25, 60, 125);
 const QColor axisColour(175, 40, 40);
 const QColor principalColour(25, 120, 60);
@@ -96,7 +99,7 @@ struct ProfileDrawing::Scene {
         bool vertical = false;
         QColor colour;
     };
-    QPainterPath outline, dimensionLines, arrows, axes, principal, marker, scaleBar;
+    QPainterPath gusset, outline, dimensionLines, arrows, axes, principal, marker, scaleBar;
     std::vector<Text> texts;
     QRectF bounds;
     double em = 1; // the font's height
@@ -153,11 +156,33 @@ ProfileDrawing::ProfileDrawing(sections::Kind kind, const sections::Dimensions &
 {
     outline_ = outlinePath(sections::drawingShape(kind, dimensions));
     marks_ = sections::dimensionMarks(kind, dimensions);
-    const QRectF box = outline_.boundingRect();
-    bounds_ = box;
+    bounds_ = outline_.boundingRect();
+    setCentroid(sections::profileShape(kind, dimensions));
+}
 
-    const sections::CentroidalProperties p =
-        sections::centroidal(sections::areaMoments(sections::profileShape(kind, dimensions)));
+ProfileDrawing::ProfileDrawing(const sections::BuiltUp &pair)
+{
+    const sections::Shape shape = sections::builtUpShape(pair);
+    outline_ = outlinePath(shape);
+    bounds_ = outline_.boundingRect();
+    setCentroid(shape);
+
+    // The builders' names: "a" the gap, "B" the overall width, "H" the height.
+    using Type = sections::DimensionMark::Type;
+    const double left = bounds_.left(), right = bounds_.right(), bottom = bounds_.top(), top = bounds_.bottom();
+    marks_.push_back({"H", top - bottom, Type::Vertical, {left, bottom}, {left, top}});
+    marks_.push_back({"B", right - left, Type::Horizontal, {left, bottom}, {right, bottom}});
+    if (pair.arrangement != sections::Arrangement::ChannelsBox && pair.gap > 0) {
+        // y runs through the middle of the gap; the gusset fills it over the pair's height.
+        gusset_ = QRectF(-pair.gap / 2, bottom, pair.gap, top - bottom);
+        marks_.push_back({"a", pair.gap, Type::Horizontal, {-pair.gap / 2, top}, {pair.gap / 2, top}});
+    }
+}
+
+void ProfileDrawing::setCentroid(const sections::Shape &shape)
+{
+    const QRectF box = bounds_;
+    const sections::CentroidalProperties p = sections::centroidal(sections::areaMoments(shape));
     centroid_ = QPointF(p.centroid.x, p.centroid.y);
     const double size = std::max(box.width(), box.height());
     if (std::abs(centroid_.x() - box.center().x()) > 1e-6 * size)
@@ -240,7 +265,10 @@ ProfileDrawing::Scene ProfileDrawing::layOut(const QPainter &painter, double k, 
     const auto at = [&](QPointF mm) { return QPointF((mm.x() - bounds_.left()) * k, (bounds_.bottom() - mm.y()) * k); };
     const double width = bounds_.width() * k, height = bounds_.height() * k;
 
-    scene.outline = QTransform(k, 0, 0, -k, -bounds_.left() * k, bounds_.bottom() * k).map(outline_);
+    const QTransform toPage(k, 0, 0, -k, -bounds_.left() * k, bounds_.bottom() * k);
+    scene.outline = toPage.map(outline_);
+    if (!gusset_.isEmpty())
+        scene.gusset.addPolygon(toPage.map(QPolygonF(gusset_)));
     scene.bounds = QRectF(0, 0, width, height);
 
     for (const Placed &p : placedMarks(options)) {
@@ -400,6 +428,11 @@ void ProfileDrawing::paint(QPainter &painter, const QRectF &target, double mmPer
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(target.center() - scene.bounds.center());
 
+    // The gusset is not part of the section: light, under the profiles.
+    painter.setPen(QPen(gussetPen, std::max(0.05 * u, 0.6), Qt::DashLine));
+    painter.setBrush(gussetFill);
+    painter.drawPath(scene.gusset);
+
     painter.setPen(QPen(outlinePen, std::max(0.09 * u, 1.0)));
     painter.setBrush(outlineFill);
     painter.drawPath(scene.outline);
@@ -446,6 +479,13 @@ void ProfileDrawing::paint(QPainter &painter, const QRectF &target, double mmPer
 void ProfileDrawing::paint(QPainter &painter, const QRectF &target, Options options) const
 {
     paint(painter, target, fittingScale(painter, target, options), options);
+}
+
+ProfileDrawing drawingOf(const ProfileData &profile)
+{
+    if (!profile.dimensionsKnown)
+        throw std::invalid_argument("the profile's dimensions are not known");
+    return profile.pair ? ProfileDrawing(builtUp(profile)) : ProfileDrawing(profile.kind, profile.dimensions);
 }
 
 } // namespace card

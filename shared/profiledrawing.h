@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRectF>
 
+#include "profiledata.h"
+#include "sections/builtup.h"
 #include "sections/extended.h"
 #include "sections/profiles.h"
 
@@ -14,11 +16,11 @@ class QPainter;
 
 namespace card {
 
-// One profile drawn to its real size: the outline lightly filled, dimension lines with
-// their values in mm, the centroid with its x0 and y0 and the x–y axes, the principal axes
-// u–v and the angle α where the section has them, and a scale bar. Paints onto any
-// QPainter (a widget, an image, an SVG, a printer), in vectors, so it stays sharp at any
-// zoom.
+// One profile (or a built-up pair of them) drawn to its real size: the outline lightly
+// filled, dimension lines with their values in mm, the centroid with its x0 and y0 and the
+// x–y axes, the principal axes u–v and the angle α where the section has them, and a scale
+// bar. Paints onto any QPainter (a widget, an image, an SVG, a printer), in vectors, so it
+// stays sharp at any zoom.
 //
 // Texts and lines are sized from the painter's font, measured on its device, so one
 // drawing reads the same on screen and on paper. The painter is expected to carry no
@@ -41,6 +43,10 @@ public:
     // Throws std::invalid_argument when the dimensions give no section (what
     // sections::validateDimensions reports).
     ProfileDrawing(sections::Kind kind, const sections::Dimensions &dimensions);
+    // A built-up section: both profiles, the gusset in the gap drawn lightly (angles and
+    // channels back to back), the overall height H and width B, and the gap a. Throws
+    // std::invalid_argument when sections::validateBuiltUp finds a problem.
+    explicit ProfileDrawing(const sections::BuiltUp &pair);
 
     bool isEmpty() const { return outline_.isEmpty(); }
 
@@ -65,13 +71,19 @@ private:
     struct Scene;  // everything painted, in painter units
     std::vector<Placed> placedMarks(Options options) const;
     Scene layOut(const QPainter &painter, double unitsPerMm, Options options) const;
+    void setCentroid(const sections::Shape &shape);
 
     QPainterPath outline_; // mm, y up
+    QRectF gusset_;        // mm; empty when there is none
     QRectF bounds_;
     std::vector<sections::DimensionMark> marks_;
     QPointF centroid_;                     // mm
     std::optional<double> x0_, y0_;        // mm, when the section is not symmetric about that axis
     std::optional<double> principalAngle_; // radians from x to the axis of Imax, when not zero
 };
+
+// The drawing of what a card shows: the pair's for a pair, else the single profile's.
+// Throws std::invalid_argument when the profile is not drawable().
+ProfileDrawing drawingOf(const ProfileData &profile);
 
 } // namespace card

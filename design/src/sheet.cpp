@@ -99,6 +99,21 @@ void memberFields(const Member &m, const Result &r, std::vector<SheetField> &hea
         head.push_back({"Предельная гибкость", SheetText("λu = ") << *m.lambdaU});
 }
 
+// How the two profiles of a pair are joined: the packing plates' spacing, worked out.
+SheetText packingLine(const SheetPair &pair, MemberKind kind)
+{
+    const double factor = packingPlateFactor(kind);
+    SheetText line;
+    line << "два профиля соединяются прокладками на расстоянии не более " << factor << "·i₁ = " << factor << " · "
+         << pair.iOne << " см = " << factor * pair.iOne << " см ("
+         << (kind == MemberKind::Compression ? "сжатый" : "растянутый") << " элемент), где i₁ — ";
+    if (pair.arrangement == sections::Arrangement::Cross)
+        line << "наименьший радиус инерции одного уголка";
+    else
+        line << "радиус инерции одного профиля относительно его оси, параллельной прокладкам";
+    return line;
+}
+
 void addVerdictLine(SheetBlock &block)
 {
     block.passes = block.utilisation <= 1.0;
@@ -358,6 +373,34 @@ SheetProfile rowSheetProfile(const catalogue::Catalogue &store, std::size_t row)
     return about;
 }
 
+bool isTeeOfAngles(sections::Arrangement arrangement)
+{
+    using sections::Arrangement;
+    return arrangement == Arrangement::Tee || arrangement == Arrangement::TeeLongLegs
+           || arrangement == Arrangement::TeeShortLegs;
+}
+
+double packingPlateFactor(MemberKind kind)
+{
+    switch (kind) {
+    case MemberKind::Compression:
+        return 40.0;
+    case MemberKind::Tension:
+        return 80.0;
+    case MemberKind::Bending:
+        break;
+    }
+    return 0.0;
+}
+
+SheetProfile builtUpSheetProfile(const SheetProfile &base, const sections::BuiltUp &pair)
+{
+    SheetProfile about = base;
+    about.designation = sections::builtUpDesignation(pair.arrangement, base.designation, pair.gap);
+    about.pair = SheetPair{pair.arrangement, sections::builtUpValues(pair).iOne, false};
+    return about;
+}
+
 std::string_view verdict(bool passes)
 {
     return passes ? "выполнено" : "не выполнено";
@@ -369,13 +412,27 @@ Sheet makeSheet(const SheetProfile &about, const Profile &profile, const Member 
     sheet.title = "Проверка элемента по " + str(code);
     sheet.profile = about;
     sheet.head.push_back({"Элемент", str(elementText(member.kind))});
+    if (about.pair)
+        sheet.head.push_back({"Сечение", "составное из двух профилей ("
+                                             + str(sections::arrangementCaption(about.pair->arrangement))
+                                             + "); It — сумма It двух профилей: сечение не замкнутое"});
     if (result.checked || result.steel.Ry > 0.0)
         sheet.head.push_back({"Сталь", steelLine(result)});
-    sheet.head.push_back({"Коэффициент условий работы", SheetText("γc = ") << member.gammaC});
+    SheetText gammaC("γc = ");
+    gammaC << member.gammaC;
+    if (about.pair && about.pair->trussWebGammaC)
+        gammaC << " (" << trussWebGammaCSource << ")";
+    sheet.head.push_back({"Коэффициент условий работы", gammaC});
     sheet.head.push_back({"Модуль упругости", SheetText("E = ") << elasticModulus << " МПа"});
     memberFields(member, result, sheet.head);
     if (member.kind == MemberKind::Bending && member.span)
         sheet.head.push_back({"Нормы", str(code) + "; прогиб по СП 20.13330.2016, табл. Д.1"});
+    if (about.pair && member.kind == MemberKind::Bending) {
+        sheet.notChecked = "не проверено: изгиб составных сечений из двух профилей не проверяется";
+        return sheet;
+    }
+    if (about.pair)
+        sheet.head.push_back({"Прокладки", packingLine(*about.pair, member.kind)});
     if (!result.checked) {
         sheet.notChecked = result.notChecked;
         return sheet;

@@ -2,18 +2,20 @@
 // program started on the delivered catalogue, offscreen; a standard is clicked in the
 // tree, a grid row chosen with the keyboard and opened with Enter, as a user does. Also
 // writes the card's PDF sheet (card-sheet.pdf) and a member check's (check-sheet.pdf) for
-// scripts/screenshot-card to render.
+// scripts/screenshot-card to render. Then the cards of two pairs of profiles.
 // Usage: balkosbor-screenshot-card OUTPUT-DIRECTORY
 // With CARD_EVERY_FAMILY=1 it also saves the calculator at each family's example size.
 
 #include <cstdio>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -92,6 +94,29 @@ void saveCheck(TForm1 *form)
     saved = saved && failure.isEmpty();
 }
 
+// Cards of two pairs: a T of angles 100x100x8 on a 10 mm gusset with its check tab as a
+// compressed truss web member, and a box of channels 20П 200 mm wide.
+void savePairs(ProfileCard *card)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    card->showPair(worked::findRow(1, "100x100x8"), sections::Arrangement::Tee, 10);
+    card->resize(980, 640);
+    save(card, "card-pair-tee.png");
+    design::Member strut = worked::column();
+    strut.N = 300;
+    strut.lx = strut.ly = 2.5;
+    strut.lambdaU = 150;
+    card->setMember(strut);
+    card->findChild<QCheckBox *>("trussWeb")->setChecked(true);
+    card->resize(1100, 720);
+    save(card, "card-pair-check.png");
+    card->findChild<QTabWidget *>("tabs")->setCurrentIndex(0);
+    card->showPair(worked::findRow(4, "20П"), sections::Arrangement::ChannelsBox, 200);
+    card->resize(980, 640);
+    save(card, "card-pair-box.png");
+    QLocale::setDefault(QLocale::c());
+}
+
 void drive()
 {
     auto *form = topLevel<TForm1>();
@@ -142,12 +167,18 @@ void drive()
         height->selectAll();
         QTest::keyClicks(height, "7");
         save(calculator, "calculator-impossible.png");
+        // Then a channel's box typed in.
+        calculator->setKind(sections::Kind::ChannelParallel);
+        auto *arrangement = calculator->findChild<QComboBox *>("arrangement");
+        arrangement->setCurrentIndex(arrangement->findData(int(sections::Arrangement::ChannelsBox)));
+        save(calculator, "calculator-pair.png");
         if (qEnvironmentVariableIntValue("CARD_EVERY_FAMILY") != 0)
             for (int i = 0; i < family->count(); ++i) {
                 family->setCurrentIndex(i);
                 save(calculator, QStringLiteral("family-%1.png").arg(i));
             }
     }
+    savePairs(card);
     saveCheck(form);
     form->close();
 }

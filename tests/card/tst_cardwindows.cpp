@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "cardwindows.h"
+#include "checkpanel.h"
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
 #include "customsection.h"
@@ -26,9 +27,11 @@
 #include "modaldialogs.h"
 #include "profilecard.h"
 #include "tform1.h"
+#include "../design/workedcases.h"
 #include "windowdriver.h"
 
 Q_DECLARE_METATYPE(sections::Kind)
+Q_DECLARE_METATYPE(sections::Arrangement)
 
 namespace {
 
@@ -200,6 +203,64 @@ private slots:
         QCOMPARE(added.front().front().value<std::size_t>(), row);
     }
 
+    // A pair is kept like a profile from elsewhere: the grid does not move it. Its card
+    // names it, draws it, lists its values, sends the pair to the list and starts the
+    // calculator with it.
+    void cardShowsAPairAndKeepsIt()
+    {
+        const std::size_t angle = worked::findRow(1, "100x100x8");
+        card()->showPair(angle, sections::Arrangement::Tee, 10);
+        QVERIFY(QTest::qWaitForWindowExposed(card()));
+        QCOMPARE(shownTitle(), QStringLiteral("2 ∟ 100x100x8, a = 10"));
+        QVERIFY(card()->windowTitle().endsWith(shownTitle()));
+        QVERIFY(card()->findChild<QLabel *>("provenance")->text().startsWith("Составное сечение из двух профилей"));
+        QVERIFY(!drawingOf(card())->drawing().isEmpty());
+        const QStringList keys = shownKeys(card()->findChild<QTreeWidget *>("properties"));
+        for (const char *key : {"b", "t", "a", "P", "A", "Ix", "Wx", "I0x", "Iy", "Wy", "I0y", "It", "surface", "iOne"})
+            QVERIFY2(keys.contains(key), key);
+        QVERIFY(!card()->followsGrid());
+        click(grid()->viewport(), cell(2).center());
+        QTest::keyClick(grid(), Qt::Key_Down);
+        QCOMPARE(shownTitle(), QStringLiteral("2 ∟ 100x100x8, a = 10"));
+
+        QSignalSpy pairs(card(), &ProfileCard::addPairToListRequested);
+        QSignalSpy singles(card(), &ProfileCard::addToListRequested);
+        click(card()->findChild<QPushButton *>("addToList"));
+        QCOMPARE(singles.size(), 0);
+        QCOMPARE(pairs.size(), 1);
+        QCOMPARE(pairs.front().at(0).value<std::size_t>(), angle);
+        QCOMPARE(pairs.front().at(1).value<sections::Arrangement>(), sections::Arrangement::Tee);
+        QCOMPARE(pairs.front().at(2).toDouble(), 10.0);
+
+        click(card()->findChild<QPushButton *>("customSection"));
+        CustomSection *calculator = customSection(*form_);
+        QVERIFY(calculator->isVisible());
+        QCOMPARE(calculator->findChild<QComboBox *>("arrangement")->currentText(),
+                 QStringLiteral("тавр из равнополочных уголков"));
+        QCOMPARE(calculator->findChild<QLineEdit *>("gap")->text(), QStringLiteral("10"));
+        QVERIFY(calculator->profile() && calculator->profile()->pair);
+
+        // From the grid again it is a single profile that follows the grid.
+        QTest::keyClick(grid(), Qt::Key_Return);
+        QVERIFY(card()->followsGrid());
+        QCOMPARE(shownTitle(), markaOf(3));
+        QVERIFY(!card()->profile().pair);
+    }
+
+    // A pair the profile cannot make: the engine's reason where the drawing would be, nothing
+    // to copy, save or check.
+    void anImpossiblePairSaysWhy()
+    {
+        card()->showPair(worked::findRow(1, "100x100x8"), sections::Arrangement::Tee, 45);
+        QVERIFY(QTest::qWaitForWindowExposed(card()));
+        QVERIFY(drawingOf(card())->drawing().isEmpty());
+        QCOMPARE(drawingOf(card())->note(), QStringLiteral("Составное сечение невозможно: a — больше 40 мм"));
+        QCOMPARE(card()->findChild<QTreeWidget *>("properties")->topLevelItemCount(), 0);
+        for (const char *button : {"copyDrawing", "saveDrawing", "print", "savePdf", "customSection"})
+            QVERIFY2(!card()->findChild<QPushButton *>(button)->isEnabled(), button);
+        QVERIFY(!card()->findChild<CheckPanel *>("check")->sheet());
+    }
+
     void copyPutsPngAndSvgOnTheClipboard()
     {
         card()->showProfile(form_->catalogueDataSet().storedRow(0));
@@ -305,6 +366,97 @@ private slots:
         QVERIFY(calculator->field(marked)->styleSheet().isEmpty());
         QVERIFY(calculator->findChild<QLabel *>("problems")->text().isEmpty());
         QVERIFY(!drawingOf(calculator)->drawing().isEmpty());
+    }
+
+    // The arrangements offered are those the family makes; the gap is checked as a
+    // dimension is, with the engine's reason.
+    void calculatorBuildsAPair_data()
+    {
+        QTest::addColumn<sections::Kind>("kind");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("start");   // the gap the calculator fills in
+        QTest::addColumn<QString>("typed");   // then typed over it
+        QTest::addColumn<QString>("problem"); // empty: a good pair
+        using sections::Kind;
+        const QStringList angles{"один профиль", "тавр из равнополочных уголков", "крест из равнополочных уголков"};
+        const QStringList channels{"один профиль", "два швеллера стенками вместе", "два швеллера полками друг к другу"};
+        QTest::newRow("T") << Kind::EqualAngle << angles << angles[1] << "10"
+                           << "12,5"
+                           << "";
+        QTest::newRow("gap above 40") << Kind::EqualAngle << angles << angles[2] << "10"
+                                      << "41"
+                                      << "a: больше 40 мм";
+        QTest::newRow("no gap") << Kind::EqualAngle << angles << angles[1] << "10"
+                                << ""
+                                << "a: не задано";
+        QTest::newRow("letters") << Kind::UnequalAngle
+                                 << QStringList{"один профиль", "тавр из неравнополочных уголков, большие полки вместе",
+                                                "тавр из неравнополочных уголков, меньшие полки вместе"}
+                                 << "тавр из неравнополочных уголков, меньшие полки вместе"
+                                 << "10"
+                                 << "a"
+                                 << "a: не число";
+        QTest::newRow("box") << Kind::ChannelParallel << channels << channels[2] << "162"
+                             << "300"
+                             << "";
+        QTest::newRow("box too narrow") << Kind::BentChannel << channels << channels[2] << "170"
+                                        << "150"
+                                        << "B: меньше двух ширин полок швеллера";
+        QTest::newRow("I-beam") << Kind::IBeamParallel << QStringList{"один профиль"} << "один профиль"
+                                << ""
+                                << ""
+                                << "";
+    }
+
+    void calculatorBuildsAPair()
+    {
+        QFETCH(sections::Kind, kind);
+        QFETCH(QStringList, offered);
+        QFETCH(QString, chosen);
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QFETCH(QString, problem);
+        CustomSection *calculator = customSection(*form_);
+        calculator->setKind(kind);
+        calculator->show();
+        QVERIFY(QTest::qWaitForWindowExposed(calculator));
+        auto *arrangement = calculator->findChild<QComboBox *>("arrangement");
+        auto *gap = calculator->findChild<QLineEdit *>("gap");
+        QStringList items;
+        for (int i = 0; i < arrangement->count(); ++i)
+            items << arrangement->itemText(i);
+        QCOMPARE(items, offered);
+        QCOMPARE(arrangement->isVisible(), offered.size() > 1);
+        arrangement->setCurrentIndex(arrangement->findText(chosen));
+        QCOMPARE(gap->isVisible(), offered.size() > 1);
+        if (offered.size() == 1) {
+            QVERIFY(!calculator->profile()->pair);
+            return;
+        }
+        QCOMPARE(gap->text(), start);
+        QVERIFY(calculator->profile() && calculator->profile()->pair);
+        QCOMPARE(calculator->profile()->pair->gap, start.toDouble());
+
+        gap->setFocus();
+        gap->selectAll();
+        QTest::keyClick(gap, Qt::Key_Backspace);
+        QTest::keyClicks(gap, typed);
+        const QString shown = calculator->findChild<QLabel *>("problems")->text();
+        QCOMPARE(shown, problem);
+        QCOMPARE(calculator->profile().has_value(), problem.isEmpty());
+        QCOMPARE(gap->styleSheet().isEmpty(), problem.isEmpty());
+        QCOMPARE(drawingOf(calculator)->drawing().isEmpty(), !problem.isEmpty());
+        if (problem.isEmpty()) {
+            QVERIFY(shownKeys(calculator->findChild<QTreeWidget *>("properties")).contains("iOne"));
+            QCOMPARE(calculator->profile()->pair->gap, QString(typed).replace(',', '.').toDouble());
+        }
+
+        // Back to one profile: no gap, the profile's own values.
+        arrangement->setCurrentIndex(0);
+        QVERIFY(!gap->isVisible());
+        QVERIFY(calculator->profile() && !calculator->profile()->pair);
+        QVERIFY(!shownKeys(calculator->findChild<QTreeWidget *>("properties")).contains("iOne"));
     }
 
     void calculatorTabsThroughItsFields()

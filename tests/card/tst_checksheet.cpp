@@ -7,9 +7,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +52,11 @@ class CheckSheetTest : public QObject {
     std::unique_ptr<ProfileCard> card_;
 
     QLineEdit *box(const char *name) const { return card_->findChild<QLineEdit *>(name); }
+    // On the check tab, whether or not the tab is the one in front.
+    bool shown(const char *name) const
+    {
+        return card_->findChild<QWidget *>(name)->isVisibleTo(card_->findChild<CheckPanel *>("check"));
+    }
     QString sheetText() const { return card_->findChild<QTextBrowser *>("sheet")->toPlainText(); }
 
 private slots:
@@ -118,6 +126,50 @@ private slots:
         QVERIFY(data->text().contains("φ = min(φx, φy)"));
         QVERIFY(data->html().contains("Устойчивость при центральном сжатии"));
         QVERIFY(data->html().contains("<b"));
+    }
+
+    // A pair is checked in compression and tension only, with its packing plates. A T of
+    // angles in compression may take the truss web member's γc: the box holds it and the
+    // sheet names its source; leaving compression gives back what was typed.
+    void aPairIsCheckedAxiallyOnly()
+    {
+        auto *kind = card_->findChild<QComboBox *>("kind");
+        kind->setCurrentIndex(2); // a beam was being checked
+        card_->showPair(worked::findRow(1, "100x100x8"), sections::Arrangement::Tee, 10);
+        QCOMPARE(kind->currentIndex(), 0);
+        QVERIFY(!qobject_cast<QStandardItemModel *>(kind->model())->item(2)->isEnabled());
+        QVERIFY(shown("pairNote"));
+        design::Member strut = column();
+        strut.N = 200;
+        strut.lx = strut.ly = 3;
+        card_->setMember(strut);
+        QVERIFY(sheetText().contains("2 ∟ 100x100x8, a = 10"));
+        QVERIFY(sheetText().contains("It — сумма It двух профилей"));
+        QVERIFY(sheetText().contains("не более 40·i₁ = 40 · 3"));
+
+        auto *trussWeb = card_->findChild<QCheckBox *>("trussWeb");
+        QVERIFY(shown("trussWeb") && !trussWeb->isChecked());
+        QTest::mouseClick(trussWeb, Qt::LeftButton, {}, QPoint(4, trussWeb->height() / 2));
+        QVERIFY(trussWeb->isChecked());
+        QVERIFY(box("gammaC")->text() == "0,8" || box("gammaC")->text() == "0.8");
+        QVERIFY(box("gammaC")->isReadOnly());
+        QVERIFY(sheetText().contains("(сжатый элемент решётки фермы из двух уголков, табл. 1 СП 16.13330.2017)"));
+
+        kind->setCurrentIndex(1);
+        QVERIFY(!shown("trussWeb") && !trussWeb->isChecked());
+        QCOMPARE(box("gammaC")->text(), QString("1"));
+        QVERIFY(!box("gammaC")->isReadOnly());
+        QVERIFY(sheetText().contains("не более 80·i₁"));
+        QVERIFY(!sheetText().contains("решётки фермы"));
+
+        // Channels are no truss web member; a single profile has no pair note.
+        kind->setCurrentIndex(0);
+        card_->showPair(worked::findRow(4, "20П"), sections::Arrangement::ChannelsBack, 10);
+        QVERIFY(!shown("trussWeb"));
+        QVERIFY(sheetText().contains("2 [ 20П, a = 10"));
+        card_->showProfile(worked::findRow(11, "30К1"));
+        QVERIFY(!shown("pairNote"));
+        QVERIFY(qobject_cast<QStandardItemModel *>(kind->model())->item(2)->isEnabled());
     }
 
     void pdfIsWrittenAllOrNothing()

@@ -212,4 +212,76 @@ TEST(Sheet, FormulaBranches)
     }
 }
 
+// Built-up sections: a T of two angles 100x100x8 (section 1) on a 10 mm gusset, С255,
+// N = 200 kN, lx = ly = 3 m. One angle: A₁ = 15.6004 cm², I₁ = 147.191 cm⁴ about its axis
+// parallel to the gusset, so i₁ = √(147.191 / 15.6004) = 3.0717 cm and the packing plates
+// are at most 40·i₁ = 122.87 cm apart in compression, 80·i₁ = 245.73 cm in tension. In the
+// cross i₁ is one angle's least radius, 1.976 cm (1.98 in ГОСТ 8509-93): 40·i₁ = 79.05 cm.
+struct PairCase {
+    sections::Arrangement arrangement;
+    MemberKind kind;
+    bool trussWeb;
+    std::vector<const char *> expected;
+};
+
+std::string pairSheet(const PairCase &c)
+{
+    const std::size_t row = rowOf(1, "100x100x8");
+    const sections::BuiltUp pair{
+        c.arrangement, sections::Kind::EqualAngle, {{"b", 100}, {"t", 8}, {"R", 12}, {"r", 4}}, 10};
+    Member m = column();
+    m.kind = c.kind;
+    m.N = 200;
+    m.lx = m.ly = 3;
+    m.M = 10;
+    if (c.trussWeb)
+        m.gammaC = design::trussWebGammaC;
+    design::SheetProfile about = design::builtUpSheetProfile(design::rowSheetProfile(store(), row), pair);
+    about.pair->trussWebGammaC = c.trussWeb;
+    const design::Profile profile = design::builtUpProfile(pair);
+    return design::sheetText(design::makeSheet(about, profile, m, design::check(profile, m)), ",");
+}
+
+TEST(PairSheet, StatesThePackingPlatesAndTheSummedIt)
+{
+    using sections::Arrangement;
+    const PairCase cases[] = {
+        {Arrangement::Tee,
+         MemberKind::Compression,
+         false,
+         {"Профиль: 2 ∟ 100x100x8, a = 10\nСтандарт: ГОСТ 8509-93", "It — сумма It двух профилей: сечение не замкнутое",
+          "прокладками на расстоянии не более 40·i₁ = 40 · 3,072 см = 122,9 см (сжатый элемент)",
+          "относительно его оси, параллельной прокладкам", "γc = 1\n", "Устойчивость при центральном сжатии"}},
+        {Arrangement::Tee,
+         MemberKind::Tension,
+         false,
+         {"не более 80·i₁ = 80 · 3,072 см = 245,7 см (растянутый элемент)", "Прочность при центральном растяжении"}},
+        {Arrangement::Cross,
+         MemberKind::Compression,
+         false,
+         {"2 ∟ 100x100x8 крестом, a = 10", "не более 40·i₁ = 40 · 1,976 см = 79,05 см",
+          "наименьший радиус инерции одного уголка"}},
+        {Arrangement::Tee,
+         MemberKind::Compression,
+         true,
+         {"γc = 0,8 (сжатый элемент решётки фермы из двух уголков, табл. 1 СП 16.13330.2017)"}},
+    };
+    for (const PairCase &c : cases) {
+        const std::string text = pairSheet(c);
+        for (const char *piece : c.expected)
+            EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+    }
+}
+
+// Bending of a pair is not checked, whatever the Result holds: the sheet says so and
+// gives no blocks.
+TEST(PairSheet, BendingOfAPairIsNotChecked)
+{
+    const std::string text = pairSheet({sections::Arrangement::Tee, MemberKind::Bending, false, {}});
+    EXPECT_NE(text.find("не проверено: изгиб составных сечений из двух профилей не проверяется"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Итог"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Прокладки"), std::string::npos) << text;
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "cardactions.h"
 #include "examples.h"
 #include "profiledata.h"
+#include "propertyrows.h"
 #include "profiledrawing.h"
 #include "sections/extended.h"
 #include "windowdriver.h"
@@ -21,15 +22,6 @@ Q_DECLARE_METATYPE(sections::Kind)
 Q_DECLARE_METATYPE(sections::Dimensions)
 
 namespace {
-
-const card::PropertyRow *find(const std::vector<card::PropertyGroup> &groups, const QString &key)
-{
-    for (const card::PropertyGroup &group : groups)
-        for (const card::PropertyRow &row : group.rows)
-            if (row.key == key)
-                return &row;
-    return nullptr;
-}
 
 QStringList titles(const std::vector<card::PropertyGroup> &groups)
 {
@@ -66,7 +58,7 @@ private slots:
 
         const sections::RowTexts texts = sections::computeRow(kind, dimensions);
         for (const sections::QuantityInfo &info : sections::storedQuantities) {
-            const card::PropertyRow *row = find(groups, QString::fromUtf8(info.key.data(), info.key.size()));
+            const card::PropertyRow *row = findProperty(groups, QString::fromUtf8(info.key.data(), info.key.size()));
             QVERIFY(row != nullptr);
             const auto field = std::find(sections::valueFields.begin(), sections::valueFields.end(), info.key);
             QCOMPARE(row->value,
@@ -74,11 +66,11 @@ private slots:
         }
         const sections::ExtendedValues extended = sections::extendedValues(kind, dimensions);
         for (const sections::QuantityInfo &info : sections::extendedQuantities) {
-            const card::PropertyRow *row = find(groups, QString::fromUtf8(info.key.data(), info.key.size()));
+            const card::PropertyRow *row = findProperty(groups, QString::fromUtf8(info.key.data(), info.key.size()));
             QCOMPARE(row != nullptr, extended.value(info.key).has_value());
         }
         for (const sections::DimensionSpec &spec : sections::kindDimensions(kind))
-            QVERIFY(find(groups, QString::fromUtf8(spec.name.data(), spec.name.size())) != nullptr);
+            QVERIFY(findProperty(groups, QString::fromUtf8(spec.name.data(), spec.name.size())) != nullptr);
         for (const card::PropertyGroup &group : groups) {
             QVERIFY(!group.rows.empty());
             for (const card::PropertyRow &row : group.rows) {
@@ -113,8 +105,8 @@ private slots:
                                      {}};
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, sections::computeRow(huge.kind, huge.dimensions));
         const auto groups = card::propertyGroups(huge);
-        QVERIFY(find(groups, "Ix") != nullptr);
-        QVERIFY(!find(groups, "Ix")->value.isEmpty());
+        QVERIFY(findProperty(groups, "Ix") != nullptr);
+        QVERIFY(!findProperty(groups, "Ix")->value.isEmpty());
     }
 
     void impossibleDimensionsThrow()
@@ -141,7 +133,7 @@ private slots:
         const QString other = separator == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
         const Example example = everyFamily().at(1); // 100x63x6: r 3.3 mm
         const auto groups = card::propertyGroups({example.kind, example.dimensions, {}, {}, {}});
-        QVERIFY(find(groups, "A")->value.contains(u'.'));
+        QVERIFY(findProperty(groups, "A")->value.contains(u'.'));
 
         QLocale::setDefault(locale);
         QTreeWidget tree;

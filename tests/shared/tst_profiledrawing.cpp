@@ -17,7 +17,8 @@ Q_DECLARE_METATYPE(sections::Dimensions)
 
 namespace {
 
-constexpr QRgb fill = qRgb(214, 227, 242); // the outline's fill
+constexpr QRgb fill = qRgb(214, 227, 242);   // the outline's fill
+constexpr QRgb gusset = qRgb(240, 234, 222); // the gusset's, between two profiles
 
 QImage blank(QSize size = {600, 600})
 {
@@ -120,6 +121,64 @@ private slots:
         QVERIFY(all.left() > 0 && all.top() > 0 && all.bottom() > 0); // h, b, the scale bar
         const double fitted = beam.fittingScale(painter, QRectF(0, 0, 400, 400));
         QVERIFY(fitted > 0.5 && fitted < 1.0); // 200 mm high in under 400 units with room around
+    }
+
+    void everyPairFitsItsTarget_data()
+    {
+        QTest::addColumn<int>("arrangement");
+        QTest::addColumn<sections::Kind>("kind");
+        QTest::addColumn<sections::Dimensions>("dimensions");
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<QSizeF>("size"); // of both outlines, mm
+        QTest::addColumn<bool>("gusseted");
+        using sections::Arrangement;
+        const auto examples = everyFamily();
+        const Example &equal = examples[0], &unequal = examples[1], &channel = examples[3];
+        QTest::newRow("T") << int(Arrangement::Tee) << equal.kind << equal.dimensions << 10.0 << QSizeF(210, 100)
+                           << true;
+        QTest::newRow("T, long legs") << int(Arrangement::TeeLongLegs) << unequal.kind << unequal.dimensions << 10.0
+                                      << QSizeF(136, 100) << true;
+        QTest::newRow("T, short legs, no gap")
+            << int(Arrangement::TeeShortLegs) << unequal.kind << unequal.dimensions << 0.0 << QSizeF(200, 63) << false;
+        QTest::newRow("cross") << int(Arrangement::Cross) << equal.kind << equal.dimensions << 12.0 << QSizeF(212, 200)
+                               << true;
+        QTest::newRow("channels back to back")
+            << int(Arrangement::ChannelsBack) << channel.kind << channel.dimensions << 10.0 << QSizeF(162, 200) << true;
+        QTest::newRow("box") << int(Arrangement::ChannelsBox) << channel.kind << channel.dimensions << 240.0
+                             << QSizeF(240, 200) << false;
+    }
+
+    // Both profiles stand the gap apart, the gusset fills it where there is one, and the
+    // annotations fit as a single profile's do.
+    void everyPairFitsItsTarget()
+    {
+        QFETCH(int, arrangement);
+        QFETCH(sections::Kind, kind);
+        QFETCH(sections::Dimensions, dimensions);
+        QFETCH(double, gap);
+        QFETCH(QSizeF, size);
+        QFETCH(bool, gusseted);
+        const card::ProfileDrawing drawing(
+            sections::BuiltUp{sections::Arrangement(arrangement), kind, dimensions, gap});
+        QVERIFY(std::abs(drawing.outlineBounds().width() - size.width()) < 1e-6);
+        QVERIFY(std::abs(drawing.outlineBounds().height() - size.height()) < 1e-6);
+        QImage image = blank();
+        const QRect target(100, 100, 400, 400);
+        {
+            QPainter painter(&image);
+            drawing.paint(painter, target);
+        }
+        QVERIFY(target.adjusted(-2, -2, 2, 2).contains(inked(image)));
+        QVERIFY(!extentOf(image, fill).isEmpty());
+        QCOMPARE(!extentOf(image, gusset).isEmpty(), gusseted);
+    }
+
+    void anImpossiblePairIsRefused()
+    {
+        const Example equal = everyFamily()[0];
+        QVERIFY_THROWS_EXCEPTION(
+            std::invalid_argument,
+            card::ProfileDrawing(sections::BuiltUp{sections::Arrangement::Tee, equal.kind, equal.dimensions, 41}));
     }
 
     void noSectionPaintsNothing()

@@ -23,3 +23,13 @@ endforeach()
 run(--pair cross --gap 50)
 expect("code EQUAL 2" "--gap 50: exit ${code}, 2 expected")
 expect("err MATCHES \"^balkosbor-table: --gap: 50 mm is outside 0 to 40 mm\nusage: balkosbor-table\"" "--gap 50: ${err}")
+
+# The calculation sheet of a pair: the pair's name, the packing plates, exit 0; a designation
+# of no pair in the section, exit 2.
+run(--pair t --check compression --n 200 --lx 3 --ly 3 --steel С255 --sheet --section 1 --designation 100x100x8)
+expect("code EQUAL 0" "--sheet: exit ${code}: ${err}")
+expect("out MATCHES \"\nПрофиль: 2 ∟ 100x100x8, a = 10\n\"" "--sheet: ${out}")
+expect("out MATCHES \"\nПрокладки: [^\n]+ 40·i₁ = 40 · 3,072 см = 122,9 см\"" "--sheet: ${out}")
+run(--pair t --check compression --n 200 --lx 3 --ly 3 --steel С255 --sheet --section 1 --designation 20П)
+expect("code EQUAL 2" "--sheet 20П: exit ${code}, 2 expected")
+expect("err MATCHES \"^balkosbor-table: --designation: .20П. is not in section 1\n$\"" "--sheet 20П: ${err}")

@@ -65,8 +65,11 @@ int main(int argc, char **argv)
     try {
         const catalogue::Catalogue store(catalogue::deliveredBlock());
         if (options.pair.arrangement) {
-            table::writePairCsv(std::cout, store, options,
-                                table::pairRows(store, options, table::selectRows(store, options)));
+            const auto rows = table::pairRows(store, options, table::selectRows(store, options));
+            if (options.check.sheet)
+                table::writePairSheet(std::cout, store, options, rows);
+            else
+                table::writePairCsv(std::cout, store, options, rows);
         } else if (options.check.sheet) {
             table::writeCheckSheet(std::cout, store, options, table::selectRows(store, options));
         } else if (options.check.kind) {

@@ -120,7 +120,8 @@ constexpr CheckOption checkOptions[] = {
      [](Options &o, std::string_view name, std::string_view value) { member(o).typeY = sectionType(name, value); }},
     {"--passing", "", "with --check: only the profiles that pass",
      [](Options &o, std::string_view, std::string_view) { o.check.passing = true; }},
-    {"--sheet", "", "with --check: the calculation sheet of one profile as text, instead of the CSV",
+    {"--sheet", "",
+     "with --check: the calculation sheet of one profile (with --pair, of its pair) as text, instead of the CSV",
      [](Options &o, std::string_view, std::string_view) { o.check.sheet = true; }},
     {"--designation", "D", "with --sheet: the profile's designation in --section, e.g. 30К1",
      [](Options &o, std::string_view name, std::string_view value) {
@@ -345,21 +346,26 @@ void finishCheckOptions(Options &options)
         throw UsageError(std::string(optionOf(problems.front().input)) + ": " + problems.front().reason);
 }
 
+std::size_t sheetRow(const catalogue::Catalogue &store, const Options &options, const std::vector<std::size_t> &rows)
+{
+    const std::string &given = options.check.designation;
+    const std::string wanted(given.substr(std::min(given.find_first_not_of(' '), given.size())));
+    for (const std::size_t row : rows)
+        if (design::rowSheetProfile(store, row).designation == wanted)
+            return row;
+    throw UsageError("--designation: \"" + wanted + "\" is not in section " + std::to_string(options.section));
+}
+
 void writeCheckSheet(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
                      const std::vector<std::size_t> &rows)
 {
     const CheckOptions &c = options.check;
-    const std::string wanted(c.designation.substr(c.designation.find_first_not_of(' ')));
-    for (const std::size_t row : rows) {
-        const design::SheetProfile about = design::rowSheetProfile(store, row);
-        if (about.designation != wanted)
-            continue;
-        const std::optional<design::Profile> profile = design::rowProfile(store, row);
-        const design::Result result = design::check(store, row, c.member);
-        out << design::sheetText(design::makeSheet(about, profile.value_or(design::Profile{}), c.member, result), ",");
-        return;
-    }
-    throw UsageError("--designation: \"" + wanted + "\" is not in section " + std::to_string(options.section));
+    const std::size_t row = sheetRow(store, options, rows);
+    const std::optional<design::Profile> profile = design::rowProfile(store, row);
+    const design::Result result = design::check(store, row, c.member);
+    out << design::sheetText(
+        design::makeSheet(design::rowSheetProfile(store, row), profile.value_or(design::Profile{}), c.member, result),
+        ",");
 }
 
 void writeCheckCsv(std::ostream &out, const catalogue::Catalogue &store, const Options &options,

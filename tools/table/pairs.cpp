@@ -9,6 +9,7 @@
 #include "catalogue/quantities.h"
 #include "catalogue/sectiontable.h"
 #include "design/check.h"
+#include "design/sheet.h"
 #include "sections/format.h"
 #include "shapes/rowshape.h"
 #include "table.h"
@@ -114,7 +115,8 @@ std::string_view pairUsageHeading()
            "arrangement, with the columns\n"
            "section,type,designation,arrangement,gap,P,A,Ix,Wx,ix,Iy,Wy,iy,Imin,imin,It,surface (gap mm;\n"
            "designation the base profile's; Imin and imin of the cross only); with --check, the check's\n"
-           "columns after section,type,designation,arrangement,gap,P (compression and tension only).\n"
+           "columns after section,type,designation,arrangement,gap,P (compression and tension only);\n"
+           "with --check --sheet, the calculation sheet of the pair of --designation in --section.\n"
            "A profile of the chosen section, or every selected one, that does not fit is an error.\n";
 }
 
@@ -172,6 +174,17 @@ std::vector<std::size_t> pairRows(const catalogue::Catalogue &store, const Optio
     if (rows.empty() && !misfit.empty())
         throw UsageError(misfit);
     return rows;
+}
+
+void writePairSheet(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
+                    const std::vector<std::size_t> &rows)
+{
+    const std::size_t row = sheetRow(store, options, rows);
+    const sections::BuiltUp pair = *rowPair(store, row, options); // pairRows kept only rows with geometry
+    const design::Member &member = options.check.member;
+    const design::Profile profile = design::builtUpProfile(pair, options.section);
+    const design::SheetProfile about = design::builtUpSheetProfile(design::rowSheetProfile(store, row), pair);
+    out << design::sheetText(design::makeSheet(about, profile, member, design::check(profile, member)), ",");
 }
 
 void writePairCsv(std::ostream &out, const catalogue::Catalogue &store, const Options &options,

@@ -65,6 +65,10 @@ void writeCheckCsv(std::ostream &out, const catalogue::Catalogue &store, const O
 void writeCheckSheet(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
                      const std::vector<std::size_t> &rows);
 
+// With --sheet: the row of rows whose designation is --designation. Throws UsageError when
+// there is none.
+std::size_t sheetRow(const catalogue::Catalogue &store, const Options &options, const std::vector<std::size_t> &rows);
+
 // An option's value as a finite number; UsageError naming the option otherwise.
 double optionNumber(std::string_view name, std::string_view value);
 
@@ -131,6 +135,11 @@ std::vector<std::size_t> pairRows(const catalogue::Catalogue &store, const Optio
 // columns); with --check too, the check's rows of the pairs, lightest first.
 void writePairCsv(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
                   const std::vector<std::size_t> &rows);
+
+// With --pair --check --sheet: the calculation sheet of the pair of the row of rows (from
+// pairRows) whose designation is --designation. Throws UsageError when there is none.
+void writePairSheet(std::ostream &out, const catalogue::Catalogue &store, const Options &options,
+                    const std::vector<std::size_t> &rows);
 
 // The check's CSV: the header, then for each row the leading columns and the result that
 // checkRow gives, lightest first by the stored P (with --passing only those that pass).

@@ -6,6 +6,7 @@
 // sheet formats, it never computes a check. Standard C++ only; the card renders the same
 // structure as HTML, the table tool as text.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,11 +70,36 @@ struct SheetBlock {
     std::vector<SheetText> steps; // intermediate values, in the order a hand calculation finds them
 };
 
+// A built-up section of two profiles, as the sheet states it.
+struct SheetPair {
+    sections::Arrangement arrangement = sections::Arrangement::Tee;
+    double iOne = 0.0;           // cm: one profile's radius of gyration that spaces the packing plates
+    bool trussWebGammaC = false; // γc = trussWebGammaC taken for a compressed truss web member (a T of angles)
+};
+
 // What the sheet says about the profile it was made for.
 struct SheetProfile {
-    std::string designation; // UTF-8, "30К1"
-    std::string standard;    // UTF-8, the standard's name
+    std::string designation;                      // UTF-8, "30К1", "2 ∟ 100x8, a = 10"
+    std::string standard;                         // UTF-8, the standard's name
+    std::optional<SheetPair> pair = std::nullopt; // set for a built-up section of two profiles
 };
+
+// γc of a compressed web member of a welded truss made of two angles as a T (СП 16.13330.2017,
+// table 1), and the reference the sheet gives for it.
+inline constexpr double trussWebGammaC = 0.8;
+inline constexpr std::string_view trussWebGammaCSource =
+    "сжатый элемент решётки фермы из двух уголков, табл. 1 СП 16.13330.2017";
+
+// Whether a pair is a T of two angles, the section γc = trussWebGammaC may be taken for.
+bool isTeeOfAngles(sections::Arrangement arrangement);
+
+// The packing plates of a pair are at most this many radii i₁ apart: 40 in compression, 80
+// in tension. 0 for bending, which pairs are not checked in.
+double packingPlateFactor(MemberKind kind);
+
+// The sheet's profile for the pair of base's profile: the pair's designation, the base's
+// standard, i₁ from sections::builtUpValues. Throws std::invalid_argument as it does.
+SheetProfile builtUpSheetProfile(const SheetProfile &base, const sections::BuiltUp &pair);
 
 struct Sheet {
     std::string title; // "Проверка элемента по СП 16.13330.2017"
@@ -94,7 +120,9 @@ SheetProfile rowSheetProfile(const catalogue::Catalogue &store, std::size_t row)
 // "выполнено" / "не выполнено".
 std::string_view verdict(bool passes);
 
-// The sheet of result, which check(profile, member) returned.
+// The sheet of result, which check(profile, member) returned. For a pair (about.pair) the
+// head also says how the two profiles are joined (packing plates at most 40·i₁ or 80·i₁ apart,
+// the distance worked out) and that It is their sum; bending of a pair is not checked.
 Sheet makeSheet(const SheetProfile &about, const Profile &profile, const Member &member, const Result &result);
 
 // The sheet as plain UTF-8 text with Unicode symbols, lines ending in '\n'.
