@@ -3,8 +3,8 @@
 #include <QAction>
 
 #include "customsection.h"
-#include "profilelistwindow.h"
 #include "profilecard.h"
+#include "profilelistwindow.h"
 #include "storedprofile.h"
 #include "tform1.h"
 #include "windowwiring.h"
