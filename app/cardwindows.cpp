@@ -3,11 +3,10 @@
 #include <QAction>
 
 #include "customsection.h"
+#include "madehook.h"
 #include "profilecard.h"
-#include "profilelistwindow.h"
 #include "storedprofile.h"
 #include "tform1.h"
-#include "windowwiring.h"
 
 namespace {
 
@@ -24,6 +23,8 @@ std::optional<std::size_t> gridProfile(const TForm1 &mainWindow)
         return std::nullopt;
     return data.storedRow(data.current());
 }
+
+const QString cardMade = QStringLiteral("profileCardMade");
 
 } // namespace
 
@@ -44,10 +45,6 @@ ProfileCard *profileCard(TForm1 &mainWindow)
         [store](std::size_t row) { return store ? design::rowProfile(*store, row) : std::nullopt; }, &mainWindow);
     QObject::connect(&mainWindow, &TForm1::currentProfileChanged, card, &ProfileCard::followGrid);
     QObject::connect(card, &ProfileCard::addToListRequested, &mainWindow, &TForm1::addToListRequested);
-    QObject::connect(card, &ProfileCard::addPairToListRequested, &mainWindow,
-                     [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) {
-                         profileList(mainWindow)->addPair(row, arrangement, gap);
-                     });
     QObject::connect(card, &ProfileCard::customSectionRequested, &mainWindow,
                      [&mainWindow](const card::ProfileData &profile) {
                          CustomSection *calculator = customSection(mainWindow);
@@ -56,11 +53,14 @@ ProfileCard *profileCard(TForm1 &mainWindow)
                          calculator->raise();
                          calculator->activateWindow();
                      });
+    MadeHook<ProfileCard>::run(mainWindow, cardMade, *card);
     return card;
 }
 
-void attachCardWindows(TForm1 &mainWindow)
+void attachCardWindows(TForm1 &mainWindow, std::function<void(ProfileCard &)> made)
 {
+    if (made)
+        new MadeHook<ProfileCard>(cardMade, std::move(made), &mainWindow);
     QObject::connect(&mainWindow, &TForm1::profileActivated, &mainWindow,
                      [&mainWindow](std::size_t row) { profileCard(mainWindow)->openFromGrid(row); });
     QObject::connect(&mainWindow, &TForm1::profileCardRequested, &mainWindow,

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 
 #include "cardwindows.h"
+#include "madehook.h"
 #include "catalogue/cp1251.h"
 #include "catalogue/requirement.h"
 #include "catalogue/units.h"
@@ -30,17 +31,7 @@ void showInMainWindow(TForm1 &mainWindow, std::size_t row)
     }
 }
 
-// Holds what attachSelectionWindow was given to run on the window once it is made; a child
-// of the main window, found by its name.
-class MadeHook : public QObject {
-public:
-    MadeHook(std::function<void(SelectionWindow &)> made, QObject *parent) : QObject(parent), made(std::move(made))
-    {
-        setObjectName(name());
-    }
-    static QString name() { return QStringLiteral("selectionWindowMade"); }
-    std::function<void(SelectionWindow &)> made;
-};
+const QString selectionMade = QStringLiteral("selectionWindowMade");
 
 // Holds the main window open while its list has changes the user wants to keep.
 class UnsavedListGuard : public QObject {
@@ -65,7 +56,12 @@ protected:
 
 void attachWindows(TForm1 &mainWindow)
 {
-    attachCardWindows(mainWindow);
+    attachCardWindows(mainWindow, [&mainWindow](ProfileCard &card) {
+        QObject::connect(&card, &ProfileCard::addPairToListRequested, &mainWindow,
+                         [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) {
+                             profileList(mainWindow)->addPair(row, arrangement, gap);
+                         });
+    });
     attachSelectionWindow(mainWindow, [&mainWindow](SelectionWindow &selection) {
         QObject::connect(&selection, &SelectionWindow::profileCardWithCheckRequested, &mainWindow,
                          [&mainWindow](std::size_t row, const design::Member &member) {
@@ -95,17 +91,14 @@ SelectionWindow *selectionWindow(TForm1 &mainWindow)
                      [&mainWindow](std::size_t row) { showInMainWindow(mainWindow, row); });
     QObject::connect(window, &SelectionWindow::addToListRequested, &mainWindow, &TForm1::addToListRequested);
     QObject::connect(window, &SelectionWindow::profileCardRequested, &mainWindow, &TForm1::profileCardRequested);
-    if (auto *hook =
-            static_cast<MadeHook *>(mainWindow.findChild<QObject *>(MadeHook::name(), Qt::FindDirectChildrenOnly));
-        hook && hook->made)
-        hook->made(*window);
+    MadeHook<SelectionWindow>::run(mainWindow, selectionMade, *window);
     return window;
 }
 
 void attachSelectionWindow(TForm1 &mainWindow, std::function<void(SelectionWindow &)> made)
 {
     if (made)
-        new MadeHook(std::move(made), &mainWindow);
+        new MadeHook<SelectionWindow>(selectionMade, std::move(made), &mainWindow);
     auto *open = new QAction(QStringLiteral("Подбор сечения…"), &mainWindow);
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     open->setShortcutContext(Qt::WindowShortcut);

@@ -39,6 +39,7 @@
 #include "mainwindowdriver.h"
 #include "invariants.h"
 #include "modaldialogs.h"
+#include "programversion.h"
 #include "oracle.h"
 #include "searchmonkey.h"
 #include "selection_monkey.h"
@@ -570,7 +571,7 @@ private slots:
         });
 
         // As the program wires its windows.
-        Application::setApplicationDisplayName(QStringLiteral("Балкосбор 1.2"));
+        Application::setApplicationDisplayName(QStringLiteral(BALKOSBOR_TITLE));
         form_ = std::make_unique<TForm1>(catalogue::deliveredBlock());
         about_ = new TFAbout(form_.get());
         about_->setUrlOpener([this](const QUrl &url) {

@@ -102,16 +102,16 @@ TEST(Facts, PairsOfAPosition)
     // The worked example of a T: 2 ∟ 100x8 on a 12 mm gusset.
     const Placed tee{angle, 1.0, 1, Pair{Arrangement::Tee, 12.0}};
     EXPECT_EQ(facts.name(tee), "2 ∟ 100x100x8, a = 12");
-    EXPECT_NEAR(valueOf(facts, tee, "A, см2"), 31.2007, 1e-3);
-    EXPECT_NEAR(valueOf(facts, tee, "Ix, см4"), 294.382, 1e-2);
-    EXPECT_NEAR(valueOf(facts, tee, "Wx, см3"), 40.607, 1e-2);
-    EXPECT_NEAR(valueOf(facts, tee, "Iy, см4"), 644.644, 1e-2);
+    EXPECT_NEAR(valueOf(facts, tee, "A, см²"), 31.2007, 1e-3);
+    EXPECT_NEAR(valueOf(facts, tee, "Ix, см⁴"), 294.382, 1e-2);
+    EXPECT_NEAR(valueOf(facts, tee, "Wx, см³"), 40.607, 1e-2);
+    EXPECT_NEAR(valueOf(facts, tee, "Iy, см⁴"), 644.644, 1e-2);
     EXPECT_NEAR(valueOf(facts, tee, "iy, см"), 4.545, 1e-3);
     EXPECT_NEAR(facts.massPerMetre(tee), 2 * 12.25, 0.1); // the pair's own P, near twice the stored one
     EXPECT_DOUBLE_EQ(facts.massPerMetre(tee), valueOf(facts, tee, "P, кг/м"));
     EXPECT_GT(facts.surfacePerMetre(tee), 2 * facts.surfacePerMetre(angle) - 1e-9); // both whole outlines
     // What a pair has no value of: the base's dimensions and S, a T's Imin.
-    for (const char *none : {"b, см", "t, см", "Sx, см3", "Imin, см⁴"})
+    for (const char *none : {"b, см", "t, см", "Sx, см³", "Imin, см⁴"})
         EXPECT_TRUE(std::isnan(valueOf(facts, tee, none))) << none;
     EXPECT_EQ(facts.text(tee, 1), "");
     // The cross has its least axis; the single profile is as before.
