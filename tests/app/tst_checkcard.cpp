@@ -1,5 +1,6 @@
 // The program's wiring of «Подбор сечения» to the card: a result opened in the card while a
-// member check is set shows that member's sheet.
+// member check is set shows that member's sheet. And a pair's way between the card and the
+// profile list.
 #include <memory>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
@@ -16,7 +18,10 @@
 #include "catalogue/delivered.h"
 #include "cardwindows.h"
 #include "contextmenu.h"
+#include "positionsmodel.h"
 #include "profilecard.h"
+#include "profilelistwindow.h"
+#include "storedprofile.h"
 #include "resultsmodel.h"
 #include "selectionwindow.h"
 #include "tform1.h"
@@ -78,6 +83,35 @@ private slots:
         for (const QString &piece :
              {QStringLiteral("N = 1234 кН"), lx, QStringLiteral("Устойчивость при центральном сжатии, п. 7.1.3")})
             QVERIFY2(sheet.contains(piece), qPrintable(piece));
+    }
+
+    void aPairGoesFromTheCardToTheListAndBack()
+    {
+        const catalogue::Catalogue &store = *form_->catalogueDataSet().store();
+        std::size_t angle = 0;
+        while (angle < store.rowCount()) {
+            const auto profile = card::storedProfile(store, angle);
+            if (profile && profile->kind == sections::Kind::EqualAngle)
+                break;
+            ++angle;
+        }
+        QVERIFY(angle < store.rowCount());
+
+        ProfileCard *card = profileCard(*form_);
+        card->showPair(angle, sections::Arrangement::Tee, 12.0);
+        QVERIFY(card->profile().pair.has_value());
+        child<QPushButton>(card, "addToList")->click();
+        ProfileListWindow *list = profileList(*form_);
+        QCOMPARE(list->positions()->rowCount(), 1);
+        const QString name = list->positions()->index(0, PositionsModel::Designation).data().toString();
+        QVERIFY2(name.startsWith(QStringLiteral("2 \u221F ")) && name.endsWith(QStringLiteral(", a = 12")),
+                 qPrintable(name));
+
+        // The list asks for a pair's card: the card shows that pair.
+        emit list->pairCardRequested(angle, sections::Arrangement::Cross, 8.0);
+        QVERIFY(card->profile().pair.has_value());
+        QCOMPARE(card->profile().pair->arrangement, sections::Arrangement::Cross);
+        QCOMPARE(card->profile().pair->gap, 8.0);
     }
 };
 
