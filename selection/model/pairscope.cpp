@@ -41,8 +41,7 @@ bool trussWebGammaCApplies(const std::optional<PairScope> &pairs, design::Member
 {
     if (!pairs || kind != design::MemberKind::Compression)
         return false;
-    return pairs->arrangement == sections::Arrangement::Tee || pairs->arrangement == sections::Arrangement::TeeLongLegs
-           || pairs->arrangement == sections::Arrangement::TeeShortLegs;
+    return design::isTeeOfAngles(pairs->arrangement);
 }
 
 } // namespace selection

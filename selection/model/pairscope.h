@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "design/check.h"
+#include "design/sheet.h"
 #include "memberinput.h"
 #include "sections/builtup.h"
 
@@ -33,7 +34,7 @@ Reading readGap(const QString &typed, sections::Arrangement arrangement);
 
 // γc of a compressed web member of a welded truss, a T of two angles (not a support
 // member), for its stability at λ ≥ 60: offered for pairs of angles in compression.
-inline constexpr double trussWebGammaC = 0.8;
+using design::trussWebGammaC;
 // The clause and its condition, for the offer's tooltip.
 QString trussWebGammaCNote();
 // Whether the offer applies: a T of two angles in scope, the member in compression.
