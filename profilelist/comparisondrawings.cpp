@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include <QHeaderView>
 #include <QPainter>
@@ -16,37 +15,11 @@ constexpr double inset = 6; // room around each drawing inside its column
 
 constexpr card::DrawingOptions outlineOnly{false, false, false};
 
-// The pair's outlines as a path in mm, y up. Qt's arc angles turn counter-clockwise with y
-// down; with y up they change sign.
-QPainterPath shapePath(const sections::Shape &shape)
-{
-    constexpr double degrees = 180.0 / std::numbers::pi;
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const sections::Outline &outline : shape.outlines) {
-        if (outline.empty())
-            continue;
-        path.moveTo(outline.front().from.x, outline.front().from.y);
-        for (const sections::Segment &segment : outline) {
-            if (!segment.isArc) {
-                path.lineTo(segment.to.x, segment.to.y);
-                continue;
-            }
-            const double r = segment.radius();
-            const sections::Point c = segment.centre;
-            const double start = std::atan2(segment.from.y - c.y, segment.from.x - c.x) * degrees;
-            path.arcTo(QRectF(c.x - r, c.y - r, 2 * r, 2 * r), -start, -segment.sweep() * degrees);
-        }
-        path.closeSubpath();
-    }
-    return path;
-}
-
 } // namespace
 
 ComparedOutline::ComparedOutline(card::ProfileDrawing profile) : profile_(std::move(profile)) {}
 
-ComparedOutline::ComparedOutline(const sections::Shape &pair) : pair_(shapePath(pair)) {}
+ComparedOutline::ComparedOutline(const sections::Shape &pair) : pair_(card::outlinePath(pair)) {}
 
 bool ComparedOutline::isEmpty() const
 {

@@ -32,31 +32,6 @@ QString millimetres(double value)
     return shownValue(decimalText(value, 2));
 }
 
-QPainterPath outlinePath(const sections::Shape &shape)
-{
-    // Qt's arc angles turn counter-clockwise with y down; these coordinates have y up, so
-    // angles and sweeps change sign. Flipped for painting, the arcs come out right.
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const sections::Outline &outline : shape.outlines) {
-        if (outline.empty())
-            continue;
-        path.moveTo(outline.front().from.x, outline.front().from.y);
-        for (const sections::Segment &segment : outline) {
-            if (!segment.isArc) {
-                path.lineTo(segment.to.x, segment.to.y);
-                continue;
-            }
-            const double r = segment.radius();
-            const sections::Point c = segment.centre;
-            const double start = std::atan2(segment.from.y - c.y, segment.from.x - c.x) * degrees;
-            path.arcTo(QRectF(c.x - r, c.y - r, 2 * r, 2 * r), -start, -segment.sweep() * degrees);
-        }
-        path.closeSubpath();
-    }
-    return path;
-}
-
 QPointF unit(QPointF v)
 {
     const double length = std::hypot(v.x(), v.y());
@@ -81,6 +56,31 @@ double levelOffset(int level, double em)
 }
 
 } // namespace
+
+QPainterPath outlinePath(const sections::Shape &shape)
+{
+    // Qt's arc angles turn counter-clockwise with y down; these coordinates have y up, so
+    // angles and sweeps change sign. Flipped for painting, the arcs come out right.
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const sections::Outline &outline : shape.outlines) {
+        if (outline.empty())
+            continue;
+        path.moveTo(outline.front().from.x, outline.front().from.y);
+        for (const sections::Segment &segment : outline) {
+            if (!segment.isArc) {
+                path.lineTo(segment.to.x, segment.to.y);
+                continue;
+            }
+            const double r = segment.radius();
+            const sections::Point c = segment.centre;
+            const double start = std::atan2(segment.from.y - c.y, segment.from.x - c.x) * degrees;
+            path.arcTo(QRectF(c.x - r, c.y - r, 2 * r, 2 * r), -start, -segment.sweep() * degrees);
+        }
+        path.closeSubpath();
+    }
+    return path;
+}
 
 struct ProfileDrawing::Placed {
     QString label;

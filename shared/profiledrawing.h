@@ -86,4 +86,8 @@ private:
 // Throws std::invalid_argument when the profile is not drawable().
 ProfileDrawing drawingOf(const ProfileData &profile);
 
+// The shape's outlines as one path in mm, y up, holes by the winding rule: for drawing a
+// shape beside the profiles this class draws.
+QPainterPath outlinePath(const sections::Shape &shape);
+
 } // namespace card
