@@ -126,12 +126,14 @@ constexpr const Quantity *storedQuantity(std::string_view field)
 }
 
 // The quantity of a key that must exist: a compile-time error in a constant expression.
+// (No pointer is compared with null here: under AddressSanitizer GCC does not take that as
+// a constant expression.)
 consteval const Quantity &quantity(std::string_view key)
 {
-    const Quantity *q = findQuantity(key);
-    if (q == nullptr)
-        throw "not a quantity";
-    return *q;
+    for (const Quantity &q : quantityTable)
+        if (q.key == key)
+            return q;
+    throw "not a quantity";
 }
 
 // The columns of the main window's grid that are quantities, in their order: P to It.
