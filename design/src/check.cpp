@@ -1,7 +1,8 @@
 #include "design/check.h"
 
+#include "sections/format.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -14,14 +15,6 @@ constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 bool positive(double v)
 {
     return std::isfinite(v) && v > 0.0;
-}
-
-// A number as short as it reads back: "45", "10.2".
-std::string shortNumber(double v)
-{
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return error == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 
 struct TypeCoefficients {
@@ -64,8 +57,8 @@ bool chooseSteel(const Profile &p, const Steel &steel, Result &r)
         const std::string table(productTable(product));
         r.notChecked = steel.rows(product).empty()
                            ? "не проверено: " + std::string(steel.name()) + " нет в таблице " + table
-                           : "не проверено: " + std::string(steel.name()) + " не имеет Ry для t = " + shortNumber(t)
-                                 + " мм в таблице " + table;
+                           : "не проверено: " + std::string(steel.name())
+                                 + " не имеет Ry для t = " + sections::formatShortest(t) + " мм в таблице " + table;
         return false;
     }
     r.steel = {row->grade, row->table, t, row->Ryn, row->Run, row->Ry, row->Ru, shearFactor * row->Ry, row->agreement};

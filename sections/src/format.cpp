@@ -4,6 +4,7 @@
 #include "catalogue/record.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -75,6 +76,12 @@ std::string formatByMagnitude(double value)
         units = roundedUnits(value, decimals);
     }
     return unitsText(value < 0.0, units, decimals);
+}
+
+std::string formatShortest(double value)
+{
+    char buffer[32]; // the shortest form of any double has at most 24 characters
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 std::string formatFixed(double value, int decimals)

@@ -290,13 +290,6 @@ constexpr CheckColumn bendingColumns[] = {
 
 } // namespace
 
-std::string shortNumber(double v)
-{
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
-}
-
 std::span<const OptionSpec> checkOptionSpecs()
 {
     return specs;
@@ -412,8 +405,9 @@ void writeCheckRows(std::ostream &out, const catalogue::Catalogue &store, const 
         for (const Column &column : leading)
             line += csvField(column.value(store, row)) + ",";
         if (r.checked) {
-            line += (r.steel.grade.empty() ? "" : shortNumber(r.steel.t)) + "," + shortNumber(r.steel.Ry) + ","
-                    + fixed(r.utilisation, 3) + "," + std::string(design::checkKey(r.governing));
+            line += (r.steel.grade.empty() ? "" : sections::formatShortest(r.steel.t)) + ","
+                    + sections::formatShortest(r.steel.Ry) + "," + fixed(r.utilisation, 3) + ","
+                    + std::string(design::checkKey(r.governing));
             for (const CheckColumn &column : checkColumns)
                 line += "," + column.value(r);
         } else {

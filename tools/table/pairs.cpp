@@ -95,7 +95,7 @@ std::vector<Column> namingColumns(const catalogue::Catalogue &store, const Optio
     std::vector<Column> columns = defaultColumns(store);
     columns.resize(3);
     const std::string arrangement(sections::arrangementName(*options.pair.arrangement));
-    const std::string gap = shortNumber(*options.pair.gap);
+    const std::string gap = sections::formatShortest(*options.pair.gap);
     columns.push_back(
         {"arrangement", [arrangement](const catalogue::Catalogue &, std::size_t) { return arrangement; }});
     columns.push_back({"gap", [gap](const catalogue::Catalogue &, std::size_t) { return gap; }});
@@ -132,11 +132,11 @@ void finishPairOptions(Options &options)
         if (!p.gap)
             throw UsageError("--pair channels-box needs --gap MM, the overall width between the webs' outer faces");
         if (!(*p.gap > 0.0 && *p.gap <= sections::largestDimension))
-            throw UsageError("--gap: " + shortNumber(*p.gap) + " mm is not a width from 0 to 10000 mm");
+            throw UsageError("--gap: " + sections::formatShortest(*p.gap) + " mm is not a width from 0 to 10000 mm");
     } else {
         p.gap = p.gap.value_or(sections::defaultGap);
         if (!(*p.gap >= 0.0 && *p.gap <= sections::largestGap))
-            throw UsageError("--gap: " + shortNumber(*p.gap) + " mm is outside 0 to 40 mm");
+            throw UsageError("--gap: " + sections::formatShortest(*p.gap) + " mm is outside 0 to 40 mm");
     }
     if (options.check.kind == design::MemberKind::Bending)
         throw UsageError("--check beam does not apply to --pair: pairs are checked in compression and tension");
@@ -157,7 +157,7 @@ std::vector<std::size_t> pairRows(const catalogue::Catalogue &store, const Optio
             why = sections::validateBuiltUp(*pair).front().reason;
         } else if (const auto problems = sections::validateBuiltUp(*pair); !problems.empty()) {
             // The base profile is the catalogue's own: only the gap or the width can be wrong.
-            throw UsageError("--gap " + shortNumber(pair->gap) + ": --pair " + arrangement + " of "
+            throw UsageError("--gap " + sections::formatShortest(pair->gap) + ": --pair " + arrangement + " of "
                              + designation(store, row) + ": " + problems.front().dimension + " "
                              + problems.front().reason);
         }

@@ -51,12 +51,6 @@ std::vector<catalogue::Comparison> whereComparisons(std::string_view utf8,
                                       catalogue::Syntax::FilterWithUnits);
 }
 
-std::string number(double v)
-{
-    char buffer[32];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
-}
-
 // The expression is checked against the record's fields here, so a malformed one is a
 // usage error before anything is printed.
 void applyWhere(Options &options, std::string_view value)
@@ -66,8 +60,9 @@ void applyWhere(Options &options, std::string_view value)
         for (const catalogue::Comparison &c : whereComparisons(value, fields))
             if (catalogue::likelyMillimetres(c, fields)) {
                 const std::string name(catalogue::fieldSymbol(fields[c.field].name));
-                options.warnings.push_back("warning: --where: " + name + " is read in cm (" + number(c.number)
-                                           + " cm); for mm write " + number(c.number) + "mm");
+                options.warnings.push_back("warning: --where: " + name + " is read in cm ("
+                                           + sections::formatShortest(c.number) + " cm); for mm write "
+                                           + sections::formatShortest(c.number) + "mm");
             }
     } catch (const catalogue::FilterError &e) {
         throw UsageError("--where: " + std::string(e.what()));

@@ -72,9 +72,6 @@ std::size_t sheetRow(const catalogue::Catalogue &store, const Options &options, 
 // An option's value as a finite number; UsageError naming the option otherwise.
 double optionNumber(std::string_view name, std::string_view value);
 
-// A number as short as it reads: "8.5", "10".
-std::string shortNumber(double v);
-
 // Reads the arguments after the program's name: "--name VALUE" or "--name=VALUE".
 // Throws UsageError.
 Options parseOptions(std::span<const std::string_view> args);

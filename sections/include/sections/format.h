@@ -17,6 +17,9 @@ double roundDecimal(double value, int decimals);
 // 9.99996 is "10.00". Throws std::invalid_argument for a value that is not finite.
 std::string formatByMagnitude(double value);
 
+// As short as it reads back exactly: "45", "10.2", "1e+300" (std::to_chars).
+std::string formatShortest(double value);
+
 // A fixed number of decimals (0 to 6), rounded as roundDecimal does.
 std::string formatFixed(double value, int decimals);
 
