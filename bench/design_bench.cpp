@@ -1,7 +1,9 @@
 // The compression check over the whole delivered catalogue, beside its floor: the same
 // buckling utilisation (φ about x and y by formulas (8)–(9), the smaller one) computed in a
-// bare loop over plain arrays of A, ix, iy and Ry. The profiles and their steel rows are
-// read once, outside the timing, as the selection window reads them once per catalogue.
+// bare loop over plain arrays of A, ix, iy and Ry. The profiles are read once, outside the
+// timing, as the selection window reads them once per catalogue. The check decides every
+// row with design::verdicts, as the selection window does; BM_CheckCompressionWorking gives
+// every row its full Result (all intermediate values), as the table tool prints them.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@ constexpr double force = 800.0, length = 4.0; // kN, m
 
 struct Setup {
     std::vector<design::Profile> profiles;
+    std::vector<std::optional<design::Profile>> stored; // as catalogueProfiles gives them
     design::Member member;
     std::vector<double> a, ix, iy, ry; // the floor's arrays: rows with a steel row only
 
@@ -25,8 +28,10 @@ struct Setup {
     {
         const catalogue::Catalogue store(catalogue::deliveredBlock());
         for (const std::optional<design::Profile> &p : design::catalogueProfiles(store))
-            if (p)
+            if (p) {
                 profiles.push_back(*p);
+                stored.push_back(p);
+            }
         member.kind = design::MemberKind::Compression;
         member.steel = *design::Steel::grade("С255");
         member.N = force;
@@ -55,6 +60,21 @@ void BM_CheckCompression(benchmark::State &state)
     std::size_t passing = 0;
     for (auto _ : state) {
         passing = 0;
+        for (const design::Verdict &v : design::verdicts(s.stored, s.member))
+            passing += v.passes();
+        benchmark::DoNotOptimize(passing);
+    }
+    state.counters["rows"] = double(s.stored.size());
+    state.counters["passing"] = double(passing);
+}
+BENCHMARK(BM_CheckCompression);
+
+void BM_CheckCompressionWorking(benchmark::State &state)
+{
+    const Setup &s = setup();
+    std::size_t passing = 0;
+    for (auto _ : state) {
+        passing = 0;
         for (const design::Profile &p : s.profiles) {
             const design::Result r = design::check(p, s.member);
             passing += r.passes();
@@ -64,7 +84,7 @@ void BM_CheckCompression(benchmark::State &state)
     state.counters["rows"] = double(s.profiles.size());
     state.counters["passing"] = double(passing);
 }
-BENCHMARK(BM_CheckCompression);
+BENCHMARK(BM_CheckCompressionWorking);
 
 // Type b about both axes; the check also works out types, the strength and the
 // intermediate values it reports.

@@ -90,7 +90,7 @@ void BM_SelectAndCheck(benchmark::State &state)
         passing = 0;
         for (std::uint32_t row : s.query->select(s.requirement))
             if (profiles[row])
-                passing += design::check(*profiles[row], column).passes();
+                passing += design::verdict(*profiles[row], column).passes();
         benchmark::DoNotOptimize(passing);
     }
     state.counters["passing"] = double(passing);

@@ -35,34 +35,41 @@ TypeCoefficients coefficients(SectionType type)
     return {0.04, 0.14, 5.8};
 }
 
-// The steel row for the profile, or the reason there is none.
-bool chooseSteel(const Profile &p, const Steel &steel, Result &r)
+// The steel row for the profile. Ry is 0 when there is none; why() then says why.
+struct SteelChoice {
+    const SteelRow *row = nullptr;
+    Product product = Product::Shaped;
+    double t = 0.0;
+    double Ry = 0.0;
+
+    std::string why(const Steel &steel) const
+    {
+        if (!positive(t))
+            return "не проверено: у профиля нет толщины для выбора Ry";
+        const std::string table(productTable(product));
+        return steel.rows(product).empty() ? "не проверено: " + std::string(steel.name()) + " нет в таблице " + table
+                                           : "не проверено: " + std::string(steel.name()) + " не имеет Ry для t = "
+                                                 + sections::formatShortest(t) + " мм в таблице " + table;
+    }
+};
+
+inline SteelChoice chooseSteel(const Profile &p, const Steel &steel)
 {
+    SteelChoice c;
     if (steel.isTyped()) {
-        r.steel.Ry = steel.typedRy();
-        r.steel.Rs = shearFactor * r.steel.Ry;
-        return true;
+        c.Ry = steel.typedRy();
+        return c;
     }
     // ГОСТ Р 57837 beams take the grades of their own table and the shaped ones.
-    Product product = p.product;
-    if (product == Product::Beam57837 && steel.rows(product).empty())
-        product = Product::Shaped;
-    const double t = p.thickness;
-    if (!positive(t)) {
-        r.notChecked = "не проверено: у профиля нет толщины для выбора Ry";
-        return false;
-    }
-    const SteelRow *row = steel.row(product, t);
-    if (!row) {
-        const std::string table(productTable(product));
-        r.notChecked = steel.rows(product).empty()
-                           ? "не проверено: " + std::string(steel.name()) + " нет в таблице " + table
-                           : "не проверено: " + std::string(steel.name())
-                                 + " не имеет Ry для t = " + sections::formatShortest(t) + " мм в таблице " + table;
-        return false;
-    }
-    r.steel = {row->grade, row->table, t, row->Ryn, row->Run, row->Ry, row->Ru, shearFactor * row->Ry, row->agreement};
-    return true;
+    c.product = p.product;
+    if (c.product == Product::Beam57837 && steel.rows(c.product).empty())
+        c.product = Product::Shaped;
+    c.t = p.thickness;
+    if (positive(c.t))
+        c.row = steel.row(c.product, c.t);
+    if (c.row)
+        c.Ry = c.row->Ry;
+    return c;
 }
 
 // The first of the named profile values that is missing, or nullptr.
@@ -72,14 +79,6 @@ template <std::size_t N> const char *firstMissing(const std::pair<const char *, 
         if (!positive(value))
             return name;
     return nullptr;
-}
-
-bool hasValues(Result &r, const char *missing)
-{
-    if (!missing)
-        return true;
-    r.notChecked = std::string("не проверено: у профиля нет значения ") + missing;
-    return false;
 }
 
 // The texts of Result::notCheckedList and Result::notes, in the order they are listed.
@@ -142,25 +141,55 @@ Remark oneTranscription(std::string_view table)
                             : Remark::OneTranscriptionB5;
 }
 
-struct Adder {
-    Result &r;
-    void check(CheckId id, double u) { r.outcomes[r.outcomeCount++] = {id, u}; }
-    void notChecked(Remark remark) { r.notCheckedMask |= bit(remark); }
-    void note(Remark remark) { r.noteMask |= bit(remark); }
+// Where the checks below leave their working. The checks are written once, against this
+// interface: Report keeps everything the sheet prints (a Result), Tally only the outcomes'
+// largest, so that sorting many profiles by their verdict pays for no intermediate values.
+struct Tally {
+    std::size_t count = 0;
+    double utilisation = notANumber;
+    CheckId governing = CheckId::CompressionStrength;
+
+    // The first outcome, then each larger one.
+    void check(CheckId id, double u)
+    {
+        if (count++ == 0 || u > utilisation) {
+            utilisation = u;
+            governing = id;
+        }
+    }
+    void notChecked(Remark) {}
+    void note(Remark) {}
+    void axis(std::size_t, const Buckling &) {}
+    void stability(std::size_t, double, char) {}
+    void slenderness(const SlendernessValues &) {}
+    void shear(const ShearValues &) {}
+    void lateralTorsional(const LateralTorsionalValues &) {}
+    void deflection(const DeflectionValues &) {}
 };
 
-void slenderness(const Member &m, Result &r, Adder &add, CheckId id)
-{
-    if (!m.lambdaU) {
-        add.notChecked(Remark::NoLambdaU);
-        return;
+struct Report : Tally {
+    Result &r;
+    explicit Report(Result &result) : r(result) {}
+
+    void check(CheckId id, double u)
+    {
+        r.outcomes[r.outcomeCount++] = {id, u};
+        Tally::check(id, u);
     }
-    double largest = 0.0;
-    for (std::size_t a = 0; a < r.stability.axisCount; ++a)
-        largest = std::max(largest, r.stability.axes[a].lambda);
-    r.slenderness = {largest, *m.lambdaU};
-    add.check(id, largest / *m.lambdaU);
-}
+    void notChecked(Remark remark) { r.notCheckedMask |= bit(remark); }
+    void note(Remark remark) { r.noteMask |= bit(remark); }
+    void axis(std::size_t a, const Buckling &b) { r.stability.axes[a] = b; }
+    void stability(std::size_t axisCount, double phi, char governingAxis)
+    {
+        r.stability.axisCount = axisCount;
+        r.stability.phi = phi;
+        r.stability.governingAxis = governingAxis;
+    }
+    void slenderness(const SlendernessValues &v) { r.slenderness = v; }
+    void shear(const ShearValues &v) { r.shear = v; }
+    void lateralTorsional(const LateralTorsionalValues &v) { r.lateralTorsional = v; }
+    void deflection(const DeflectionValues &v) { r.deflection = v; }
+};
 
 // φ for λ̄ ≥ 0 by formulas (8)–(9); delta receives δ, 0 where φ = 7.6/λ̄². Formula (8),
 // φ = 0.5·(δ − √(δ² − 39.48·λ̄²))/λ̄², is written as 19.74/(δ + √(δ² − 39.48·λ̄²)): the same
@@ -177,18 +206,20 @@ inline double phiAndDelta(double lambdaBar, const TypeCoefficients &c, double &d
 }
 
 // One axis's λ only: what the slenderness limit of a tensioned member reads.
-inline void slendernessAxis(Buckling &b, char axis, double length, double i)
+inline Buckling slendernessAxis(char axis, double length, double i)
 {
+    Buckling b;
     b.axis = axis;
     b.length = length;
     b.i = i;
     b.lambda = length * 100.0 / i;
+    return b;
 }
 
 // One axis's buckling; root = √(Ry/E).
-inline void bucklingAxis(Buckling &b, char axis, double length, double i, double root, SectionType type)
+inline Buckling bucklingAxis(char axis, double length, double i, double root, SectionType type)
 {
-    slendernessAxis(b, axis, length, i);
+    Buckling b = slendernessAxis(axis, length, i);
     const TypeCoefficients c = coefficients(type);
     b.type = type;
     b.alpha = c.alpha;
@@ -196,6 +227,7 @@ inline void bucklingAxis(Buckling &b, char axis, double length, double i, double
     b.lambdaBar = b.lambda * root;
     b.elastic = b.lambdaBar >= c.node;
     b.phi = phiAndDelta(b.lambdaBar, c, b.delta);
+    return b;
 }
 
 inline bool hasMinimumAxis(const Profile &p)
@@ -203,98 +235,117 @@ inline bool hasMinimumAxis(const Profile &p)
     return p.shape == Shape::Angle || p.shape == Shape::ZSection;
 }
 
-// λ about x, y (and v) for the member's lengths, into r.stability; with φ when buckling.
-void bucklingAxes(const Profile &p, const Member &m, double Ry, Result &r, bool buckles)
+struct Axes {
+    double phi = 0.0;       // the smallest; 0 when not buckling
+    double lambdaMax = 0.0; // the largest λ
+};
+
+// λ about x, y (and v) for the member's lengths; with φ when buckling.
+template <typename Out> Axes bucklingAxes(const Profile &p, const Member &m, double Ry, Out &out, bool buckles)
 {
-    StabilityValues &s = r.stability;
-    s.axisCount = hasMinimumAxis(p) ? 3 : 2;
+    const std::size_t count = hasMinimumAxis(p) ? 3 : 2;
     const char names[] = {'x', 'y', 'v'};
     const double lengths[] = {m.lx, m.ly, std::min(m.lx, m.ly)};
     const double radii[] = {p.ix, p.iy, p.imin};
+    Axes axes;
+    char governingAxis = 0;
     if (!buckles) {
-        for (std::size_t a = 0; a < s.axisCount; ++a)
-            slendernessAxis(s.axes[a], names[a], lengths[a], radii[a]);
-        return;
+        for (std::size_t a = 0; a < count; ++a) {
+            const Buckling b = slendernessAxis(names[a], lengths[a], radii[a]);
+            axes.lambdaMax = std::max(axes.lambdaMax, b.lambda);
+            out.axis(a, b);
+        }
+        out.stability(count, 0.0, 0);
+        return axes;
     }
     const SectionType types[] = {m.typeX.value_or(defaultSectionType(p, 'x')),
                                  m.typeY.value_or(defaultSectionType(p, 'y')), SectionType::C};
     const double root = std::sqrt(Ry / elasticModulus);
-    for (std::size_t a = 0; a < s.axisCount; ++a)
-        bucklingAxis(s.axes[a], names[a], lengths[a], radii[a], root, types[a]);
-    s.phi = s.axes[0].phi;
-    s.governingAxis = s.axes[0].axis;
-    for (std::size_t a = 1; a < s.axisCount; ++a)
-        if (s.axes[a].phi < s.phi) {
-            s.phi = s.axes[a].phi;
-            s.governingAxis = s.axes[a].axis;
+    for (std::size_t a = 0; a < count; ++a) {
+        const Buckling b = bucklingAxis(names[a], lengths[a], radii[a], root, types[a]);
+        axes.lambdaMax = std::max(axes.lambdaMax, b.lambda);
+        if (a == 0 || b.phi < axes.phi) {
+            axes.phi = b.phi;
+            governingAxis = b.axis;
         }
+        out.axis(a, b);
+    }
+    out.stability(count, axes.phi, governingAxis);
+    return axes;
 }
 
-bool compression(const Profile &p, const Member &m, Result &r, Adder &add)
+template <typename Out> void slenderness(const Member &m, double lambdaMax, Out &out, CheckId id)
 {
-    if (!hasValues(r,
-                   firstMissing({{"A", p.A}, {"ix", p.ix}, {"iy", p.iy}, {"imin", hasMinimumAxis(p) ? p.imin : 1.0}})))
-        return false;
-    const double capacity = p.A * r.steel.Ry * m.gammaC / 10.0; // kN
-    // п. 7.1.1, formula (5), on the gross area.
-    add.check(CheckId::CompressionStrength, m.N / capacity);
-    // п. 7.1.3, formula (7), the smallest φ of the axes.
-    bucklingAxes(p, m, r.steel.Ry, r, true);
-    add.check(CheckId::Stability, m.N / (r.stability.phi * capacity));
-    // п. 10.4.1, table 32: λu as the user gives it.
-    slenderness(m, r, add, CheckId::Slenderness);
-    add.notChecked(Remark::LocalBuckling);
-    if (p.shape == Shape::Tee || p.shape == Shape::Channel || p.shape == Shape::CSection)
-        add.notChecked(Remark::FlexuralTorsional);
-    add.notChecked(Remark::WithBending);
-    add.notChecked(Remark::NetSection);
-    return true;
+    if (!m.lambdaU) {
+        out.notChecked(Remark::NoLambdaU);
+        return;
+    }
+    out.slenderness({lambdaMax, *m.lambdaU});
+    out.check(id, lambdaMax / *m.lambdaU);
 }
 
-bool tension(const Profile &p, const Member &m, Result &r, Adder &add)
+// Each kind's checks return the first profile value they need and the profile lacks, or
+// nullptr when they were made.
+template <typename Out> const char *compression(const Profile &p, const Member &m, double Ry, Out &out)
+{
+    if (const char *missing =
+            firstMissing({{"A", p.A}, {"ix", p.ix}, {"iy", p.iy}, {"imin", hasMinimumAxis(p) ? p.imin : 1.0}}))
+        return missing;
+    const double capacity = p.A * Ry * m.gammaC / 10.0; // kN
+    // п. 7.1.1, formula (5), on the gross area.
+    out.check(CheckId::CompressionStrength, m.N / capacity);
+    // п. 7.1.3, formula (7), the smallest φ of the axes.
+    const Axes axes = bucklingAxes(p, m, Ry, out, true);
+    out.check(CheckId::Stability, m.N / (axes.phi * capacity));
+    // п. 10.4.1, table 32: λu as the user gives it.
+    slenderness(m, axes.lambdaMax, out, CheckId::Slenderness);
+    out.notChecked(Remark::LocalBuckling);
+    if (p.shape == Shape::Tee || p.shape == Shape::Channel || p.shape == Shape::CSection)
+        out.notChecked(Remark::FlexuralTorsional);
+    out.notChecked(Remark::WithBending);
+    out.notChecked(Remark::NetSection);
+    return nullptr;
+}
+
+template <typename Out> const char *tension(const Profile &p, const Member &m, double Ry, Out &out)
 {
     const bool lengths = m.lambdaU.has_value();
     const bool minAxis = lengths && hasMinimumAxis(p);
-    if (!hasValues(r, firstMissing({{"A", p.A},
-                                    {"ix", lengths ? p.ix : 1.0},
-                                    {"iy", lengths ? p.iy : 1.0},
-                                    {"imin", minAxis ? p.imin : 1.0}})))
-        return false;
+    if (const char *missing = firstMissing(
+            {{"A", p.A}, {"ix", lengths ? p.ix : 1.0}, {"iy", lengths ? p.iy : 1.0}, {"imin", minAxis ? p.imin : 1.0}}))
+        return missing;
     // п. 7.1.1, formula (5), with the gross area for An.
-    add.check(CheckId::TensionStrength, m.N / (p.A * r.steel.Ry * m.gammaC / 10.0));
-    add.note(Remark::GrossArea);
-    if (lengths)
-        bucklingAxes(p, m, r.steel.Ry, r, false); // λ only: a tensioned member does not buckle
-    // п. 10.4.2, table 33: λu as the user gives it.
-    slenderness(m, r, add, CheckId::TensionSlenderness);
-    add.notChecked(Remark::WithBending);
-    add.notChecked(Remark::NetSection);
-    return true;
+    out.check(CheckId::TensionStrength, m.N / (p.A * Ry * m.gammaC / 10.0));
+    out.note(Remark::GrossArea);
+    // п. 10.4.2, table 33: λu as the user gives it; a tensioned member does not buckle.
+    slenderness(m, lengths ? bucklingAxes(p, m, Ry, out, false).lambdaMax : 0.0, out, CheckId::TensionSlenderness);
+    out.notChecked(Remark::WithBending);
+    out.notChecked(Remark::NetSection);
+    return nullptr;
 }
 
-bool bending(const Profile &p, const Member &m, Result &r, Adder &add)
+template <typename Out> const char *bending(const Profile &p, const Member &m, double Ry, Out &out)
 {
     const bool lateral = m.lb && (p.shape == Shape::IBeam || p.shape == Shape::Channel);
     const bool deflection = m.span.has_value();
     const bool roundTube = p.shape == Shape::RoundTube;
     const double one = 1.0;
-    if (!hasValues(r, firstMissing({{"Wx", p.Wx},
-                                    {"Sx", m.Q && !roundTube ? p.Sx : one},
-                                    {"A", m.Q && roundTube ? p.A : one},
-                                    {"s", m.Q && !roundTube ? p.s : one},
-                                    {"Ix", m.Q || lateral || deflection ? p.Ix : one},
-                                    {"Iy", lateral ? p.Iy : one},
-                                    {"It", lateral ? p.It : one},
-                                    {"h", lateral ? p.h : one}})))
-        return false;
-    const double Ry = r.steel.Ry;
+    if (const char *missing = firstMissing({{"Wx", p.Wx},
+                                            {"Sx", m.Q && !roundTube ? p.Sx : one},
+                                            {"A", m.Q && roundTube ? p.A : one},
+                                            {"s", m.Q && !roundTube ? p.s : one},
+                                            {"Ix", m.Q || lateral || deflection ? p.Ix : one},
+                                            {"Iy", lateral ? p.Iy : one},
+                                            {"It", lateral ? p.It : one},
+                                            {"h", lateral ? p.h : one}}))
+        return missing;
     // п. 8.2.1, formula (41): M/(Wn,min·Ry·γc) with the stored (smaller) modulus.
-    add.check(CheckId::BendingStrength, m.M * 1000.0 / (p.Wx * Ry * m.gammaC));
+    out.check(CheckId::BendingStrength, m.M * 1000.0 / (p.Wx * Ry * m.gammaC));
 
     // п. 8.2.1, formula (42): τ = Q·S/(I·tw) ≤ Rs·γc; a round tube's largest τ is 2Q/A.
     if (m.Q) {
-        ShearValues &s = r.shear;
-        s.Rs = r.steel.Rs;
+        ShearValues s;
+        s.Rs = shearFactor * Ry;
         if (roundTube) {
             s.tw = 0.0;
             s.tau = 20.0 * *m.Q / p.A;
@@ -302,14 +353,15 @@ bool bending(const Profile &p, const Member &m, Result &r, Adder &add)
             s.tw = p.shape == Shape::RectTube ? 2.0 * p.s : p.s;
             s.tau = 100.0 * *m.Q * p.Sx / (p.Ix * s.tw);
         }
-        add.check(CheckId::Shear, s.tau / (s.Rs * m.gammaC));
+        out.shear(s);
+        out.check(CheckId::Shear, s.tau / (s.Rs * m.gammaC));
     } else {
-        add.notChecked(Remark::NoShear);
+        out.notChecked(Remark::NoShear);
     }
 
     // п. 8.4.1, formula (69), φb by Annex Ж (a beam without restraints inside the span).
     if (lateral) {
-        LateralTorsionalValues &l = r.lateralTorsional;
+        LateralTorsionalValues l;
         l.lb = *m.lb;
         const double lb = *m.lb * 1000.0; // mm
         l.alpha = std::clamp(1.54 * (p.It / p.Iy) * (lb / p.h) * (lb / p.h), 0.1, 400.0);
@@ -318,28 +370,66 @@ bool bending(const Profile &p, const Member &m, Result &r, Adder &add)
         if (p.shape == Shape::Channel)
             l.phi1 *= 0.7;
         l.phiB = phiBOfPhi1(l.phi1);
-        add.check(CheckId::LateralTorsional, m.M * 1000.0 / (l.phiB * p.Wx * Ry * m.gammaC));
-        add.note(Remark::PsiForm);
+        out.lateralTorsional(l);
+        out.check(CheckId::LateralTorsional, m.M * 1000.0 / (l.phiB * p.Wx * Ry * m.gammaC));
+        out.note(Remark::PsiForm);
     } else {
-        add.notChecked(m.lb ? Remark::NoLateralTorsional : Remark::BracedFlange);
+        out.notChecked(m.lb ? Remark::NoLateralTorsional : Remark::BracedFlange);
     }
 
     // СП 20.13330, table Д.1: f ≤ L/n, from the normative load.
     if (deflection) {
-        DeflectionValues &d = r.deflection;
+        DeflectionValues d;
         const double L = *m.span * 1000.0;             // mm
         const double EI = elasticModulus * p.Ix * 1e4; // N·mm²
         d.f = m.qn ? 5.0 * *m.qn * L * L * L * L / (384.0 * EI) : *m.pn * 1000.0 * L * L * L / (48.0 * EI);
         d.n = m.deflectionLimit;
         d.limit = L / d.n;
-        add.check(CheckId::Deflection, d.f / d.limit);
+        out.deflection(d);
+        out.check(CheckId::Deflection, d.f / d.limit);
     } else {
-        add.notChecked(Remark::NoDeflection);
+        out.notChecked(Remark::NoDeflection);
     }
-    add.notChecked(Remark::LocalBuckling);
-    add.notChecked(Remark::WithBending);
-    add.notChecked(Remark::NetSection);
-    return true;
+    out.notChecked(Remark::LocalBuckling);
+    out.notChecked(Remark::WithBending);
+    out.notChecked(Remark::NetSection);
+    return nullptr;
+}
+
+// Why a profile was not checked: no steel row, or a missing value.
+struct Unchecked {
+    SteelChoice steel;
+    const char *missing = nullptr;
+};
+
+// Every check of the member's kind on a profile whose member is accepted; true when made.
+template <typename Out> bool evaluate(const Profile &p, const Member &m, Out &out, Unchecked &why)
+{
+    why.steel = chooseSteel(p, m.steel);
+    if (!(why.steel.Ry > 0.0))
+        return false;
+    const double Ry = why.steel.Ry;
+    switch (m.kind) {
+    case MemberKind::Compression:
+        why.missing = compression(p, m, Ry, out);
+        break;
+    case MemberKind::Tension:
+        why.missing = tension(p, m, Ry, out);
+        break;
+    case MemberKind::Bending:
+        why.missing = bending(p, m, Ry, out);
+        break;
+    }
+    return !why.missing;
+}
+
+inline Verdict verdictOf(const Profile &p, const Member &m)
+{
+    Tally tally;
+    Unchecked why;
+    if (!evaluate(p, m, tally, why))
+        return {};
+    return {true, tally.utilisation, tally.governing};
 }
 
 // Every rule on a member's inputs, once: report(input, symbol, text) for each broken one,
@@ -479,9 +569,7 @@ double bucklingPhi(double lambdaBar, SectionType type)
 
 Buckling buckling(char axis, double length, double i, double Ry, SectionType type)
 {
-    Buckling b;
-    bucklingAxis(b, axis, length, i, std::sqrt(Ry / elasticModulus), type);
-    return b;
+    return bucklingAxis(axis, length, i, std::sqrt(Ry / elasticModulus), type);
 }
 
 double psiOfAlpha(double alpha, LoadKind load, Flange flange)
@@ -534,39 +622,45 @@ Result check(const Profile &profile, const Member &member)
     requireAccepted(member);
     Result r;
     r.utilisation = notANumber;
-    if (!chooseSteel(profile, member.steel, r))
+    Report report(r);
+    Unchecked why;
+    const bool made = evaluate(profile, member, report, why);
+    if (!(why.steel.Ry > 0.0)) {
+        r.notChecked = why.steel.why(member.steel);
         return r;
-    Adder add{r};
-    bool done = false;
-    switch (member.kind) {
-    case MemberKind::Compression:
-        done = compression(profile, member, r, add);
-        break;
-    case MemberKind::Tension:
-        done = tension(profile, member, r, add);
-        break;
-    case MemberKind::Bending:
-        done = bending(profile, member, r, add);
-        break;
     }
-    if (!done) {
-        r.outcomeCount = 0;
-        r.notCheckedMask = r.noteMask = 0;
+    const SteelRow *row = why.steel.row;
+    r.steel = row ? SteelUsed{row->grade, row->table, why.steel.t,           row->Ryn,      row->Run,
+                              row->Ry,    row->Ru,    shearFactor * row->Ry, row->agreement}
+                  : SteelUsed{{}, {}, 0.0, 0.0, 0.0, why.steel.Ry, 0.0, shearFactor * why.steel.Ry, 0};
+    if (!made) {
+        r.notChecked = std::string("не проверено: у профиля нет значения ") + why.missing;
         return r;
     }
     if (member.steel.isTyped())
-        add.note(Remark::TypedRy);
+        report.note(Remark::TypedRy);
     else if (r.steel.agreement < 2)
-        add.note(oneTranscription(r.steel.table));
+        report.note(oneTranscription(r.steel.table));
     r.checked = true;
-    r.utilisation = r.outcomes[0].utilisation;
-    r.governing = r.outcomes[0].id;
-    for (const CheckOutcome &c : r.checks())
-        if (c.utilisation > r.utilisation) {
-            r.utilisation = c.utilisation;
-            r.governing = c.id;
-        }
+    r.utilisation = report.utilisation;
+    r.governing = report.governing;
     return r;
+}
+
+Verdict verdict(const Profile &profile, const Member &member)
+{
+    requireAccepted(member);
+    return verdictOf(profile, member);
+}
+
+std::vector<Verdict> verdicts(std::span<const std::optional<Profile>> profiles, const Member &member)
+{
+    requireAccepted(member);
+    std::vector<Verdict> out(profiles.size());
+    for (std::size_t i = 0; i < profiles.size(); ++i)
+        if (profiles[i])
+            out[i] = verdictOf(*profiles[i], member);
+    return out;
 }
 
 Result check(const catalogue::Catalogue &store, std::size_t row, const Member &member)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -224,11 +225,41 @@ QString ResultsModel::name(std::uint32_t id) const
     return QString::fromUtf8(pair.data(), qsizetype(pair.size()));
 }
 
+design::Result ResultsModel::fullCheck(std::uint32_t row) const
+{
+    const catalogue::Catalogue &store = query_->store();
+    if (row < rowCount_)
+        return profiles_[row] ? design::check(*profiles_[row], *member_) : design::check(store, row, *member_);
+    const Pair &pair = *pairOf_[row - rowCount_];
+    if (member_->kind == design::MemberKind::Bending) {
+        design::Result r;
+        r.utilisation = std::numeric_limits<double>::quiet_NaN();
+        r.notChecked = "не проверено: изгиб составных сечений не проверяется";
+        return r;
+    }
+    return design::check(pair.profile.value(), *member_); // made by verdictOf
+}
+
+design::Verdict ResultsModel::verdictOf(std::uint32_t row)
+{
+    if (row < rowCount_)
+        return profiles_[row] ? design::verdict(*profiles_[row], *member_) : design::Verdict{};
+    if (member_->kind == design::MemberKind::Bending)
+        return {};
+    Pair &pair = *pairOf_[row - rowCount_];
+    if (!pair.profile) {
+        const catalogue::SectionInfo *s = section(row - rowCount_);
+        pair.profile = design::builtUpProfile(pair.builtUp, s ? s->number : 0);
+    }
+    return design::verdict(*pair.profile, *member_);
+}
+
 void ResultsModel::runCheck()
 {
     failing_ = notChecked_ = 0;
     notCheckedReason_.clear();
-    results_.clear();
+    verdicts_.clear();
+    working_.clear();
     closest_.reset();
     if (!member_)
         return;
@@ -237,28 +268,15 @@ void ResultsModel::runCheck()
         profiles_ = design::catalogueProfiles(store);
         resultOf_.assign(2 * store.rowCount(), 0);
     }
-    // Only the rows that meet the bounds are checked; the failing ones are counted and the
-    // one nearest to passing is kept for the shortfall.
+    // Only the rows that meet the bounds are checked, by their verdicts; the failing ones are
+    // counted and the one nearest to passing is kept for the shortfall. The full check is
+    // made only for a row that cannot be checked (for the reason) or that is looked at.
     std::vector<std::uint32_t> passing;
     bool otherReasons = false;
     for (std::uint32_t row : order_) {
-        design::Result r;
-        if (row >= rowCount_) {
-            Pair &pair = *pairOf_[row - rowCount_];
-            if (member_->kind == design::MemberKind::Bending) {
-                r.notChecked = "не проверено: изгиб составных сечений не проверяется";
-            } else {
-                if (!pair.profile) {
-                    const catalogue::SectionInfo *s = section(row - rowCount_);
-                    pair.profile = design::builtUpProfile(pair.builtUp, s ? s->number : 0);
-                }
-                r = design::check(*pair.profile, *member_);
-            }
-        } else {
-            r = profiles_[row] ? design::check(*profiles_[row], *member_) : design::check(store, row, *member_);
-        }
-        if (!r.checked) {
-            const QString why = notCheckedWhy(r);
+        const design::Verdict v = verdictOf(row);
+        if (!v.checked) {
+            const QString why = notCheckedWhy(fullCheck(row));
             if (notChecked_++ == 0)
                 notCheckedReason_ = why;
             else if (why != notCheckedReason_ && !otherReasons) {
@@ -267,14 +285,14 @@ void ResultsModel::runCheck()
             }
             continue;
         }
-        if (!r.passes()) {
+        if (!v.passes()) {
             ++failing_;
-            if (!closest_ || r.utilisation < closest_->second.utilisation)
-                closest_.emplace(row, std::move(r));
+            if (!closest_ || v.utilisation < closest_->second.utilisation)
+                closest_.emplace(row, v);
             continue;
         }
-        resultOf_[row] = std::uint32_t(results_.size());
-        results_.push_back(std::move(r));
+        resultOf_[row] = std::uint32_t(verdicts_.size());
+        verdicts_.push_back(v);
         passing.push_back(row);
     }
     order_ = std::move(passing);
@@ -284,7 +302,15 @@ const design::Result *ResultsModel::checkResult(int row) const
 {
     if (!member_ || row < 0 || row >= int(order_.size()))
         return nullptr;
-    return &results_[resultOf_[order_[std::size_t(row)]]];
+    return &working(order_[std::size_t(row)]);
+}
+
+const design::Result &ResultsModel::working(std::uint32_t row) const
+{
+    auto at = working_.find(row);
+    if (at == working_.end())
+        at = working_.emplace(row, fullCheck(row)).first;
+    return at->second;
 }
 
 int ResultsModel::utilisationColumn() const
@@ -429,9 +455,9 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
         if (column == StandardColumn)
             return shortName(row);
         if (field == utilisationField)
-            return localeText(utilisationText(results_[resultOf_[row]].utilisation));
+            return localeText(utilisationText(verdicts_[resultOf_[row]].utilisation));
         if (field == governingField)
-            return shortCheckName(results_[resultOf_[row]].governing);
+            return shortCheckName(verdicts_[resultOf_[row]].governing);
         if (requirement_.bounds.contains(std::size_t(field)) && !std::isnan(utilisation(row, field)))
             return localeText(shownText(row, field)) + QStringLiteral(" (")
                    + localeText(utilisationText(utilisation(row, field))) + QLatin1Char(')');
@@ -446,7 +472,7 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
                 .arg(fromUtf8(sections::arrangementCaption(pairs_->arrangement)).section(QLatin1Char(' '), 0, 0),
                      text(baseOf(std::uint32_t(row)), int(marka_)));
         if (field == utilisationField || field == governingField)
-            return checkTip(results_[resultOf_[row]]);
+            return checkTip(working(std::uint32_t(row)));
         return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(column <= StandardColumn || field == governingField
@@ -471,9 +497,9 @@ QVariant ResultsModel::sortKey(std::size_t row, int column) const
         return shortName(row);
     const int field = columns_[std::size_t(column)].field;
     if (field == utilisationField)
-        return results_[resultOf_[row]].utilisation;
+        return verdicts_[resultOf_[row]].utilisation;
     if (field == governingField)
-        return shortCheckName(results_[resultOf_[row]].governing);
+        return shortCheckName(verdicts_[resultOf_[row]].governing);
     return value(row, field);
 }
 
@@ -544,7 +570,7 @@ gridexport::Table ResultsModel::table() const
         for (std::size_t c = MassColumn; c < columns_.size(); ++c) {
             const int field = columns_[c].field;
             if (field == utilisationField || field == governingField) {
-                const design::Result &r = results_[resultOf_[row]];
+                const design::Verdict &r = verdicts_[resultOf_[row]];
                 cells << (field == utilisationField ? utilisationText(r.utilisation) : shortCheckName(r.governing));
                 continue;
             }

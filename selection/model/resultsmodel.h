@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -106,6 +107,10 @@ private:
     QString name(std::uint32_t id) const;
     void runCheck();
     QString checkTip(const design::Result &result) const;
+    // The member's check of a stored row or pair (row ≥ rowCount_), in full or its verdict.
+    design::Result fullCheck(std::uint32_t row) const;
+    design::Verdict verdictOf(std::uint32_t row);
+    const design::Result &working(std::uint32_t row) const; // fullCheck, kept in working_
     QString text(std::size_t row, int field) const;
     // A quantity's text in the unit its column shows, with a dot.
     QString shownText(std::size_t row, int field) const;
@@ -138,12 +143,14 @@ private:
     std::optional<PairScope> pairsMade_;
     std::vector<std::optional<Pair>> pairOf_;
     std::size_t pairsInScope_ = 0;
-    std::vector<std::uint32_t> resultOf_; // per stored row listed: its index in results_
-    std::vector<design::Result> results_;
+    std::vector<std::uint32_t> resultOf_; // per stored row listed: its index in verdicts_
+    std::vector<design::Verdict> verdicts_;
+    // The full check of a listed row, made when it is first asked for (a tooltip, checkResult).
+    mutable std::unordered_map<std::uint32_t, design::Result> working_;
     std::size_t failing_ = 0, notChecked_ = 0;
     QString notCheckedReason_;
-    std::optional<std::pair<std::uint32_t, design::Result>> closest_; // the failing row nearest to passing
-    std::vector<char> lightest_;                                      // per stored row listed first of its category
+    std::optional<std::pair<std::uint32_t, design::Verdict>> closest_; // the failing row nearest to passing
+    std::vector<char> lightest_;                                       // per stored row listed first of its category
     std::size_t inScope_ = 0;
     int sortColumn_ = -1;
     QString shortfall_;

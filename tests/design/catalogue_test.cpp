@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <vector>
 #include <string>
 
 #include "catalogue/cp1251.h"
@@ -280,6 +283,63 @@ TEST(CatalogueChecks, EveryRowCheckedOrSaysWhy)
         }
         EXPECT_GT(checked, s.rowCount() * 9 / 10);
     }
+}
+
+// The verdicts that decide which rows pass are check()'s own: the same rows checked, the
+// same utilisation to the last bit and the same governing check, for each kind of member,
+// with a grade that leaves thick profiles unchecked and with a typed Ry.
+TEST(CatalogueChecks, VerdictsAreTheChecksOwn)
+{
+    const catalogue::Catalogue &s = store();
+    const std::vector<std::optional<design::Profile>> profiles = design::catalogueProfiles(s);
+    std::vector<Member> members(5);
+    members[0].kind = MemberKind::Compression;
+    members[0].N = 800;
+    members[0].lx = 6;
+    members[0].ly = 3;
+    members[0].lambdaU = 120;
+    members[0].steel = *Steel::grade("С390");
+    members[1] = members[0];
+    members[1].typeX = SectionType::C;
+    members[1].steel = Steel::typed(240);
+    members[2].kind = MemberKind::Tension;
+    members[2].N = 300;
+    members[2].steel = *Steel::grade("С345");
+    members[3] = members[2];
+    members[3].lambdaU = 300;
+    members[3].lx = members[3].ly = 5;
+    members[4].kind = MemberKind::Bending;
+    members[4].M = 120;
+    members[4].Q = 90;
+    members[4].lb = 3;
+    members[4].load = design::LoadKind::Point;
+    members[4].span = 6;
+    members[4].pn = 40;
+    members[4].steel = *Steel::grade("С255");
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        const std::vector<design::Verdict> verdicts = design::verdicts(profiles, members[k]);
+        ASSERT_EQ(verdicts.size(), s.rowCount());
+        std::size_t notChecked = 0;
+        for (std::size_t row = 0; row < s.rowCount(); ++row) {
+            const design::Result r = design::check(s, row, members[k]);
+            const design::Verdict &v = verdicts[row];
+            ASSERT_EQ(v.checked, r.checked) << "member " << k << ", row " << row;
+            if (!r.checked) {
+                ++notChecked;
+                ASSERT_TRUE(std::isnan(v.utilisation));
+                continue;
+            }
+            ASSERT_EQ(v.utilisation, r.utilisation) << "member " << k << ", row " << row;
+            ASSERT_EQ(v.governing, r.governing) << "member " << k << ", row " << row;
+            ASSERT_EQ(design::verdict(*profiles[row], members[k]).utilisation, r.utilisation);
+        }
+        if (k == 0) {
+            EXPECT_GT(notChecked, 0u) << "С390 should leave some thick profiles unchecked";
+        }
+    }
+    Member refused = members[0];
+    refused.N = 0;
+    EXPECT_THROW(design::verdicts(profiles, refused), std::invalid_argument);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -228,6 +229,22 @@ struct Result {
 
 // Checks one profile. Throws std::invalid_argument when memberProblems(member) is not empty.
 Result check(const Profile &profile, const Member &member);
+
+// check()'s verdict alone: whether the profile was checked, its utilisation and the check
+// that governs, equal to the Result's, without the intermediate values and texts. For
+// deciding which of many profiles pass; check() then gives the working of those shown.
+struct Verdict {
+    bool checked = false;
+    double utilisation = std::numeric_limits<double>::quiet_NaN();
+    CheckId governing = CheckId::CompressionStrength;
+    bool passes() const { return checked && utilisation <= 1.0; }
+};
+
+// Throws like check().
+Verdict verdict(const Profile &profile, const Member &member);
+
+// Every profile's verdict, in order; an empty profile is not checked. Throws like check().
+std::vector<Verdict> verdicts(std::span<const std::optional<Profile>> profiles, const Member &member);
 
 // Checks a stored row: check(*rowProfile(...)), or not checked when it has no profile.
 Result check(const catalogue::Catalogue &store, std::size_t row, const Member &member);
