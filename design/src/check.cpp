@@ -260,7 +260,7 @@ template <typename Out> Axes bucklingAxes(const Profile &p, const Member &m, dou
     }
     const SectionType types[] = {m.typeX.value_or(defaultSectionType(p, 'x')),
                                  m.typeY.value_or(defaultSectionType(p, 'y')), SectionType::C};
-    const double root = std::sqrt(Ry / elasticModulus);
+    const double root = std::sqrt(Ry * (1.0 / elasticModulus));
     for (std::size_t a = 0; a < count; ++a) {
         const Buckling b = bucklingAxis(names[a], lengths[a], radii[a], root, types[a]);
         axes.lambdaMax = std::max(axes.lambdaMax, b.lambda);
@@ -569,7 +569,7 @@ double bucklingPhi(double lambdaBar, SectionType type)
 
 Buckling buckling(char axis, double length, double i, double Ry, SectionType type)
 {
-    return bucklingAxis(axis, length, i, std::sqrt(Ry / elasticModulus), type);
+    return bucklingAxis(axis, length, i, std::sqrt(Ry * (1.0 / elasticModulus)), type);
 }
 
 double psiOfAlpha(double alpha, LoadKind load, Flange flange)

@@ -81,12 +81,4 @@ Steel Steel::typed(double ry)
     return steel;
 }
 
-const SteelRow *Steel::row(Product product, double t) const
-{
-    for (const SteelRow &r : rows(product))
-        if (t <= r.tUpTo)
-            return &r;
-    return nullptr;
-}
-
 } // namespace design

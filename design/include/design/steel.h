@@ -63,7 +63,13 @@ public:
 
     // The row for thickness t (mm) in the product's table; nullptr past its last row or when
     // the grade is not in the table.
-    const SteelRow *row(Product product, double t) const;
+    const SteelRow *row(Product product, double t) const
+    {
+        for (const SteelRow &r : rows(product))
+            if (t <= r.tUpTo)
+                return &r;
+        return nullptr;
+    }
 
 private:
     std::string_view grade_;
