@@ -651,21 +651,25 @@ private slots:
             QVERIFY2(column->width() >= spec.width, spec.field.data());
             if (column->field() == widened)
                 QVERIFY(wider);
-            if (column->field() == "Marka" || widened.isEmpty())
+            if (column->field() == "Marka")
                 QVERIFY2(!wider, spec.field.data());
             total += column->isVisible() ? column->width() : 0;
             if (!column->isVisible() || column->field() == "Marka")
                 continue;
-            bool fitsTightly = false;
+            bool fitsTightly = false, needsMore = false;
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QModelIndex index = model->index(row, column->logicalIndex());
                 QVERIFY2(!delegate->isCut(grid(), index), qPrintable(column->field() + " " + index.data().toString()));
                 const QString text = index.data().toString();
-                fitsTightly = fitsTightly
-                              || delegate->columnWidthFor(grid(), index, grid()->fontMetrics().horizontalAdvance(text))
-                                     >= column->width() - 3;
+                const int needed =
+                    delegate->columnWidthFor(grid(), index, grid()->fontMetrics().horizontalAdvance(text));
+                fitsTightly = fitsTightly || needed >= column->width() - 3;
+                needsMore = needsMore || needed > spec.width;
             }
-            // Widened no further than its widest text needs.
+            // Widened only when a text needs it, and no further than its widest text needs: so
+            // back to its own width after a wider standard. Which texts need more depends on
+            // the font (under Wine, column beams' A does).
+            QVERIFY2(wider == needsMore, spec.field.data());
             QVERIFY2(!wider || fitsTightly, spec.field.data());
         }
         // The window keeps its size; the grid scrolls sideways when its columns need it.
