@@ -191,18 +191,19 @@ struct Report : Tally {
     void deflection(const DeflectionValues &v) { r.deflection = v; }
 };
 
-// φ for λ̄ ≥ 0 by formulas (8)–(9); delta receives δ, 0 where φ = 7.6/λ̄². Formula (8),
-// φ = 0.5·(δ − √(δ² − 39.48·λ̄²))/λ̄², is written as 19.74/(δ + √(δ² − 39.48·λ̄²)): the same
-// number without the cancellation at small λ̄, and 1/(1 − α) at λ̄ = 0 (then held at 1).
-inline double phiAndDelta(double lambdaBar, const TypeCoefficients &c, double &delta)
+// 1/φ for λ̄ ≥ 0 by formulas (8)–(9); delta receives δ, 0 where φ = 7.6/λ̄². Formula (8),
+// φ = 0.5·(δ − √(δ² − 39.48·λ̄²))/λ̄², is the same number as 19.74/(δ + √(δ² − 39.48·λ̄²))
+// without the cancellation at small λ̄: 1/(1 − α) at λ̄ = 0, then held at 1. The checks use
+// its reciprocal, which needs no division: checking a whole catalogue waits on the divider.
+inline double inversePhi(double lambdaBar, const TypeCoefficients &c, double &delta)
 {
     if (lambdaBar >= c.node) {
         delta = 0.0;
-        return std::min(1.0, 7.6 / (lambdaBar * lambdaBar));
+        return std::max(1.0, lambdaBar * lambdaBar * (1.0 / 7.6));
     }
     delta = 9.87 * (1.0 - c.alpha + c.beta * lambdaBar) + lambdaBar * lambdaBar;
     const double root = std::sqrt(std::max(0.0, delta * delta - 39.48 * lambdaBar * lambdaBar));
-    return std::min(1.0, 19.74 / (delta + root));
+    return std::max(1.0, (delta + root) * (1.0 / 19.74));
 }
 
 // One axis's λ only: what the slenderness limit of a tensioned member reads.
@@ -216,18 +217,25 @@ inline Buckling slendernessAxis(char axis, double length, double i)
     return b;
 }
 
-// One axis's buckling; root = √(Ry/E).
-inline Buckling bucklingAxis(char axis, double length, double i, double root, SectionType type)
+// One axis's buckling, root = √(Ry/E); with 1/φ, which the checks use.
+struct AxisBuckling {
+    Buckling b;
+    double inversePhi;
+};
+
+inline AxisBuckling bucklingAxis(char axis, double length, double i, double root, SectionType type)
 {
-    Buckling b = slendernessAxis(axis, length, i);
+    AxisBuckling a{slendernessAxis(axis, length, i), 0.0};
+    Buckling &b = a.b;
     const TypeCoefficients c = coefficients(type);
     b.type = type;
     b.alpha = c.alpha;
     b.beta = c.beta;
     b.lambdaBar = b.lambda * root;
     b.elastic = b.lambdaBar >= c.node;
-    b.phi = phiAndDelta(b.lambdaBar, c, b.delta);
-    return b;
+    a.inversePhi = inversePhi(b.lambdaBar, c, b.delta);
+    b.phi = 1.0 / a.inversePhi;
+    return a;
 }
 
 inline bool hasMinimumAxis(const Profile &p)
@@ -236,8 +244,8 @@ inline bool hasMinimumAxis(const Profile &p)
 }
 
 struct Axes {
-    double phi = 0.0;       // the smallest; 0 when not buckling
-    double lambdaMax = 0.0; // the largest λ
+    double inversePhi = 0.0; // 1/φ of the smallest φ; 0 when not buckling
+    double lambdaMax = 0.0;  // the largest λ
 };
 
 // λ about x, y (and v) for the member's lengths; with φ when buckling.
@@ -261,16 +269,18 @@ template <typename Out> Axes bucklingAxes(const Profile &p, const Member &m, dou
     const SectionType types[] = {m.typeX.value_or(defaultSectionType(p, 'x')),
                                  m.typeY.value_or(defaultSectionType(p, 'y')), SectionType::C};
     const double root = std::sqrt(Ry * (1.0 / elasticModulus));
+    double phi = 0.0;
     for (std::size_t a = 0; a < count; ++a) {
-        const Buckling b = bucklingAxis(names[a], lengths[a], radii[a], root, types[a]);
-        axes.lambdaMax = std::max(axes.lambdaMax, b.lambda);
-        if (a == 0 || b.phi < axes.phi) {
-            axes.phi = b.phi;
-            governingAxis = b.axis;
+        const AxisBuckling axis = bucklingAxis(names[a], lengths[a], radii[a], root, types[a]);
+        axes.lambdaMax = std::max(axes.lambdaMax, axis.b.lambda);
+        if (a == 0 || axis.inversePhi > axes.inversePhi) {
+            axes.inversePhi = axis.inversePhi;
+            phi = axis.b.phi;
+            governingAxis = axis.b.axis;
         }
-        out.axis(a, b);
+        out.axis(a, axis.b);
     }
-    out.stability(count, axes.phi, governingAxis);
+    out.stability(count, phi, governingAxis);
     return axes;
 }
 
@@ -291,12 +301,12 @@ template <typename Out> const char *compression(const Profile &p, const Member &
     if (const char *missing =
             firstMissing({{"A", p.A}, {"ix", p.ix}, {"iy", p.iy}, {"imin", hasMinimumAxis(p) ? p.imin : 1.0}}))
         return missing;
-    const double capacity = p.A * Ry * m.gammaC / 10.0; // kN
-    // п. 7.1.1, formula (5), on the gross area.
-    out.check(CheckId::CompressionStrength, m.N / capacity);
-    // п. 7.1.3, formula (7), the smallest φ of the axes.
+    // п. 7.1.1, formula (5), on the gross area: N/(A·Ry·γc).
+    const double strength = m.N / (p.A * Ry * m.gammaC / 10.0);
+    out.check(CheckId::CompressionStrength, strength);
+    // п. 7.1.3, formula (7), the smallest φ of the axes: N/(φ·A·Ry·γc).
     const Axes axes = bucklingAxes(p, m, Ry, out, true);
-    out.check(CheckId::Stability, m.N / (axes.phi * capacity));
+    out.check(CheckId::Stability, strength * axes.inversePhi);
     // п. 10.4.1, table 32: λu as the user gives it.
     slenderness(m, axes.lambdaMax, out, CheckId::Slenderness);
     out.notChecked(Remark::LocalBuckling);
@@ -564,12 +574,12 @@ double bucklingPhi(double lambdaBar, SectionType type)
     if (!(lambdaBar >= 0.0))
         return notANumber;
     double delta = 0.0;
-    return phiAndDelta(lambdaBar, coefficients(type), delta);
+    return 1.0 / inversePhi(lambdaBar, coefficients(type), delta);
 }
 
 Buckling buckling(char axis, double length, double i, double Ry, SectionType type)
 {
-    return bucklingAxis(axis, length, i, std::sqrt(Ry * (1.0 / elasticModulus)), type);
+    return bucklingAxis(axis, length, i, std::sqrt(Ry * (1.0 / elasticModulus)), type).b;
 }
 
 double psiOfAlpha(double alpha, LoadKind load, Flange flange)
