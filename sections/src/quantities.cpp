@@ -16,7 +16,10 @@ template <std::size_t N> consteval std::array<QuantityInfo, N> described(const s
 {
     std::array<QuantityInfo, N> out{};
     for (std::size_t i = 0; i < N; ++i) {
-        const catalogue::Quantity &q = catalogue::quantity(keys[i]);
+        const std::size_t at = catalogue::quantityIndex(keys[i]);
+        if (at == catalogue::quantityTable.size())
+            throw "not a quantity";
+        const catalogue::Quantity &q = catalogue::quantityTable[at];
         out[i] = {q.key, q.symbol, q.typographicUnit(), q.meaning};
     }
     return out;

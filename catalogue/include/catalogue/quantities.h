@@ -110,13 +110,20 @@ inline constexpr std::array<Quantity, 37> quantityTable = {{
 }};
 // clang-format on
 
+// The index of a key's quantity in quantityTable; quantityTable.size() for none.
+constexpr std::size_t quantityIndex(std::string_view key)
+{
+    std::size_t at = 0;
+    while (at < quantityTable.size() && quantityTable[at].key != key)
+        ++at;
+    return at;
+}
+
 // The quantity of a key; nullptr for none.
 constexpr const Quantity *findQuantity(std::string_view key)
 {
-    for (const Quantity &q : quantityTable)
-        if (q.key == key)
-            return &q;
-    return nullptr;
+    const std::size_t at = quantityIndex(key);
+    return at < quantityTable.size() ? &quantityTable[at] : nullptr;
 }
 
 // The quantity a record field stores (B: the width, not the diameter); nullptr for none.
@@ -127,13 +134,14 @@ constexpr const Quantity *storedQuantity(std::string_view field)
 
 // The quantity of a key that must exist: a compile-time error in a constant expression.
 // (No pointer is compared with null here: under AddressSanitizer GCC does not take that as
-// a constant expression.)
+// a constant expression.) Clang 14 takes a call of it from another immediate function only
+// with a constant key; there, quantityIndex.
 consteval const Quantity &quantity(std::string_view key)
 {
-    for (const Quantity &q : quantityTable)
-        if (q.key == key)
-            return q;
-    throw "not a quantity";
+    const std::size_t at = quantityIndex(key);
+    if (at == quantityTable.size())
+        throw "not a quantity";
+    return quantityTable[at];
 }
 
 // The columns of the main window's grid that are quantities, in their order: P to It.
