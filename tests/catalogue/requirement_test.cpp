@@ -251,9 +251,10 @@ TEST_F(RequirementTest, OnlyWideTubesGoWellBeyondTheMillimetreNote)
         for (std::size_t row = 0; row < store().rowCount(); ++row) {
             const std::string section = catalogue::cp1251ToUtf8(store().text(row, type));
             const bool tube = section.find("убы ") != std::string::npos; // Трубы, also spelt with a Latin p
-            if (value(row, f) > catalogue::likelyMillimetresAbove && !tube)
+            if (value(row, f) > catalogue::likelyMillimetresAbove && !tube) {
                 EXPECT_LT(value(row, f), 1.02 * catalogue::likelyMillimetresAbove)
                     << store().fields()[f].name << " " << section;
+            }
         }
     }
 }
