@@ -88,9 +88,9 @@ void BM_SelectAndCheck(benchmark::State &state)
     std::size_t passing = 0;
     for (auto _ : state) {
         passing = 0;
+        const std::vector<design::Verdict> verdicts = design::verdicts(profiles, column);
         for (std::uint32_t row : s.query->select(s.requirement))
-            if (profiles[row])
-                passing += design::verdict(*profiles[row], column).passes();
+            passing += verdicts[row].passes();
         benchmark::DoNotOptimize(passing);
     }
     state.counters["passing"] = double(passing);

@@ -237,13 +237,11 @@ design::Result ResultsModel::fullCheck(std::uint32_t row) const
         r.notChecked = "не проверено: изгиб составных сечений не проверяется";
         return r;
     }
-    return design::check(pair.profile.value(), *member_); // made by verdictOf
+    return design::check(pair.profile.value(), *member_); // made by pairVerdict
 }
 
-design::Verdict ResultsModel::verdictOf(std::uint32_t row)
+design::Verdict ResultsModel::pairVerdict(std::uint32_t row)
 {
-    if (row < rowCount_)
-        return profiles_[row] ? design::verdict(*profiles_[row], *member_) : design::Verdict{};
     if (member_->kind == design::MemberKind::Bending)
         return {};
     Pair &pair = *pairOf_[row - rowCount_];
@@ -268,13 +266,15 @@ void ResultsModel::runCheck()
         profiles_ = design::catalogueProfiles(store);
         resultOf_.assign(2 * store.rowCount(), 0);
     }
-    // Only the rows that meet the bounds are checked, by their verdicts; the failing ones are
-    // counted and the one nearest to passing is kept for the shortfall. The full check is
-    // made only for a row that cannot be checked (for the reason) or that is looked at.
+    // Every stored row's verdict at once (a tenth of a millisecond for the catalogue); of the
+    // rows that meet the bounds the failing ones are counted and the one nearest to passing
+    // is kept for the shortfall. The full check is made only for a row that cannot be
+    // checked (for the reason) or that is looked at.
+    const std::vector<design::Verdict> stored = design::verdicts(profiles_, *member_);
     std::vector<std::uint32_t> passing;
     bool otherReasons = false;
     for (std::uint32_t row : order_) {
-        const design::Verdict v = verdictOf(row);
+        const design::Verdict v = row < rowCount_ ? stored[row] : pairVerdict(row);
         if (!v.checked) {
             const QString why = notCheckedWhy(fullCheck(row));
             if (notChecked_++ == 0)

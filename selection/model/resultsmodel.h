@@ -109,7 +109,7 @@ private:
     QString checkTip(const design::Result &result) const;
     // The member's check of a stored row or pair (row ≥ rowCount_), in full or its verdict.
     design::Result fullCheck(std::uint32_t row) const;
-    design::Verdict verdictOf(std::uint32_t row);
+    design::Verdict pairVerdict(std::uint32_t row);         // row ≥ rowCount_
     const design::Result &working(std::uint32_t row) const; // fullCheck, kept in working_
     QString text(std::size_t row, int field) const;
     // A quantity's text in the unit its column shows, with a dot.
