@@ -31,6 +31,26 @@ void showInMainWindow(TForm1 &mainWindow, std::size_t row)
     }
 }
 
+// Where the windows' requests about a pair go: the list, the card.
+auto addPairToList(TForm1 &mainWindow)
+{
+    return [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) {
+        profileList(mainWindow)->addPair(row, arrangement, gap);
+    };
+}
+
+auto showPairCard(TForm1 &mainWindow)
+{
+    return [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) {
+        profileCard(mainWindow)->showPair(row, arrangement, gap);
+    };
+}
+
+auto openSelection(TForm1 &mainWindow)
+{
+    return [&mainWindow] { selectionWindow(mainWindow)->open(); };
+}
+
 const QString selectionMade = QStringLiteral("selectionWindowMade");
 
 // Holds the main window open while its list has changes the user wants to keep.
@@ -57,10 +77,7 @@ protected:
 void attachWindows(TForm1 &mainWindow)
 {
     attachCardWindows(mainWindow, [&mainWindow](ProfileCard &card) {
-        QObject::connect(&card, &ProfileCard::addPairToListRequested, &mainWindow,
-                         [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) {
-                             profileList(mainWindow)->addPair(row, arrangement, gap);
-                         });
+        QObject::connect(&card, &ProfileCard::addPairToListRequested, &mainWindow, addPairToList(mainWindow));
     });
     attachSelectionWindow(mainWindow, [&mainWindow](SelectionWindow &selection) {
         QObject::connect(&selection, &SelectionWindow::profileCardWithCheckRequested, &mainWindow,
@@ -69,14 +86,8 @@ void attachWindows(TForm1 &mainWindow)
                              card->setMember(member);
                              card->showProfile(row);
                          });
-        QObject::connect(&selection, &SelectionWindow::addPairToListRequested, &mainWindow,
-                         [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) {
-                             profileList(mainWindow)->addPair(row, arrangement, gap);
-                         });
-        QObject::connect(&selection, &SelectionWindow::pairCardRequested, &mainWindow,
-                         [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) {
-                             profileCard(mainWindow)->showPair(row, arrangement, gap);
-                         });
+        QObject::connect(&selection, &SelectionWindow::addPairToListRequested, &mainWindow, addPairToList(mainWindow));
+        QObject::connect(&selection, &SelectionWindow::pairCardRequested, &mainWindow, showPairCard(mainWindow));
     });
     attachProfileList(mainWindow);
 }
@@ -102,17 +113,15 @@ void attachSelectionWindow(TForm1 &mainWindow, std::function<void(SelectionWindo
     auto *open = new QAction(QStringLiteral("Подбор сечения…"), &mainWindow);
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     open->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(open, &QAction::triggered, &mainWindow, [&mainWindow] { selectionWindow(mainWindow)->open(); });
+    QObject::connect(open, &QAction::triggered, &mainWindow, openSelection(mainWindow));
     mainWindow.addAction(open);
 
     auto *fromGrid = new QAction(QStringLiteral("Подбор…"), &mainWindow);
-    QObject::connect(fromGrid, &QAction::triggered, &mainWindow,
-                     [&mainWindow] { selectionWindow(mainWindow)->open(); });
+    QObject::connect(fromGrid, &QAction::triggered, &mainWindow, openSelection(mainWindow));
     mainWindow.addGridAction(fromGrid);
 
     auto *fromSearch = new QAction(QStringLiteral("Подбор сечения…"), &mainWindow);
-    QObject::connect(fromSearch, &QAction::triggered, &mainWindow,
-                     [&mainWindow] { selectionWindow(mainWindow)->open(); });
+    QObject::connect(fromSearch, &QAction::triggered, &mainWindow, openSelection(mainWindow));
     mainWindow.addSearchMenuAction(fromSearch);
 
     // A search text that reads as bounds ("Wx>=500", "Wx > 500 h<=40", "h<=400мм") is
@@ -143,10 +152,7 @@ ProfileListWindow *profileList(TForm1 &mainWindow)
                                            profilelist::factsWithExtendedValues(mainWindow.catalogueDataSet().store())),
                                        &mainWindow);
     QObject::connect(list, &ProfileListWindow::cardRequested, &mainWindow, &TForm1::profileCardRequested);
-    QObject::connect(list, &ProfileListWindow::pairCardRequested, &mainWindow,
-                     [&mainWindow](std::size_t row, sections::Arrangement arrangement, double gap) {
-                         profileCard(mainWindow)->showPair(row, arrangement, gap);
-                     });
+    QObject::connect(list, &ProfileListWindow::pairCardRequested, &mainWindow, showPairCard(mainWindow));
     QObject::connect(list, &ProfileListWindow::showProfileRequested, &mainWindow,
                      [&mainWindow](std::size_t row) { showInMainWindow(mainWindow, row); });
     return list;
