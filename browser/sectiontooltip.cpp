@@ -2,11 +2,13 @@
 
 #include <QStringList>
 
+#include "qtext/utf8.h"
+
 namespace {
 
 QString text(std::string_view utf8)
 {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toHtmlEscaped();
+    return qtext::fromUtf8(utf8).toHtmlEscaped();
 }
 
 QString paragraph(const QString &html)

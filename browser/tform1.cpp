@@ -28,16 +28,14 @@
 #include "uifont.h"
 #include "ui_tform1.h"
 #include "wheeltokeyfilter.h"
+#include "qtext/utf8.h"
 
 using browser::Picture;
 using browser::SectionFamily;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using qtext::fromUtf8;
 
 // Selection drawn only while the control has the focus.
 void hideInactiveSelection(QWidget *control)

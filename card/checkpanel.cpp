@@ -14,6 +14,7 @@
 #include <QTextDocument>
 
 #include "checksheet.h"
+#include "fieldmark.h"
 #include "savedialog.h"
 #include "ui_checkpanel.h"
 
@@ -27,19 +28,6 @@ QChar decimalSeparator()
 
 // The steel box's last entry: Ry typed into its own box.
 const QString typedRyChoice = QStringLiteral("Ry вручную");
-
-void mark(QLineEdit *box, const QString &why)
-{
-    const bool invalid = !why.isEmpty();
-    if (box->property("invalid").toBool() == invalid && box->toolTip() == why)
-        return;
-    if (!box->property("plainToolTip").isValid())
-        box->setProperty("plainToolTip", box->toolTip());
-    box->setProperty("invalid", invalid);
-    box->setToolTip(invalid ? why : box->property("plainToolTip").toString());
-    box->style()->unpolish(box);
-    box->style()->polish(box);
-}
 
 std::optional<design::SectionType> typeOf(int index)
 {
@@ -67,7 +55,7 @@ QString suggestedName(const std::string &designation)
 CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::CheckPanel>())
 {
     ui->setupUi(this);
-    setStyleSheet(QStringLiteral("QLineEdit[invalid=\"true\"] { background: #ffd6d6; border: 1px solid #c00000; }"));
+    setStyleSheet(markedFieldStyle());
     ui->kind->addItems({QStringLiteral("Центрально сжатый"), QStringLiteral("Центрально растянутый"),
                         QStringLiteral("Изгибаемый (ось x)")});
     for (const std::string_view grade : design::steelGrades())
@@ -287,11 +275,11 @@ void CheckPanel::refresh()
     showRows();
     const checkinput::MemberReading reading = checkinput::readMember(texts());
     for (QLineEdit *edit : findChildren<QLineEdit *>())
-        mark(edit, QString());
+        markField(edit, QString());
     QString problems;
     for (const checkinput::InputProblem &p : reading.problems) {
         if (QLineEdit *edit = box(p.input))
-            mark(edit, p.reason);
+            markField(edit, p.reason);
         problems += QStringLiteral("<li>") + p.reason.toHtmlEscaped() + QStringLiteral("</li>");
     }
     member_ = reading.member;

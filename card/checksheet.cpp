@@ -13,6 +13,7 @@
 #include "cardexport.h"
 #include "gridexport.h"
 #include "profiledrawing.h"
+#include "qtext/utf8.h"
 
 namespace card {
 
@@ -33,8 +34,7 @@ QString html(const design::SheetText &text, const std::string &separator)
 QString verdictHtml(bool passes)
 {
     return QStringLiteral("<b style=\"color:%1\">%2</b>")
-        .arg(passes ? QStringLiteral("#1b6e20") : QStringLiteral("#b00020"),
-             QString::fromUtf8(design::verdict(passes).data(), qsizetype(design::verdict(passes).size())));
+        .arg(passes ? QStringLiteral("#1b6e20") : QStringLiteral("#b00020"), qtext::fromUtf8(design::verdict(passes)));
 }
 
 QString list(const std::vector<std::string> &items)

@@ -13,6 +13,7 @@
 #include "escapeclose.h"
 #include "sections/extended.h"
 #include "ui_customsection.h"
+#include "qtext/utf8.h"
 
 namespace {
 
@@ -57,10 +58,7 @@ sections::Dimensions example(Kind kind)
     return {};
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using qtext::fromUtf8;
 
 // A typed number: a dot or a comma for the decimals, spaces around allowed.
 std::optional<double> parseTyped(QString text)

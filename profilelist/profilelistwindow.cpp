@@ -33,16 +33,14 @@
 #include "takeoffsheet.h"
 #include "totalsmodel.h"
 #include "ui_profilelistwindow.h"
+#include "qtext/utf8.h"
 
 namespace {
 
 // The caption of the window's message boxes.
 const QString listCaption = QStringLiteral("Список профилей");
 
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using qtext::fromUtf8;
 
 // The comparison as painted: the best value of a row on green and bold, the base column
 // on a light tint, the base's caption bold. The model itself stays Qt Core only.

@@ -1,4 +1,5 @@
 #include "pairscopeentry.h"
+#include "qtext/utf8.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -9,10 +10,7 @@
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using qtext::fromUtf8;
 
 // A control row under the entry: no check box, not selectable, no scope of its own (as a
 // leaf without profiles is); the widget does the work.

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QLabel>
-#include <QMetaMethod>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
@@ -18,6 +17,7 @@
 #include <QTreeWidget>
 
 #include "escapeclose.h"
+#include "fieldmark.h"
 #include "design/steel.h"
 #include "gridexport.h"
 #include "icons.h"
@@ -26,6 +26,7 @@
 #include "resultsmodel.h"
 #include "selectioninput.h"
 #include "ui_selectionwindow.h"
+#include "qtext/utf8.h"
 
 using selection::MemberBox;
 using selection::Quantity;
@@ -33,21 +34,7 @@ using selection::ResultsModel;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-void mark(QLineEdit *box, const QString &why)
-{
-    const bool invalid = !why.isEmpty();
-    if (box->property("invalid").toBool() == invalid && box->toolTip() == why)
-        return;
-    box->setProperty("invalid", invalid);
-    box->setToolTip(why);
-    box->style()->unpolish(box);
-    box->style()->polish(box);
-}
+using qtext::fromUtf8;
 
 } // namespace
 
@@ -58,7 +45,7 @@ SelectionWindow::SelectionWindow(std::shared_ptr<const catalogue::Catalogue> sto
 {
     ui->setupUi(this);
     closeOnEscape(this);
-    setStyleSheet(QStringLiteral("QLineEdit[invalid=\"true\"] { background: #ffd6d6; border: 1px solid #c00000; }"));
+    setStyleSheet(markedFieldStyle());
     query_ = std::make_shared<const catalogue::RequirementQuery>(std::move(store));
     model_ = std::make_unique<ResultsModel>(query_);
     scope_ = selection::scopeTree(*query_);
@@ -157,9 +144,8 @@ void SelectionWindow::buildBounds()
         for (QLineEdit *box : {b.min, b.max}) {
             box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000,0")) + 12);
             box->setMaximumWidth(80);
-            box->setObjectName(
-                QStringLiteral("%1_%2").arg(box == b.min ? QStringLiteral("min") : QStringLiteral("max"),
-                                            QString::fromUtf8(q.field.data(), qsizetype(q.field.size()))));
+            box->setObjectName(QStringLiteral("%1_%2").arg(box == b.min ? QStringLiteral("min") : QStringLiteral("max"),
+                                                           qtext::fromUtf8(q.field)));
             connect(box, &QLineEdit::textChanged, this, &SelectionWindow::update);
         }
         label->setBuddy(b.min);
@@ -332,7 +318,7 @@ std::optional<design::Member> SelectionWindow::readCheck(QStringList &problems)
                                                                   : QStringLiteral("Нормативная нагрузка Pn, кН"));
     if (kind < 0) {
         for (QLineEdit *box : memberBoxes_)
-            mark(box, {});
+            markField(box, {});
         return std::nullopt;
     }
 
@@ -356,7 +342,7 @@ std::optional<design::Member> SelectionWindow::readCheck(QStringList &problems)
     for (const selection::BoxProblem &p : reading.problems)
         why[std::size_t(p.box)] = p.reason;
     for (std::size_t i = 0; i < memberBoxes_.size(); ++i)
-        mark(memberBoxes_[i], why[i]);
+        markField(memberBoxes_[i], why[i]);
     if (const QString leftOut = selection::checkLeftOut(reading.problems); !leftOut.isEmpty())
         problems << leftOut;
     return reading.member;
@@ -379,8 +365,8 @@ void SelectionWindow::update()
         const selection::BoundReading read =
             selection::readBound(*static_cast<const Quantity *>(b.quantity), b.min->text(), b.max->text());
         problems << read.leftOut;
-        mark(b.min, read.minWhy);
-        mark(b.max, read.maxWhy);
+        markField(b.min, read.minWhy);
+        markField(b.max, read.maxWhy);
         if (read.bound.min || read.bound.max)
             r.bounds[b.field] = read.bound;
     }
@@ -445,15 +431,17 @@ void SelectionWindow::resultsMenu(const QPoint &pos)
 void SelectionWindow::openCard(int resultRow)
 {
     const std::size_t row = model_->storedRow(resultRow);
-    if (const auto &pairs = model_->pairs(); pairs && model_->isPair(resultRow)) {
-        emit pairCardRequested(row, pairs->arrangement, pairs->gap);
-        return;
-    }
     const std::optional<design::Member> &member = model_->member();
-    if (member && isSignalConnected(QMetaMethod::fromSignal(&SelectionWindow::profileCardWithCheckRequested)))
+    if (const auto &pairs = model_->pairs(); pairs && model_->isPair(resultRow)) {
+        if (member)
+            emit pairCardWithCheckRequested(row, pairs->arrangement, pairs->gap, *member);
+        else
+            emit pairCardRequested(row, pairs->arrangement, pairs->gap);
+    } else if (member) {
         emit profileCardWithCheckRequested(row, *member);
-    else
+    } else {
         emit profileCardRequested(row);
+    }
 }
 
 bool SelectionWindow::eventFilter(QObject *watched, QEvent *event)

@@ -70,11 +70,15 @@ signals:
     // «Карточка профиля» on a result with no member checked.
     void profileCardRequested(std::size_t row);
     // «Карточка профиля» on a result while a member is checked: the card is to check the
-    // same member. While nothing takes this request, profileCardRequested goes out instead.
+    // same member.
     void profileCardWithCheckRequested(std::size_t row, const design::Member &member);
     // «Карточка профиля» and «Добавить в список профилей» on a pair of the results: the pair
     // of the stored row's profile, so arranged at this gap (mm; the box's width).
     void pairCardRequested(std::size_t baseRow, sections::Arrangement arrangement, double gap);
+    // «Карточка профиля» on a pair while a member is checked: the card is to check the same
+    // member.
+    void pairCardWithCheckRequested(std::size_t baseRow, sections::Arrangement arrangement, double gap,
+                                    const design::Member &member);
     void addPairToListRequested(std::size_t baseRow, sections::Arrangement arrangement, double gap);
 
 protected:

@@ -10,15 +10,13 @@
 #include "gridexport.h"
 #include "sections/extended.h"
 #include "sections/format.h"
+#include "qtext/utf8.h"
 
 namespace card {
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using qtext::fromUtf8;
 
 // A value as the catalogue writes values; one too large for that, with an exponent.
 QString written(double value)

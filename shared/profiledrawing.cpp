@@ -10,6 +10,7 @@
 
 #include "profiledata.h"
 #include "sections/properties.h"
+#include "qtext/utf8.h"
 
 namespace card {
 
@@ -202,8 +203,7 @@ std::vector<ProfileDrawing::Placed> ProfileDrawing::placedMarks(Options options)
     const double eps = 1e-6 * std::max(bounds_.width(), bounds_.height());
     const double left = bounds_.left(), right = bounds_.right(), bottom = bounds_.top(), top = bounds_.bottom();
     for (const sections::DimensionMark &mark : marks_) {
-        const QString name = mark.name == "R_outer" ? QStringLiteral("R")
-                                                    : QString::fromUtf8(mark.name.data(), qsizetype(mark.name.size()));
+        const QString name = mark.name == "R_outer" ? QStringLiteral("R") : qtext::fromUtf8(mark.name);
         const QString label = (mark.type == Type::Diameter ? QStringLiteral("\u2300") : name + QStringLiteral(" = "))
                               + millimetres(mark.value);
         Placed p{label, mark.type, {mark.from.x, mark.from.y}, {mark.to.x, mark.to.y}, Side::Inside};

@@ -6,15 +6,13 @@
 #include "catalogue/sectiontable.h"
 #include "catalogue/catalogue.h"
 #include "shapes/rowshape.h"
+#include "qtext/utf8.h"
 
 namespace card {
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using qtext::fromUtf8;
 
 std::string_view storedText(const catalogue::Catalogue &store, std::size_t row, std::string_view field)
 {

@@ -2,14 +2,14 @@
 
 #include "catalogue/cp1251.h"
 #include "catalogue/sectiontable.h"
+#include "qtext/utf8.h"
 
 CatalogueModel::CatalogueModel(catalogue::CatalogueDataSet &dataSet, std::span<const GridColumnSpec> columns,
                                QObject *parent)
     : QAbstractTableModel(parent), dataSet_(dataSet)
 {
     for (const GridColumnSpec &spec : columns)
-        columns_.push_back({QString::fromUtf8(spec.field.data(), qsizetype(spec.field.size())),
-                            QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size())), spec.alignment});
+        columns_.push_back({qtext::fromUtf8(spec.field), qtext::fromUtf8(spec.caption), spec.alignment});
     bindFields();
     markedRow_ = currentRow();
     dataSet_.setListener(this);
@@ -81,7 +81,7 @@ QVariant CatalogueModel::headerData(int section, Qt::Orientation orientation, in
         const std::string_view toolTip = captionToolTip(caption);
         if (toolTip.empty())
             return {};
-        return QString::fromUtf8(toolTip.data(), qsizetype(toolTip.size()));
+        return qtext::fromUtf8(toolTip);
     }
     default:
         return {};
@@ -129,7 +129,7 @@ QString CatalogueModel::standardOf(int row) const
         return {};
     const std::string_view text = dataSet_.text(std::size_t(row), std::size_t(type));
     if (const catalogue::SectionInfo *section = catalogue::sectionByType(text))
-        return QString::fromUtf8(section->shortName.data(), qsizetype(section->shortName.size()));
+        return qtext::fromUtf8(section->shortName);
     return QString::fromStdString(catalogue::cp1251ToUtf8(text));
 }
 

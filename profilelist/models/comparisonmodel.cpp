@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "positionsmodel.h"
+#include "qtext/utf8.h"
 
 ComparisonModel::ComparisonModel(PositionsModel *positions, QObject *parent)
     : QAbstractTableModel(parent), positions_(positions)
@@ -131,7 +132,7 @@ QVariant ComparisonModel::data(const QModelIndex &index, int role) const
             positions_->facts().text(positions_->positions()[std::size_t(column)].placed, std::size_t(row));
         if (stored.empty())
             return QStringLiteral("—");
-        const QString text = QString::fromUtf8(stored.data(), qsizetype(stored.size()));
+        const QString text = qtext::fromUtf8(stored);
         const QString difference = percentText(change);
         return difference.isEmpty() ? text : text + QStringLiteral("  ") + difference;
     }
@@ -152,14 +153,13 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Vertical) {
         if (section < 0 || section >= rowCount() || role != Qt::DisplayRole)
             return {};
-        const std::string &caption = facts.properties()[std::size_t(section)].caption;
-        return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+        return qtext::fromUtf8(facts.properties()[std::size_t(section)].caption);
     }
     if (section < 0 || section >= columns_)
         return {};
     const profilelist::Placed &placed = positions_->positions()[std::size_t(section)].placed;
     const std::size_t row = placed.storedRow;
-    const auto text = [](const std::string &utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
+    const auto text = [](std::string_view utf8) { return qtext::fromUtf8(utf8); };
     switch (role) {
     case Qt::DisplayRole:
         return text(facts.name(placed)) + (section == base_ ? QStringLiteral(" (база)") : QString()) + QLatin1Char('\n')

@@ -7,15 +7,13 @@
 
 #include "catalogue/quantities.h"
 #include "sections/format.h"
+#include "qtext/utf8.h"
 
 namespace {
 
 const QString rowsMime = QStringLiteral("application/x-balkosbor-list-rows");
 
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using qtext::fromUtf8;
 
 bool validPlace(const profilelist::ProfileFacts &facts, const profilelist::Placed &placed)
 {

@@ -1,6 +1,7 @@
 #include "totalsmodel.h"
 
 #include "positionsmodel.h"
+#include "qtext/utf8.h"
 
 TotalsModel::TotalsModel(PositionsModel *positions, QObject *parent)
     : QAbstractTableModel(parent), positions_(positions), totals_(positions->totals())
@@ -46,8 +47,7 @@ QVariant TotalsModel::data(const QModelIndex &index, int role) const
     const QString surfaceMark = t.surfaceComplete ? QString() : QStringLiteral("≥ ");
     switch (index.column()) {
     case Section:
-        return t.standard.empty() ? QStringLiteral("Итого")
-                                  : QString::fromUtf8(t.standard.data(), qsizetype(t.standard.size()));
+        return t.standard.empty() ? QStringLiteral("Итого") : qtext::fromUtf8(t.standard);
     case Positions:
         return QString::number(t.positions);
     case Pieces:

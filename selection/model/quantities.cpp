@@ -12,14 +12,12 @@
 #include "catalogue/quantities.h"
 #include "catalogue/units.h"
 #include "gridexport.h"
+#include "qtext/utf8.h"
 
 namespace selection {
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using qtext::fromUtf8;
 
 // The profile's dimensions, typed in mm as the standards' tables give them.
 constexpr std::string_view dimensions[] = {"H", "B", "Ts", "Tf", "R"};
@@ -94,7 +92,7 @@ QString millimetreNote(std::string_view cp1251Text, const std::vector<catalogue:
             const std::string_view symbol = catalogue::fieldSymbol(fields[c.field].name);
             const QString number = QLocale::c().toString(c.number, 'g', 10);
             notes << QStringLiteral("%1 без единицы — в сантиметрах (%2 см); в мм пишите %2мм")
-                         .arg(QString::fromUtf8(symbol.data(), qsizetype(symbol.size())), number);
+                         .arg(qtext::fromUtf8(symbol), number);
         }
     } catch (const catalogue::CatalogueError &) { // no requirement, no note
         return {};

@@ -13,6 +13,7 @@
 #include "quantities.h"
 #include "sections/format.h"
 #include "shapes/rowshape.h"
+#include "qtext/utf8.h"
 
 namespace selection {
 namespace {
@@ -22,7 +23,7 @@ enum FixedColumn { MarkColumn, MarkaColumn, StandardColumn, MassColumn, FixedCol
 QString fromCp1251(std::string_view text)
 {
     const std::string utf8 = catalogue::cp1251ToUtf8(text);
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).trimmed();
+    return qtext::fromUtf8(utf8).trimmed();
 }
 
 QString utilisationText(double u)
@@ -35,10 +36,7 @@ QString withUnit(const QString &number, const QString &unit)
     return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using qtext::fromUtf8;
 
 // A check's name without its clause, for the «Проверка» column.
 QString shortCheckName(design::CheckId id)
@@ -222,7 +220,7 @@ QString ResultsModel::name(std::uint32_t id) const
         return text(id, int(marka_));
     const std::string pair =
         sections::builtUpDesignation(pairs_->arrangement, text(baseOf(id), int(marka_)).toStdString(), pairs_->gap);
-    return QString::fromUtf8(pair.data(), qsizetype(pair.size()));
+    return qtext::fromUtf8(pair);
 }
 
 design::Result ResultsModel::fullCheck(std::uint32_t row) const
@@ -386,7 +384,7 @@ const catalogue::SectionInfo *ResultsModel::section(std::size_t row) const
 QString ResultsModel::shortName(std::size_t row) const
 {
     const catalogue::SectionInfo *s = section(row);
-    return s ? QString::fromUtf8(s->shortName.data(), qsizetype(s->shortName.size())) : QString();
+    return s ? qtext::fromUtf8(s->shortName) : QString();
 }
 
 QString ResultsModel::category(std::size_t row) const
@@ -397,7 +395,7 @@ QString ResultsModel::category(std::size_t row) const
     if (!s)
         return {};
     const std::string_view text = catalogue::sectionCategories()[std::size_t(s->category)].text;
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return qtext::fromUtf8(text);
 }
 
 QString ResultsModel::text(std::size_t row, int field) const
