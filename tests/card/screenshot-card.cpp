@@ -26,7 +26,7 @@
 #include "customsection.h"
 #include "profilecard.h"
 #include "tform1.h"
-#include "../design/workedcases.h"
+#include "workedcases.h"
 #include "screenshotdriver.h"
 #include "windowdriver.h"
 

@@ -27,7 +27,7 @@
 #include "modaldialogs.h"
 #include "profilecard.h"
 #include "tform1.h"
-#include "../design/workedcases.h"
+#include "workedcases.h"
 #include "windowdriver.h"
 
 Q_DECLARE_METATYPE(sections::Kind)

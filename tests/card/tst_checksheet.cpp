@@ -23,7 +23,7 @@
 #include "design/sheet.h"
 #include "profilecard.h"
 #include "storedprofile.h"
-#include "../design/workedcases.h"
+#include "workedcases.h"
 #include "windowdriver.h"
 
 namespace {

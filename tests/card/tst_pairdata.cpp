@@ -11,7 +11,7 @@
 #include "cardexport.h"
 #include "profiledrawing.h"
 
-#include "../design/workedcases.h"
+#include "workedcases.h"
 #include "profiledata.h"
 #include "propertyrows.h"
 #include "storedprofile.h"
