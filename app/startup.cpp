@@ -7,9 +7,9 @@
 #include "application.h"
 #include "icons.h"
 #include "programversion.h"
+#include "programwindows.h"
 #include "tfabout.h"
 #include "tform1.h"
-#include "windowwiring.h"
 
 int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlock)
 {
@@ -23,7 +23,7 @@ int runBalkosbor(int &argc, char **argv, std::span<const std::byte> catalogueBlo
         auto *FAbout = new TFAbout(&Form1); // hidden; lives as long as the main window
         Form1.setAboutWindow(FAbout);
         // The other windows are made when first asked for, so start-up does not pay for them.
-        attachWindows(Form1);
+        new ProgramWindows(Form1); // owned by the main window
         Form1.show();
         return Application::exec();
     } catch (const std::exception &error) {

@@ -83,15 +83,13 @@ public:
     void addSearchMenuAction(QAction *action);
 
 signals:
-    // Insert on the grid, Ctrl+Enter on a profile the search found, or another window (the
-    // card, the selection results) asks: that profile goes to the profile list.
+    // Insert on the grid or Ctrl+Enter on a profile the search found: that profile goes to the
+    // profile list.
     void addToListRequested(std::size_t storedRow);
     // Enter or a double click on a grid row: the user asks for that profile's card.
     void profileActivated(std::size_t storedRow);
     // The data set's current row is now this stored row (after a move or a new filter).
     void currentProfileChanged(std::size_t storedRow);
-    // Another window (selection results, the profile list) asks for a profile's card.
-    void profileCardRequested(std::size_t storedRow);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

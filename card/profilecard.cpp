@@ -55,6 +55,19 @@ void ProfileCard::showPair(std::size_t baseRow, sections::Arrangement arrangemen
     bringUp();
 }
 
+void ProfileCard::showChecked(std::size_t storedRow, const design::Member &member)
+{
+    setMember(member);
+    showProfile(storedRow);
+}
+
+void ProfileCard::showCheckedPair(std::size_t baseRow, sections::Arrangement arrangement, double gap,
+                                  const design::Member &member)
+{
+    setMember(member);
+    showPair(baseRow, arrangement, gap);
+}
+
 void ProfileCard::openFromGrid(std::size_t storedRow)
 {
     follows_ = true;

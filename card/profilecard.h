@@ -39,6 +39,11 @@ public:
     // Shows the built-up section of two of a stored row's profile and keeps it. gap in mm (the
     // overall width for a box of channels); a pair that cannot be built says why instead.
     void showPair(std::size_t baseRow, sections::Arrangement arrangement, double gap);
+    // The same with the check tab holding member and shown (a «Подбор» result checked as that
+    // member): for a profile and for a pair alike.
+    void showChecked(std::size_t storedRow, const design::Member &member);
+    void showCheckedPair(std::size_t baseRow, sections::Arrangement arrangement, double gap,
+                         const design::Member &member);
     // Shows a stored row and follows the grid from now on.
     void openFromGrid(std::size_t storedRow);
     // The grid's current row changed: shown when the card follows the grid.

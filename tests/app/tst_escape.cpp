@@ -8,13 +8,12 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "windowwiring.h"
-#include "cardwindows.h"
 #include "customsection.h"
 #include "smallcatalogue.h"
 #include "profilecard.h"
 #include "profilelistwindow.h"
 #include "selectionwindow.h"
+#include "programwindows.h"
 #include "tform1.h"
 #include "windowdriver.h"
 
@@ -25,24 +24,25 @@ private:
     std::vector<std::byte> block_ =
         testsupport::catalogueBlock(testsupport::rowsOfEveryStandard(2), testsupport::Unnamed::Labelled);
     std::unique_ptr<TForm1> form_;
+    ProgramWindows *windows_ = nullptr; // owned by the main window
 
     // The window shown and active, as the main window's ways to it leave it.
     QWidget *open(const QString &name)
     {
         QWidget *window = nullptr;
         if (name == "card") {
-            ProfileCard *card = profileCard(*form_);
+            ProfileCard *card = windows_->card();
             card->showProfile(0);
             window = card;
         } else if (name == "calculator") {
-            window = customSection(*form_);
+            window = windows_->calculator();
             window->show();
         } else if (name == "selection") {
-            SelectionWindow *selection = selectionWindow(*form_);
+            SelectionWindow *selection = windows_->selection();
             selection->open();
             window = selection;
         } else {
-            window = profileList(*form_);
+            window = windows_->list();
             window->show();
         }
         window->activateWindow();
@@ -54,7 +54,7 @@ private slots:
     {
         testsupport::failOnWarnings();
         form_ = std::make_unique<TForm1>(block_);
-        attachWindows(*form_);
+        windows_ = new ProgramWindows(*form_);
         QVERIFY(testsupport::showActive(form_.get()));
     }
 

@@ -18,14 +18,16 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "cardwindows.h"
 #include "checkpanel.h"
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
 #include "customsection.h"
 #include "drawingview.h"
 #include "modaldialogs.h"
+#include "positionsmodel.h"
 #include "profilecard.h"
+#include "profilelistwindow.h"
+#include "programwindows.h"
 #include "tform1.h"
 #include "workedcases.h"
 #include "windowdriver.h"
@@ -71,10 +73,11 @@ class CardWindowsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form_;
+    ProgramWindows *windows_ = nullptr; // owned by the main window
 
     QTableView *grid() const { return form_->findChild<QTableView *>("DBGrid1"); }
     QRect cell(int row) const { return grid()->visualRect(grid()->model()->index(row, 0)); }
-    ProfileCard *card() const { return profileCard(*form_); }
+    ProfileCard *card() const { return windows_->card(); }
     QString shownTitle() const { return card()->findChild<QLabel *>("title")->text(); }
     QString markaOf(int visibleRow) const { return grid()->model()->index(visibleRow, 0).data().toString().trimmed(); }
     DrawingView *drawingOf(QWidget *window) const { return window->findChild<DrawingView *>("drawing"); }
@@ -87,7 +90,7 @@ private slots:
     {
         testsupport::failOnWarnings();
         form_ = std::make_unique<TForm1>(catalogue::deliveredBlock());
-        attachCardWindows(*form_);
+        windows_ = new ProgramWindows(*form_);
         QVERIFY(testsupport::showActive(form_.get()));
         QVERIFY(form_->showSection(catalogue::utf8ToCp1251(beams)));
     }
@@ -96,7 +99,7 @@ private slots:
 
     void enterOpensTheCardOfTheGridRow()
     {
-        QVERIFY(!form_->findChild<ProfileCard *>()); // made when first asked for
+        QVERIFY(!windows_->hasCard()); // made when first asked for
         click(grid()->viewport(), cell(3).center());
         QTest::keyClick(grid(), Qt::Key_Return);
         QVERIFY(card()->isVisible());
@@ -175,7 +178,7 @@ private slots:
         card()->showProfile(form_->catalogueDataSet().storedRow(5));
         QVERIFY(QTest::qWaitForWindowExposed(card()));
         click(card()->findChild<QPushButton *>("customSection"));
-        CustomSection *calculator = customSection(*form_);
+        CustomSection *calculator = windows_->calculator();
         QVERIFY(calculator->isVisible());
         QCOMPARE(calculator->kind(), card()->profile().kind);
         for (const auto &[name, value] : card()->profile().dimensions)
@@ -186,7 +189,7 @@ private slots:
     void anotherWindowAsksForACard()
     {
         const std::size_t row = form_->catalogueDataSet().storedRow(4);
-        emit form_->profileCardRequested(row);
+        windows_->openCard(row);
         QVERIFY(QTest::qWaitForWindowExposed(card()));
         QCOMPARE(card()->storedRow(), std::optional<std::size_t>(row));
         QVERIFY(!card()->followsGrid());
@@ -197,10 +200,12 @@ private slots:
         const std::size_t row = form_->catalogueDataSet().storedRow(3);
         card()->showProfile(row);
         QVERIFY(QTest::qWaitForWindowExposed(card()));
-        QSignalSpy added(form_.get(), &TForm1::addToListRequested); // where the list listens
+        QSignalSpy added(card(), &ProfileCard::addToListRequested);
         click(card()->findChild<QPushButton *>("addToList"));
         QCOMPARE(added.size(), 1);
         QCOMPARE(added.front().front().value<std::size_t>(), row);
+        QVERIFY(windows_->hasList()); // the program's list took it
+        QCOMPARE(windows_->list()->positions()->rowCount(), 1);
     }
 
     // A pair is kept like a profile from elsewhere: the grid does not move it. Its card
@@ -233,7 +238,7 @@ private slots:
         QCOMPARE(pairs.front().at(2).toDouble(), 10.0);
 
         click(card()->findChild<QPushButton *>("customSection"));
-        CustomSection *calculator = customSection(*form_);
+        CustomSection *calculator = windows_->calculator();
         QVERIFY(calculator->isVisible());
         QCOMPARE(calculator->findChild<QComboBox *>("arrangement")->currentText(),
                  QStringLiteral("тавр из равнополочных уголков"));
@@ -331,7 +336,7 @@ private slots:
         QFETCH(QString, marked);
         if (marked.isEmpty())
             marked = field;
-        CustomSection *calculator = customSection(*form_);
+        CustomSection *calculator = windows_->calculator();
         calculator->show();
         calculator->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), calculator);
@@ -417,7 +422,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, typed);
         QFETCH(QString, problem);
-        CustomSection *calculator = customSection(*form_);
+        CustomSection *calculator = windows_->calculator();
         calculator->setKind(kind);
         calculator->show();
         QVERIFY(QTest::qWaitForWindowExposed(calculator));
@@ -461,7 +466,7 @@ private slots:
 
     void calculatorTabsThroughItsFields()
     {
-        CustomSection *calculator = customSection(*form_);
+        CustomSection *calculator = windows_->calculator();
         calculator->setKind(sections::Kind::UnequalAngle);
         calculator->show();
         calculator->activateWindow();

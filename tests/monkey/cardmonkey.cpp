@@ -11,6 +11,7 @@
 #include "customsection.h"
 #include "drawingview.h"
 #include "profilecard.h"
+#include "programwindows.h"
 #include "tform1.h"
 
 namespace {
@@ -34,8 +35,8 @@ QString badValue(const QWidget *window)
 
 } // namespace
 
-CardMonkey::CardMonkey(TForm1 &mainWindow, std::function<std::size_t(std::size_t)> pick)
-    : mainWindow_(mainWindow), pick_(std::move(pick))
+CardMonkey::CardMonkey(ProgramWindows &windows, std::function<std::size_t(std::size_t)> pick)
+    : windows_(windows), mainWindow_(windows.mainWindow()), pick_(std::move(pick))
 {}
 
 void CardMonkey::randomEvent(const std::function<void(const QString &)> &note)
@@ -45,14 +46,14 @@ void CardMonkey::randomEvent(const std::function<void(const QString &)> &note)
         const std::size_t rows = mainWindow_.catalogueDataSet().totalCount();
         const std::size_t row = pick_(rows + 2); // now and then past the last row
         note(QStringLiteral("card of stored row %1").arg(row));
-        profileCard(mainWindow_)->showProfile(row);
+        windows_.card()->showProfile(row);
         ++cardsShown_;
         break;
     }
     case 1:
         note(QStringLiteral("card and calculator closed"));
-        profileCard(mainWindow_)->close();
-        customSection(mainWindow_)->close();
+        windows_.card()->close();
+        windows_.calculator()->close();
         mainWindow_.activateWindow();
         break;
     default:
@@ -63,7 +64,7 @@ void CardMonkey::randomEvent(const std::function<void(const QString &)> &note)
 
 void CardMonkey::typeIntoCalculator(const std::function<void(const QString &)> &note)
 {
-    CustomSection *calculator = customSection(mainWindow_);
+    CustomSection *calculator = windows_.calculator();
     if (!calculator->isVisible()) {
         calculator->show();
         calculator->activateWindow();
@@ -100,7 +101,7 @@ void CardMonkey::typeIntoCalculator(const std::function<void(const QString &)> &
 
 QString CardMonkey::violation() const
 {
-    const CustomSection *calculator = customSection(mainWindow_);
+    const CustomSection *calculator = windows_.calculator();
     const bool drawn = !calculator->findChild<DrawingView *>("drawing")->drawing().isEmpty();
     const bool listed = calculator->findChild<QTreeWidget *>("properties")->topLevelItemCount() > 0;
     if (calculator->profile().has_value()) {
@@ -115,7 +116,7 @@ QString CardMonkey::violation() const
             return QStringLiteral("the calculator shows no section and says nothing");
     }
     for (const QWidget *window :
-         {static_cast<const QWidget *>(calculator), static_cast<const QWidget *>(profileCard(mainWindow_))})
+         {static_cast<const QWidget *>(calculator), static_cast<const QWidget *>(windows_.card())})
         if (QString bad = badValue(window); !bad.isEmpty())
             return bad;
     return {};

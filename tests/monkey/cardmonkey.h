@@ -4,8 +4,7 @@
 
 #include <QString>
 
-#include "cardwindows.h"
-
+class ProgramWindows;
 class TForm1;
 
 // The monkey's part on the profile card and the calculator, wired to the main window as
@@ -16,7 +15,7 @@ class TForm1;
 class CardMonkey {
 public:
     // pick(n) gives a random number below n, from the walk's own generator.
-    CardMonkey(TForm1 &mainWindow, std::function<std::size_t(std::size_t)> pick);
+    CardMonkey(ProgramWindows &windows, std::function<std::size_t(std::size_t)> pick);
 
     // One random event; describes it through note.
     void randomEvent(const std::function<void(const QString &)> &note);
@@ -31,6 +30,7 @@ public:
 private:
     void typeIntoCalculator(const std::function<void(const QString &)> &note);
 
+    ProgramWindows &windows_;
     TForm1 &mainWindow_;
     std::function<std::size_t(std::size_t)> pick_;
     int cardsShown_ = 0, keystrokes_ = 0, impossible_ = 0;

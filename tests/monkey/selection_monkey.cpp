@@ -19,7 +19,7 @@
 #include "design/check.h"
 #include "resultsmodel.h"
 #include "selectionwindow.h"
-#include "windowwiring.h"
+#include "programwindows.h"
 #include "tform1.h"
 
 namespace {
@@ -55,8 +55,8 @@ double stored(const catalogue::Catalogue &store, std::size_t row, std::size_t fi
 
 } // namespace
 
-SelectionMonkey::SelectionMonkey(TForm1 &main, std::mt19937_64 &random, Note note)
-    : main_(main), random_(random), note_(std::move(note))
+SelectionMonkey::SelectionMonkey(ProgramWindows &windows, std::mt19937_64 &random, Note note)
+    : windows_(windows), main_(windows.mainWindow()), random_(random), note_(std::move(note))
 {}
 
 std::optional<std::size_t> SelectionMonkey::episode()
@@ -73,7 +73,7 @@ std::optional<std::size_t> SelectionMonkey::episode()
         return std::nullopt;
     }
     QTest::keyClick(&main_, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
-    SelectionWindow *window = selectionWindow(main_);
+    SelectionWindow *window = windows_.selection();
     if (!window->isVisible()) {
         QWidget *focus = QApplication::focusWidget();
         QWidget *active = QApplication::activeWindow();
@@ -131,7 +131,7 @@ std::optional<std::size_t> SelectionMonkey::episode()
 void SelectionMonkey::act()
 {
     ++actions;
-    SelectionWindow *window = selectionWindow(main_);
+    SelectionWindow *window = windows_.selection();
     const auto pick = [this](std::size_t n) { return std::size_t(random_() % n); };
     const int kind = int(pick(100));
     if (kind < 25) {
@@ -184,7 +184,7 @@ void SelectionMonkey::check()
 {
     if (!failure_.isEmpty())
         return;
-    SelectionWindow *window = selectionWindow(main_);
+    SelectionWindow *window = windows_.selection();
     const selection::ResultsModel *model = window->results();
     const catalogue::Requirement &r = window->requirement();
     const catalogue::Catalogue &store = *main_.catalogueDataSet().store();

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class ProgramWindows;
 class TForm1;
 
 // The «Подбор сечения» window's part of the monkey's walk. An episode opens the window
@@ -18,7 +19,7 @@ class SelectionMonkey {
 public:
     using Note = std::function<void(const QString &)>;
 
-    SelectionMonkey(TForm1 &main, std::mt19937_64 &random, Note note);
+    SelectionMonkey(ProgramWindows &windows, std::mt19937_64 &random, Note note);
 
     // Runs one episode; the stored row shown in the main window when a result was chosen.
     std::optional<std::size_t> episode();
@@ -31,6 +32,7 @@ private:
     void act();
     void check();
 
+    ProgramWindows &windows_;
     TForm1 &main_;
     std::mt19937_64 &random_;
     Note note_;

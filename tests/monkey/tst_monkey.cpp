@@ -33,7 +33,7 @@
 #include <QUrl>
 
 #include "application.h"
-#include "windowwiring.h"
+#include "programwindows.h"
 #include "cardmonkey.h"
 #include "catalogue/delivered.h"
 #include "mainwindowdriver.h"
@@ -78,6 +78,7 @@ private:
     QPointer<TFAbout> about_;
     std::unique_ptr<QAbstractItemModelTester> modelTester_;
     std::unique_ptr<SearchMonkey> searchMonkey_;
+    ProgramWindows *windows_ = nullptr; // owned by the main window
     std::unique_ptr<SelectionMonkey> selection_;
     std::unique_ptr<ProfileListMonkey> listMonkey_;
     std::unique_ptr<CardMonkey> cards_;
@@ -579,10 +580,11 @@ private slots:
             return true;
         });
         form_->setAboutWindow(about_);
-        attachWindows(*form_);
-        selection_ = std::make_unique<SelectionMonkey>(*form_, random_, [this](const QString &event) { note(event); });
-        listMonkey_ = std::make_unique<ProfileListMonkey>(*form_, *profileList(*form_), random_);
-        cards_ = std::make_unique<CardMonkey>(*form_, [this](std::size_t n) { return pick(n); });
+        windows_ = new ProgramWindows(*form_);
+        selection_ =
+            std::make_unique<SelectionMonkey>(*windows_, random_, [this](const QString &event) { note(event); });
+        listMonkey_ = std::make_unique<ProfileListMonkey>(*form_, *windows_->list(), random_);
+        cards_ = std::make_unique<CardMonkey>(*windows_, [this](std::size_t n) { return pick(n); });
         setForm(form_.get());
         oracle_.watch(form_.get());
         searchMonkey_ = std::make_unique<SearchMonkey>(*form_, random_, [this](const QString &event) { note(event); });

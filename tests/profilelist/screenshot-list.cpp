@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "windowwiring.h"
+#include "programwindows.h"
 #include "modaldialogs.h"
 #include "positionsmodel.h"
 #include "profilelistwindow.h"
@@ -52,7 +52,7 @@ void drive()
             form->close();
         return;
     }
-    ProfileListWindow *list = profileList(*form); // the program's own list
+    ProfileListWindow *list = form->findChild<ProgramWindows *>()->list(); // the program's own list
     const struct {
         const char *section;
         const char *designation;

@@ -24,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "windowwiring.h"
 #include "comparisondrawings.h"
 #include "comparisonmodel.h"
 #include "contextmenu.h"
@@ -32,6 +31,7 @@
 #include "positionsmodel.h"
 #include "profilelistwindow.h"
 #include "searchfield.h"
+#include "programwindows.h"
 #include "tform1.h"
 #include "totalsmodel.h"
 #include "windowdriver.h"
@@ -40,6 +40,7 @@ class TestWindow : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> form_;
+    ProgramWindows *windows_ = nullptr; // owned by the main window
     ProfileListWindow *list_ = nullptr;
     QStringList warnings_;
     QStringList questions_;
@@ -93,8 +94,8 @@ private slots:
         testsupport::failOnWarnings();
         dir_ = std::make_unique<QTemporaryDir>();
         form_ = std::make_unique<TForm1>(listfixture::standardBlock());
-        attachProfileList(*form_);
-        list_ = profileList(*form_);
+        windows_ = new ProgramWindows(*form_);
+        list_ = windows_->list();
         warnings_.clear();
         questions_.clear();
         answer_ = ProfileListWindow::Unsaved::Discard;

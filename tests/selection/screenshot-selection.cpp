@@ -15,7 +15,7 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
 #include "selectionwindow.h"
-#include "windowwiring.h"
+#include "programwindows.h"
 #include "tform1.h"
 #include "windowdriver.h"
 
@@ -49,13 +49,13 @@ int main(int argc, char *argv[])
         return 2;
     }
     TForm1 main(catalogue::deliveredBlock());
-    attachSelectionWindow(main);
+    auto *windows = new ProgramWindows(main); // owned by the main window
     main.show();
     if (!QTest::qWaitForWindowExposed(&main))
         return 1;
     main.showSection(catalogue::utf8ToCp1251("Двутавры нормальные (Б) по ГОСТ 26020-83"));
     QTest::keyClick(&main, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
-    SelectionWindow *window = selectionWindow(main);
+    SelectionWindow *window = windows->selection();
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
     const auto box = [window](const char *name) { return window->findChild<QLineEdit *>(name); };

@@ -28,7 +28,7 @@
 #include "searchfield.h"
 #include "contextmenu.h"
 #include "selectionwindow.h"
-#include "windowwiring.h"
+#include "programwindows.h"
 #include "tform1.h"
 
 namespace {
@@ -42,8 +42,9 @@ class SelectionWindowTest : public QObject, private WindowDriver {
     Q_OBJECT
 
     std::unique_ptr<TForm1> main_;
+    ProgramWindows *windows_ = nullptr; // owned by the main window
 
-    SelectionWindow *window() const { return main_->findChild<SelectionWindow *>(); }
+    SelectionWindow *window() const { return windows_->hasSelection() ? windows_->selection() : nullptr; }
     QTreeWidget *scope() const { return window()->findChild<QTreeWidget *>("scopeTree"); }
     QTableView *results() const { return window()->resultsView(); }
     selection::ResultsModel *model() const { return window()->results(); }
@@ -135,7 +136,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         main_ = std::make_unique<TForm1>(catalogue::deliveredBlock());
         setForm(main_.get());
-        attachSelectionWindow(*main_);
+        windows_ = new ProgramWindows(*main_);
         QVERIFY(testsupport::showActive(main_.get()));
     }
 
@@ -369,7 +370,7 @@ private slots:
         openOnColumns();
         checkColumn(QStringLiteral("2000"));
         QSignalSpy withCheck(window(), &SelectionWindow::profileCardWithCheckRequested);
-        QSignalSpy plain(main_.get(), &TForm1::profileCardRequested);
+        QSignalSpy plain(window(), &SelectionWindow::profileCardRequested);
         openCardFromMenu(1);
         QCOMPARE(withCheck.size(), 1);
         QCOMPARE(plain.size(), 0);
@@ -413,7 +414,7 @@ private slots:
         QTableView *view = results();
         click(view->viewport(), view->visualRect(model()->index(1, 1)).center());
         QTRY_VERIFY(view->hasFocus());
-        QSignalSpy added(main_.get(), &TForm1::addToListRequested);
+        QSignalSpy added(window(), &SelectionWindow::addToListRequested);
         QTest::keyClick(view, Qt::Key_Insert);
         QCOMPARE(added.size(), 1);
         QCOMPARE(added.front().front().value<std::size_t>(), model()->storedRow(1));
@@ -453,7 +454,7 @@ private slots:
                  qPrintable(label("messageLabel")));
 
         QSignalSpy added(window(), &SelectionWindow::addPairToListRequested);
-        QSignalSpy plain(main_.get(), &TForm1::addToListRequested);
+        QSignalSpy plain(window(), &SelectionWindow::addToListRequested);
         QTableView *view = results();
         click(view->viewport(), view->visualRect(model()->index(0, 1)).center());
         QTRY_VERIFY(view->hasFocus());
@@ -666,7 +667,7 @@ private slots:
     {
         const catalogue::Requirement r =
             catalogue::parseRequirement("Wx>=500 h<=40", main_->catalogueDataSet().fields());
-        selectionWindow(*main_)->open(r);
+        windows_->selection()->open(r);
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         QCOMPARE(window()->boundBox("Wx", true)->text(), QStringLiteral("500"));
         QCOMPARE(window()->boundBox("H", false)->text(), QStringLiteral("400"));
