@@ -1,7 +1,8 @@
 # Every test of the build carries a label, each label names a part (a folder under tests/,
 # or fuzz), and every part's label selects at least one test: `ctest -L <part>` lists all of
-# a part's tests.
-#   cmake -DCTEST=<ctest> -DBUILD=<build folder> -DTESTS=<source>/tests -P labels.cmake
+# a part's tests. With DOC, that document's table of labels (the rows under "## Suites and
+# labels" that start with a label in backquotes) has one row for each part, and no other.
+#   cmake -DCTEST=<ctest> -DBUILD=<build folder> -DTESTS=<source>/tests [-DDOC=<testing.md>] -P labels.cmake
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND ${CTEST} --test-dir ${BUILD} --show-only=json-v1
@@ -17,6 +18,32 @@ foreach(folder ${folders})
     list(APPEND parts ${folder})
   endif()
 endforeach()
+
+if(DOC)
+  file(STRINGS ${DOC} lines ENCODING UTF-8)
+  set(inside FALSE)
+  set(documented)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^## ")
+      string(COMPARE EQUAL "${line}" "## Suites and labels" inside)
+    elseif(inside AND line MATCHES "^\\| `([^`]+)` \\|")
+      list(APPEND documented ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(undocumented ${parts})
+  list(REMOVE_ITEM undocumented support) # holds no test
+  list(REMOVE_ITEM undocumented ${documented})
+  set(unknown ${documented})
+  list(REMOVE_ITEM unknown ${parts})
+  if(undocumented)
+    list(JOIN undocumented ", " undocumented)
+    message(FATAL_ERROR "${DOC}: the table of labels has no row for ${undocumented}")
+  endif()
+  if(unknown)
+    list(JOIN unknown ", " unknown)
+    message(FATAL_ERROR "${DOC}: the table of labels names ${unknown}, which is no folder under tests/ and not fuzz")
+  endif()
+endif()
 
 set(unlabelled)
 set(strays)
