@@ -300,6 +300,14 @@ std::span<const CheckColumn> columnsOf(MemberKind kind)
 
 } // namespace
 
+std::vector<std::string_view> checkColumnHeaders(MemberKind kind)
+{
+    std::vector<std::string_view> headers;
+    for (const CheckColumn &column : columnsOf(kind))
+        headers.push_back(column.header);
+    return headers;
+}
+
 std::span<const OptionSpec> checkOptionSpecs()
 {
     return specs;

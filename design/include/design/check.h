@@ -82,6 +82,9 @@ enum class CheckId {
     LateralTorsional,    // п. 8.4.1, Annex Ж
     Deflection,          // СП 20.13330, table Д.1
 };
+// The last of CheckId: every check from CompressionStrength to it has a key, a name, a sheet
+// block and a column (the completeness test holds them). A new check moves it.
+inline constexpr CheckId lastCheck = CheckId::Deflection;
 
 // A short Latin key for tables and scripts: strength, stability, slenderness, bending,
 // shear, ltb, deflection (both strengths are "strength").
