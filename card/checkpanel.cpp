@@ -1,6 +1,7 @@
 #include "checkpanel.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QDir>
 #include <QLocale>
 #include <QMessageBox>
@@ -56,8 +57,18 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
 {
     ui->setupUi(this);
     setStyleSheet(markedFieldStyle());
-    ui->kind->addItems({QStringLiteral("Центрально сжатый"), QStringLiteral("Центрально растянутый"),
-                        QStringLiteral("Изгибаемый (ось x)")});
+    for (const design::MemberKindRow &kind : design::memberKindTable)
+        ui->kind->addItem(checkinput::kindCaption(kind.kind));
+    for (const design::InputRow &row : design::inputTable)
+        if (QWidget *field = this->field(row.input))
+            if (auto *label = qobject_cast<QLabel *>(ui->inputs->labelForField(field)))
+                label->setText(checkinput::caption(row.input));
+    const QString trussWeb = QString::number(design::trussWebGammaC).replace(QLatin1Char('.'), decimalSeparator());
+    ui->trussWeb->setText(QStringLiteral("γc = %1: сжатый элемент решётки фермы").arg(trussWeb));
+    ui->trussWeb->setToolTip(
+        QStringLiteral(
+            "Сжатый элемент решётки фермы таврового сечения из двух уголков: γc = %1 по табл. 1 СП 16.13330.2017")
+            .arg(trussWeb));
     for (const std::string_view grade : design::steelGrades())
         ui->steel->addItem(QString::fromUtf8(grade.data(), qsizetype(grade.size())));
     ui->steel->addItem(typedRyChoice);
@@ -124,10 +135,11 @@ void CheckPanel::setProfile(const std::optional<design::Profile> &profile, const
     about_ = about;
     drawing_ = drawing;
     pair_ = pair;
-    // Pairs are checked in compression and tension only.
+    // A pair offers only the kinds pairs take; a kind it does not take gives way to the first.
     if (auto *kinds = qobject_cast<QStandardItemModel *>(ui->kind->model()))
-        kinds->item(int(design::MemberKind::Bending))->setEnabled(!pair);
-    if (pair && ui->kind->currentIndex() == int(design::MemberKind::Bending)) {
+        for (const design::MemberKindRow &k : design::memberKindTable)
+            kinds->item(int(k.kind))->setEnabled(!pair || k.pairs);
+    if (pair && !design::pairsTake(kind())) {
         filling_ = true;
         ui->kind->setCurrentIndex(int(design::MemberKind::Compression));
         filling_ = false;
@@ -138,7 +150,7 @@ void CheckPanel::setProfile(const std::optional<design::Profile> &profile, const
 
 bool CheckPanel::trussWebApplies() const
 {
-    return pair_ && design::isTeeOfAngles(*pair_) && ui->kind->currentIndex() == int(design::MemberKind::Compression);
+    return pair_ && design::trussWebGammaCApplies(*pair_, kind());
 }
 
 // Taking the truss web member's γc fills the γc box and holds it; letting go gives back what
@@ -163,31 +175,82 @@ void CheckPanel::setMember(const design::Member &member)
     ui->sheet->verticalScrollBar()->setValue(0);
 }
 
+QLineEdit *CheckPanel::box(design::Input input) const
+{
+    using design::Input;
+    switch (input) {
+    case Input::Ry:
+        return ui->ry;
+    case Input::GammaC:
+        return ui->gammaC;
+    case Input::LambdaU:
+        return ui->lambdaU;
+    case Input::N:
+        return ui->n;
+    case Input::Lx:
+        return ui->lx;
+    case Input::Ly:
+        return ui->ly;
+    case Input::M:
+        return ui->m;
+    case Input::Q:
+        return ui->q;
+    case Input::Lb:
+        return ui->lb;
+    case Input::Span:
+        return ui->span;
+    case Input::Qn:
+        return ui->qn;
+    case Input::Pn:
+        return ui->pn;
+    case Input::DeflectionLimit:
+        return ui->deflectionLimit;
+    case Input::TypeX:
+    case Input::TypeY:
+    case Input::Load:
+    case Input::Flange:
+        break;
+    }
+    return nullptr;
+}
+
+QWidget *CheckPanel::field(design::Input input) const
+{
+    using design::Input;
+    switch (input) {
+    case Input::TypeX:
+        return ui->typeX;
+    case Input::TypeY:
+        return ui->typeY;
+    case Input::Load:
+        return ui->load;
+    case Input::Flange:
+        return ui->flange;
+    default:
+        return box(input);
+    }
+}
+
+design::MemberKind CheckPanel::kind() const
+{
+    return design::memberKindTable[std::size_t(
+                                       std::clamp(ui->kind->currentIndex(), 0, int(design::memberKindCount) - 1))]
+        .kind;
+}
+
 checkinput::MemberTexts CheckPanel::texts() const
 {
     checkinput::MemberTexts t;
-    constexpr design::MemberKind kinds[] = {design::MemberKind::Compression, design::MemberKind::Tension,
-                                            design::MemberKind::Bending};
-    t.kind = kinds[std::clamp(ui->kind->currentIndex(), 0, 2)];
+    t.kind = kind();
     if (ui->steel->currentText() != typedRyChoice)
         t.steel = ui->steel->currentText();
-    t.ry = ui->ry->text();
-    t.gammaC = ui->gammaC->text();
-    t.lambdaU = ui->lambdaU->text();
-    t.N = ui->n->text();
-    t.lx = ui->lx->text();
-    t.ly = ui->ly->text();
+    for (const design::InputRow &row : design::inputTable)
+        if (const QLineEdit *edit = box(row.input))
+            t[row.input] = edit->text();
     t.typeX = typeOf(ui->typeX->currentIndex());
     t.typeY = typeOf(ui->typeY->currentIndex());
-    t.M = ui->m->text();
-    t.Q = ui->q->text();
-    t.lb = ui->lb->text();
     t.load = ui->load->currentIndex() == 1 ? design::LoadKind::Point : design::LoadKind::Uniform;
     t.flange = ui->flange->currentIndex() == 1 ? design::Flange::Bottom : design::Flange::Top;
-    t.span = ui->span->text();
-    t.qn = ui->qn->text();
-    t.pn = ui->pn->text();
-    t.deflectionLimit = ui->deflectionLimit->text();
     return t;
 }
 
@@ -201,66 +264,28 @@ void CheckPanel::showTexts(const checkinput::MemberTexts &t)
     filling_ = true;
     ui->kind->setCurrentIndex(int(t.kind));
     ui->steel->setCurrentIndex(t.steel.isEmpty() ? ui->steel->count() - 1 : std::max(0, ui->steel->findText(t.steel)));
-    ui->ry->setText(t.ry);
-    ui->gammaC->setText(t.gammaC);
-    ui->lambdaU->setText(t.lambdaU);
-    ui->n->setText(t.N);
-    ui->lx->setText(t.lx);
-    ui->ly->setText(t.ly);
+    for (const design::InputRow &row : design::inputTable)
+        if (QLineEdit *edit = box(row.input))
+            edit->setText(t[row.input]);
     ui->typeX->setCurrentIndex(indexOf(t.typeX));
     ui->typeY->setCurrentIndex(indexOf(t.typeY));
-    ui->m->setText(t.M);
-    ui->q->setText(t.Q);
-    ui->lb->setText(t.lb);
     ui->load->setCurrentIndex(t.load == design::LoadKind::Point ? 1 : 0);
     ui->flange->setCurrentIndex(t.flange == design::Flange::Bottom ? 1 : 0);
-    ui->span->setText(t.span);
-    ui->qn->setText(t.qn);
-    ui->pn->setText(t.pn);
-    ui->deflectionLimit->setText(t.deflectionLimit);
     filling_ = false;
 }
 
+// Every row the kind reads is shown, whatever was shown before: the rows follow the table
+// of inputs and nothing else.
 void CheckPanel::showRows()
 {
-    const bool bending = ui->kind->currentIndex() == int(design::MemberKind::Bending);
-    const bool compression = ui->kind->currentIndex() == int(design::MemberKind::Compression);
-    for (QWidget *w : {static_cast<QWidget *>(ui->n), static_cast<QWidget *>(ui->lx), static_cast<QWidget *>(ui->ly),
-                       static_cast<QWidget *>(ui->lambdaU)})
-        ui->inputs->setRowVisible(w, !bending);
-    for (QWidget *w : {ui->typeX, ui->typeY})
-        ui->inputs->setRowVisible(w, compression);
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->m), static_cast<QWidget *>(ui->q), static_cast<QWidget *>(ui->lb),
-          static_cast<QWidget *>(ui->load), static_cast<QWidget *>(ui->flange), static_cast<QWidget *>(ui->span),
-          static_cast<QWidget *>(ui->qn), static_cast<QWidget *>(ui->pn), static_cast<QWidget *>(ui->deflectionLimit)})
-        ui->inputs->setRowVisible(w, bending);
-    ui->inputs->setRowVisible(ui->ry, ui->steel->currentText() == typedRyChoice);
+    const design::MemberKind k = kind();
+    for (const design::InputRow &row : design::inputTable)
+        if (QWidget *w = field(row.input))
+            ui->inputs->setRowVisible(
+                w, row.need(k) != design::Need::Unused
+                       && (row.input != design::Input::Ry || ui->steel->currentText() == typedRyChoice));
     ui->inputs->setRowVisible(ui->pairNote, pair_.has_value());
     ui->inputs->setRowVisible(ui->trussWeb, trussWebApplies());
-}
-
-QLineEdit *CheckPanel::box(const QString &input) const
-{
-    const std::pair<const char *, QLineEdit *> boxes[] = {
-        {"steel", ui->ry},
-        {"gammaC", ui->gammaC},
-        {"lambdaU", ui->lambdaU},
-        {"N", ui->n},
-        {"lx", ui->lx},
-        {"ly", ui->ly},
-        {"M", ui->m},
-        {"Q", ui->q},
-        {"lb", ui->lb},
-        {"span", ui->span},
-        {"qn", ui->qn},
-        {"pn", ui->pn},
-        {"deflectionLimit", ui->deflectionLimit},
-    };
-    for (const auto &[name, edit] : boxes)
-        if (input == QLatin1String(name))
-            return edit;
-    return nullptr;
 }
 
 void CheckPanel::refresh()

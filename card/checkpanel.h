@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "design/sheet.h"
-#include "checkinputs.h"
+#include "checkinput.h"
 #include "profiledrawing.h"
 
 namespace Ui {
@@ -42,7 +42,11 @@ private:
     void showTexts(const checkinput::MemberTexts &texts);
     void showRows();
     void refresh();
-    QLineEdit *box(const QString &input) const;
+    design::MemberKind kind() const;
+    // The box of a number input of design's table; nullptr for a choice.
+    QLineEdit *box(design::Input input) const;
+    // The box or list of any input of the table.
+    QWidget *field(design::Input input) const;
     bool trussWebApplies() const;
     void takeTrussWebGammaC(bool take);
 

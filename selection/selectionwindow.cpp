@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -28,7 +29,6 @@
 #include "ui_selectionwindow.h"
 #include "qtext/utf8.h"
 
-using selection::MemberBox;
 using selection::Quantity;
 using selection::ResultsModel;
 
@@ -182,27 +182,90 @@ void SelectionWindow::buildCheck()
     hint->setObjectName(QStringLiteral("checkHint"));
     hint->setStyleSheet(QStringLiteral("color: palette(mid);"));
     ui->checkForm->addRow(hint);
-    // Pairs: γc of a truss web member offered beside γc, and a word on bending.
-    trussWebGammaC_ = new QPushButton(QStringLiteral("γc = 0,8 для элемента решётки фермы"));
+    // Pairs: γc of a truss web member offered beside γc, in the γc row (so that no row
+    // moves when it shows), and a word on bending.
+    trussWebGammaC_ = new QPushButton(
+        QStringLiteral("γc = %1 для элемента решётки фермы").arg(QLocale().toString(design::trussWebGammaC)));
     trussWebGammaC_->setObjectName(QStringLiteral("trussWebGammaC"));
     trussWebGammaC_->setToolTip(selection::trussWebGammaCNote());
+    QSizePolicy keep = trussWebGammaC_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    trussWebGammaC_->setSizePolicy(keep);
     connect(trussWebGammaC_, &QPushButton::clicked, this,
             [this] { ui->gammaEdit->setText(QLocale().toString(selection::trussWebGammaC)); });
     int gammaRow = 0;
     QFormLayout::ItemRole role;
     ui->checkForm->getWidgetPosition(ui->gammaEdit, &gammaRow, &role);
-    ui->checkForm->insertRow(gammaRow + 1, QString(), trussWebGammaC_);
+    ui->checkForm->takeRow(gammaRow);
+    auto *gammaRowBox = new QHBoxLayout;
+    gammaRowBox->setContentsMargins(0, 0, 0, 0);
+    gammaRowBox->addWidget(ui->gammaEdit, 1);
+    gammaRowBox->addWidget(trussWebGammaC_);
+    ui->checkForm->insertRow(gammaRow, ui->gammaLabel, gammaRowBox);
     pairBendingNote_ = new QLabel(QStringLiteral("Составные сечения при изгибе не проверяются."));
     pairBendingNote_->setObjectName(QStringLiteral("pairBendingNote"));
     ui->checkForm->addRow(pairBendingNote_);
 
-    memberBoxes_ = {ui->ryEdit, ui->gammaEdit, ui->lambdaEdit,    ui->forceEdit,
-                    ui->lxEdit, ui->lyEdit,    ui->momentEdit,    ui->shearEdit,
-                    ui->lbEdit, ui->spanEdit,  ui->normativeEdit, ui->deflectionEdit};
-    for (QLineEdit *box : memberBoxes_)
-        connect(box, &QLineEdit::textChanged, this, &SelectionWindow::update);
+    // The boxes and captions of design's table of inputs; the kinds after «Без проверки».
+    using design::Input;
+    const std::pair<Input, QLineEdit *> boxes[] = {
+        {Input::Ry, ui->ryEdit},
+        {Input::GammaC, ui->gammaEdit},
+        {Input::LambdaU, ui->lambdaEdit},
+        {Input::N, ui->forceEdit},
+        {Input::Lx, ui->lxEdit},
+        {Input::Ly, ui->lyEdit},
+        {Input::M, ui->momentEdit},
+        {Input::Q, ui->shearEdit},
+        {Input::Lb, ui->lbEdit},
+        {Input::Span, ui->spanEdit},
+        {Input::Qn, ui->normativeEdit},
+        {Input::Pn, ui->normativeEdit},
+        {Input::DeflectionLimit, ui->deflectionEdit},
+    };
+    for (const auto &[input, box] : boxes) {
+        inputBoxes_[std::size_t(input)] = box;
+        if (input != Input::Pn)
+            connect(box, &QLineEdit::textChanged, this, &SelectionWindow::update);
+        if (auto *label = qobject_cast<QLabel *>(ui->checkForm->labelForField(box)))
+            label->setText(checkinput::caption(input));
+    }
+    ui->gammaLabel->setText(checkinput::caption(Input::GammaC));
+    for (std::size_t k = 0; k < design::memberKindCount; ++k)
+        ui->kindCombo->setItemText(int(k) + 1, checkinput::kindCaption(design::memberKindTable[k].kind));
     for (QComboBox *combo : {ui->kindCombo, steel, ui->typeXCombo, ui->typeYCombo, ui->loadCombo, ui->flangeCombo})
         connect(combo, &QComboBox::currentIndexChanged, this, &SelectionWindow::update);
+    reserveCheckSize();
+}
+
+void SelectionWindow::showCheckRows(int kind, bool typedRy, bool pairs)
+{
+    using design::Input;
+    QFormLayout *form = ui->checkForm;
+    const auto used = [&](Input input) {
+        return kind >= 0 && design::inputRow(input).need(design::MemberKind(kind)) != design::Need::Unused;
+    };
+    for (const design::InputRow &row : design::inputTable)
+        if (QLineEdit *box = inputBoxes_[std::size_t(row.input)]; box && row.input != Input::Pn)
+            form->setRowVisible(box, used(row.input) && (row.input != Input::Ry || typedRy));
+    form->setRowVisible(ui->steelCombo, kind >= 0);
+    form->setRowVisible(findChild<QLabel *>(QStringLiteral("checkHint")), kind < 0);
+    form->setRowVisible(ui->typeLayout, used(Input::TypeX));
+    form->setRowVisible(ui->loadCombo, used(Input::Load));
+    form->setRowVisible(ui->flangeCombo, used(Input::Flange));
+    form->setRowVisible(pairBendingNote_, pairs && kind >= 0 && !design::pairsTake(design::MemberKind(kind)));
+}
+
+void SelectionWindow::reserveCheckSize()
+{
+    QSize largest;
+    for (int kind = -1; kind < int(design::memberKindCount); ++kind) {
+        showCheckRows(kind, true, true);
+        ui->checkForm->invalidate();
+        ui->checkForm->activate();
+        largest = largest.expandedTo(ui->checkGroup->sizeHint());
+    }
+    ui->checkGroup->setMinimumSize(largest);
 }
 
 QLineEdit *SelectionWindow::boundBox(std::string_view field, bool minimum) const
@@ -293,40 +356,32 @@ void SelectionWindow::open(const catalogue::Requirement &requirement)
 
 std::optional<design::Member> SelectionWindow::readCheck(QStringList &problems)
 {
+    using design::Input;
     // Kinds follow "Без проверки" in the order of design::MemberKind.
     const int kind = ui->kindCombo->currentIndex() - 1;
     const bool typed = ui->steelCombo->currentData().toString().isEmpty();
     const auto load = design::LoadKind(ui->loadCombo->currentIndex());
-    QFormLayout *form = ui->checkForm;
-    for (int i = 0; i < int(memberBoxes_.size()); ++i) {
-        const auto box = MemberBox(i);
-        form->setRowVisible(memberBoxes_[std::size_t(i)], kind >= 0 && selection::boxUsed(box, design::MemberKind(kind))
-                                                              && (box != MemberBox::Ry || typed));
-    }
-    const bool bending = kind == int(design::MemberKind::Bending);
-    form->setRowVisible(ui->steelCombo, kind >= 0);
-    form->setRowVisible(findChild<QLabel *>(QStringLiteral("checkHint")), kind < 0);
-    form->setRowVisible(ui->typeLayout, kind >= 0 && !bending);
-    form->setRowVisible(ui->loadCombo, bending);
-    form->setRowVisible(ui->flangeCombo, bending);
     QStringList unused;
     const std::optional<selection::PairScope> pairs = pairs_->scope(unused);
-    form->setRowVisible(trussWebGammaC_,
-                        kind >= 0 && selection::trussWebGammaCApplies(pairs, design::MemberKind(kind)));
-    form->setRowVisible(pairBendingNote_, pairs && bending);
-    ui->normativeLabel->setText(load == design::LoadKind::Uniform ? QStringLiteral("Нормативная нагрузка qn, кН/м")
-                                                                  : QStringLiteral("Нормативная нагрузка Pn, кН"));
+    showCheckRows(kind, typed, pairs.has_value());
+    trussWebGammaC_->setVisible(kind >= 0 && selection::trussWebGammaCApplies(pairs, design::MemberKind(kind)));
+    const Input normative = load == design::LoadKind::Uniform ? Input::Qn : Input::Pn;
+    ui->normativeLabel->setText(checkinput::caption(normative));
+    const auto boxes = [&](auto &&each) {
+        for (const design::InputRow &row : design::inputTable)
+            if (QLineEdit *box = inputBoxes_[std::size_t(row.input)];
+                box && row.input != (normative == Input::Qn ? Input::Pn : Input::Qn))
+                each(row.input, box);
+    };
     if (kind < 0) {
-        for (QLineEdit *box : memberBoxes_)
-            markField(box, {});
+        boxes([](Input, QLineEdit *box) { markField(box, {}); });
         return std::nullopt;
     }
 
-    selection::MemberTexts texts;
+    checkinput::MemberTexts texts;
     texts.kind = design::MemberKind(kind);
-    texts.grade = ui->steelCombo->currentData().toString();
-    for (std::size_t i = 0; i < memberBoxes_.size(); ++i)
-        texts.boxes[i] = memberBoxes_[i]->text();
+    texts.steel = ui->steelCombo->currentData().toString();
+    boxes([&](Input input, QLineEdit *box) { texts[input] = box->text(); });
     texts.load = load;
     texts.flange = design::Flange(ui->flangeCombo->currentIndex());
     const auto sectionType = [](const QComboBox *combo) -> std::optional<design::SectionType> {
@@ -337,12 +392,14 @@ std::optional<design::Member> SelectionWindow::readCheck(QStringList &problems)
     texts.typeX = sectionType(ui->typeXCombo);
     texts.typeY = sectionType(ui->typeYCombo);
 
-    const selection::MemberReading reading = selection::readMember(texts);
-    std::array<QString, selection::memberBoxCount> why;
-    for (const selection::BoxProblem &p : reading.problems)
-        why[std::size_t(p.box)] = p.reason;
-    for (std::size_t i = 0; i < memberBoxes_.size(); ++i)
-        markField(memberBoxes_[i], why[i]);
+    const checkinput::MemberReading reading = checkinput::readMember(texts);
+    std::array<QString, design::inputCount> why;
+    for (const checkinput::InputProblem &p : reading.problems)
+        why[std::size_t(p.input)] = p.reason;
+    // qn and Pn share one box: either's problem marks it.
+    if (why[std::size_t(normative)].isEmpty())
+        why[std::size_t(normative)] = why[std::size_t(normative == Input::Qn ? Input::Pn : Input::Qn)];
+    boxes([&](Input input, QLineEdit *box) { markField(box, why[std::size_t(input)]); });
     if (const QString leftOut = selection::checkLeftOut(reading.problems); !leftOut.isEmpty())
         problems << leftOut;
     return reading.member;

@@ -11,7 +11,7 @@
 
 #include "catalogue/requirement.h"
 #include "design/check.h"
-#include "memberinput.h"
+#include "checkinput.h"
 #include "selectioninput.h"
 
 class PairScopeEntry;
@@ -102,6 +102,11 @@ private:
     // Reads the check group into a member, marking the boxes it cannot use; none when no
     // kind is chosen or a box is wrong (which problems then says).
     std::optional<design::Member> readCheck(QStringList &problems);
+    // Shows the check group's rows for the kind (-1: none), the typed Ry and the pairs.
+    void showCheckRows(int kind, bool typedRy, bool pairs);
+    // Holds the check group at the size of its largest state, so that no box moves when the
+    // kind, the steel or the pairs change what it shows.
+    void reserveCheckSize();
     void openCard(int resultRow);
     void showResult(const QModelIndex &index);
     // Insert or the results' menu: the profile goes to the profile list.
@@ -113,7 +118,8 @@ private:
     std::shared_ptr<const catalogue::RequirementQuery> query_;
     std::unique_ptr<selection::ResultsModel> model_;
     std::vector<BoundRow> bounds_;
-    std::array<QLineEdit *, selection::memberBoxCount> memberBoxes_{};
+    // The box of each number input of design's table; the normative load's box is qn's and Pn's.
+    std::array<QLineEdit *, design::inputCount> inputBoxes_{};
     std::vector<selection::ScopeCategory> scope_; // in the tree's order
     std::vector<QTreeWidgetItem *> leaves_;       // enabled leaves; data: the section's Type
     PairScopeEntry *pairs_ = nullptr;

@@ -17,22 +17,20 @@ bool positive(double v)
     return std::isfinite(v) && v > 0.0;
 }
 
-struct TypeCoefficients {
-    double alpha, beta, node; // node: the λ̄ from which φ = 7.6/λ̄²
-};
+using TypeCoefficients = SectionTypeCoefficients;
 
 // Table 7 of the code: α and β of formula (9), and where the table turns to 7.6/λ̄².
 TypeCoefficients coefficients(SectionType type)
 {
     switch (type) {
     case SectionType::A:
-        return {0.03, 0.06, 3.8};
+        return typeA;
     case SectionType::B:
-        return {0.04, 0.09, 4.4};
+        return typeB;
     case SectionType::C:
-        return {0.04, 0.14, 5.8};
+        return typeC;
     }
-    return {0.04, 0.14, 5.8};
+    return typeC;
 }
 
 // The steel row for the profile. Ry is 0 when there is none; why() then says why.
@@ -173,7 +171,7 @@ struct Report : Tally {
 
     void check(CheckId id, double u)
     {
-        r.outcomes[r.outcomeCount++] = {id, u};
+        r.outcomes.push_back({id, u});
         Tally::check(id, u);
     }
     void notChecked(Remark remark) { r.notCheckedMask |= bit(remark); }
@@ -199,11 +197,11 @@ inline double inversePhi(double lambdaBar, const TypeCoefficients &c, double &de
 {
     if (lambdaBar >= c.node) {
         delta = 0.0;
-        return std::max(1.0, lambdaBar * lambdaBar * (1.0 / 7.6));
+        return std::max(1.0, lambdaBar * lambdaBar * (1.0 / phiElastic));
     }
-    delta = 9.87 * (1.0 - c.alpha + c.beta * lambdaBar) + lambdaBar * lambdaBar;
-    const double root = std::sqrt(std::max(0.0, delta * delta - 39.48 * lambdaBar * lambdaBar));
-    return std::max(1.0, (delta + root) * (1.0 / 19.74));
+    delta = phiDeltaFactor * (1.0 - c.alpha + c.beta * lambdaBar) + lambdaBar * lambdaBar;
+    const double root = std::sqrt(std::max(0.0, delta * delta - phiRootFactor * lambdaBar * lambdaBar));
+    return std::max(1.0, (delta + root) * (1.0 / (phiHalf * phiRootFactor)));
 }
 
 // One axis's λ only: what the slenderness limit of a tensioned member reads.
@@ -358,10 +356,10 @@ template <typename Out> const char *bending(const Profile &p, const Member &m, d
         s.Rs = shearFactor * Ry;
         if (roundTube) {
             s.tw = 0.0;
-            s.tau = 20.0 * *m.Q / p.A;
+            s.tau = roundTubeShearStress(*m.Q, p.A);
         } else {
             s.tw = p.shape == Shape::RectTube ? 2.0 * p.s : p.s;
-            s.tau = 100.0 * *m.Q * p.Sx / (p.Ix * s.tw);
+            s.tau = shearStress(*m.Q, p.Sx, p.Ix, s.tw);
         }
         out.shear(s);
         out.check(CheckId::Shear, s.tau / (s.Rs * m.gammaC));
@@ -374,11 +372,9 @@ template <typename Out> const char *bending(const Profile &p, const Member &m, d
         LateralTorsionalValues l;
         l.lb = *m.lb;
         const double lb = *m.lb * 1000.0; // mm
-        l.alpha = std::clamp(1.54 * (p.It / p.Iy) * (lb / p.h) * (lb / p.h), 0.1, 400.0);
+        l.alpha = ltbAlpha(p.It, p.Iy, lb, p.h);
         l.psi = psiOfAlpha(l.alpha, m.load, m.flange);
-        l.phi1 = l.psi * (p.Iy / p.Ix) * (p.h / lb) * (p.h / lb) * elasticModulus / Ry;
-        if (p.shape == Shape::Channel)
-            l.phi1 *= 0.7;
+        l.phi1 = ltbPhi1(l.psi, p.Iy, p.Ix, p.h, lb, Ry, p.shape == Shape::Channel);
         l.phiB = phiBOfPhi1(l.phi1);
         out.lateralTorsional(l);
         out.check(CheckId::LateralTorsional, m.M * 1000.0 / (l.phiB * p.Wx * Ry * m.gammaC));
@@ -390,11 +386,9 @@ template <typename Out> const char *bending(const Profile &p, const Member &m, d
     // СП 20.13330, table Д.1: f ≤ L/n, from the normative load.
     if (deflection) {
         DeflectionValues d;
-        const double L = *m.span * 1000.0;             // mm
-        const double EI = elasticModulus * p.Ix * 1e4; // N·mm²
-        d.f = m.qn ? 5.0 * *m.qn * L * L * L * L / (384.0 * EI) : *m.pn * 1000.0 * L * L * L / (48.0 * EI);
+        d.f = m.qn ? uniformLoadDeflection(*m.qn, *m.span, p.Ix) : pointLoadDeflection(*m.pn, *m.span, p.Ix);
         d.n = m.deflectionLimit;
-        d.limit = L / d.n;
+        d.limit = *m.span * 1000.0 / d.n;
         out.deflection(d);
         out.check(CheckId::Deflection, d.f / d.limit);
     } else {
@@ -406,9 +400,11 @@ template <typename Out> const char *bending(const Profile &p, const Member &m, d
     return nullptr;
 }
 
-// Why a profile was not checked: no steel row, or a missing value.
+// Why a profile was not checked: no steel row, a pair as a kind pairs do not take, or a
+// missing value.
 struct Unchecked {
     SteelChoice steel;
+    std::string_view refused;
     const char *missing = nullptr;
 };
 
@@ -419,6 +415,10 @@ template <typename Out> bool evaluate(const Profile &p, const Member &m, Out &ou
     if (!(why.steel.Ry > 0.0))
         return false;
     const double Ry = why.steel.Ry;
+    if (p.builtUp() && !pairsTake(m.kind)) {
+        why.refused = pairNotTaken(m.kind);
+        return false;
+    }
     switch (m.kind) {
     case MemberKind::Compression:
         why.missing = compression(p, m, Ry, out);
@@ -442,62 +442,9 @@ inline Verdict verdictOf(const Profile &p, const Member &m)
     return {true, tally.utilisation, tally.governing};
 }
 
-// Every rule on a member's inputs, once: report(input, symbol, text) for each broken one,
-// in the order memberProblems lists them. A template so that check() pays for no strings.
-template <typename Report> void inspect(const Member &m, Report &&report)
-{
-    constexpr std::string_view mustBePositive = "должно быть больше нуля";
-    const auto positiveIfGiven = [&](std::string_view input, std::string_view symbol, const std::optional<double> &v) {
-        if (v && !positive(*v))
-            report(input, symbol, mustBePositive);
-    };
-    if (m.steel.isTyped() && !(positive(m.steel.typedRy()) && m.steel.typedRy() <= 1000.0))
-        report("steel", "Ry", "должно быть больше нуля и не больше 1000 МПа");
-    if (!(positive(m.gammaC) && m.gammaC <= 1.2))
-        report("gammaC", "γc", "должно быть больше нуля и не больше 1.2");
-    positiveIfGiven("lambdaU", "λu", m.lambdaU);
-    switch (m.kind) {
-    case MemberKind::Compression:
-    case MemberKind::Tension:
-        if (!positive(m.N))
-            report("N", "N", mustBePositive);
-        if (m.kind == MemberKind::Compression || m.lambdaU) {
-            if (!positive(m.lx))
-                report("lx", "lx", mustBePositive);
-            if (!positive(m.ly))
-                report("ly", "ly", mustBePositive);
-        }
-        break;
-    case MemberKind::Bending:
-        if (!positive(m.M))
-            report("M", "M", mustBePositive);
-        positiveIfGiven("Q", "Q", m.Q);
-        positiveIfGiven("lb", "l_b", m.lb);
-        positiveIfGiven("span", "L", m.span);
-        positiveIfGiven("qn", "qn", m.qn);
-        positiveIfGiven("pn", "Pn", m.pn);
-        if (!positive(m.deflectionLimit))
-            report("deflectionLimit", "n", mustBePositive);
-        if (m.qn && m.pn)
-            report("pn", "нормативная нагрузка", "задайте qn или Pn, не обе");
-        else if (m.span && !m.qn && !m.pn)
-            report("qn", "прогиб", "к пролёту нужна нормативная нагрузка qn или Pn");
-        else if (!m.span && (m.qn || m.pn))
-            report("span", "прогиб", "к нормативной нагрузке нужен пролёт");
-        break;
-    }
-}
-
-bool accepted(const Member &m)
-{
-    bool ok = true;
-    inspect(m, [&](std::string_view, std::string_view, std::string_view) { ok = false; });
-    return ok;
-}
-
 void requireAccepted(const Member &m)
 {
-    if (!accepted(m))
+    if (!memberAccepted(m))
         throw std::invalid_argument(memberProblems(m).front().reason);
 }
 
@@ -597,16 +544,74 @@ double psiOfAlpha(double alpha, LoadKind load, Flange flange)
 
 double phiBOfPhi1(double phi1)
 {
-    return phi1 <= 0.85 ? phi1 : std::min(1.0, 0.68 + 0.21 * phi1);
+    return phi1 <= phiBLimit ? phi1 : std::min(1.0, phiBConstant + phiBSlope * phi1);
 }
 
-std::vector<MemberProblem> memberProblems(const Member &m)
+double ltbAlpha(double It, double Iy, double lb, double h)
 {
-    std::vector<MemberProblem> out;
-    inspect(m, [&](std::string_view input, std::string_view symbol, std::string_view text) {
-        out.push_back({input, std::string(symbol) + ": " + std::string(text)});
-    });
-    return out;
+    return std::clamp(ltbAlphaFactor * (It / Iy) * (lb / h) * (lb / h), ltbAlphaMin, ltbAlphaMax);
+}
+
+double ltbPhi1(double psi, double Iy, double Ix, double h, double lb, double Ry, bool channel)
+{
+    const double phi1 = psi * (Iy / Ix) * (h / lb) * (h / lb) * elasticModulus / Ry;
+    return channel ? ltbChannelFactor * phi1 : phi1;
+}
+
+double shearStress(double Q, double S, double I, double tw)
+{
+    return 100.0 * Q * S / (I * tw); // kN·cm³/(cm⁴·mm) = 100 MPa
+}
+
+double roundTubeShearStress(double Q, double A)
+{
+    return 2.0 * 10.0 * Q / A; // kN/cm² = 10 MPa
+}
+
+double uniformLoadDeflection(double q, double L, double I)
+{
+    const double span = L * 1000.0;             // mm
+    const double EI = elasticModulus * I * 1e4; // N·mm²
+    return uniformDeflectionNumerator * q * span * span * span * span / (uniformDeflectionDenominator * EI);
+}
+
+double pointLoadDeflection(double P, double L, double I)
+{
+    const double span = L * 1000.0;
+    const double EI = elasticModulus * I * 1e4;
+    return P * 1000.0 * span * span * span / (pointDeflectionDenominator * EI);
+}
+
+double packingPlateFactor(MemberKind kind)
+{
+    switch (kind) {
+    case MemberKind::Compression:
+        return packingPlatesCompression;
+    case MemberKind::Tension:
+        return packingPlatesTension;
+    case MemberKind::Bending:
+        break;
+    }
+    return 0.0;
+}
+
+bool isTeeOfAngles(sections::Arrangement arrangement)
+{
+    using sections::Arrangement;
+    return arrangement == Arrangement::Tee || arrangement == Arrangement::TeeLongLegs
+           || arrangement == Arrangement::TeeShortLegs;
+}
+
+bool trussWebGammaCApplies(sections::Arrangement arrangement, MemberKind kind)
+{
+    switch (kind) {
+    case MemberKind::Compression:
+        return isTeeOfAngles(arrangement);
+    case MemberKind::Tension:
+    case MemberKind::Bending:
+        break;
+    }
+    return false;
 }
 
 std::vector<std::string_view> Result::notCheckedList() const
@@ -632,6 +637,11 @@ Result check(const Profile &profile, const Member &member)
     requireAccepted(member);
     Result r;
     r.utilisation = notANumber;
+    if (profile.builtUp() && pairsTake(member.kind)) {
+        r.packing.factor = packingPlateFactor(member.kind);
+        r.packing.iOne = profile.iOne;
+        r.packing.spacing = r.packing.factor * profile.iOne;
+    }
     Report report(r);
     Unchecked why;
     const bool made = evaluate(profile, member, report, why);
@@ -644,7 +654,8 @@ Result check(const Profile &profile, const Member &member)
                               row->Ry,    row->Ru,    shearFactor * row->Ry, row->agreement}
                   : SteelUsed{{}, {}, 0.0, 0.0, 0.0, why.steel.Ry, 0.0, shearFactor * why.steel.Ry, 0};
     if (!made) {
-        r.notChecked = std::string("не проверено: у профиля нет значения ") + why.missing;
+        r.notChecked = why.missing ? std::string("не проверено: у профиля нет значения ") + why.missing
+                                   : "не проверено: " + std::string(why.refused);
         return r;
     }
     if (member.steel.isTyped())

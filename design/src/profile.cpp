@@ -188,6 +188,7 @@ Profile builtUpProfile(const sections::BuiltUp &pair, int section)
     if (p.shape == Shape::Angle && !v.imin)
         p.shape = Shape::Tee;
     p.imin = v.imin.value_or(0.0);
+    p.iOne = v.iOne;
     return p;
 }
 

@@ -31,19 +31,6 @@ const char *radiusSuffix(char axis)
     return axis == 'v' ? "min" : axis == 'y' ? "y" : "x";
 }
 
-std::string_view elementText(MemberKind kind)
-{
-    switch (kind) {
-    case MemberKind::Compression:
-        return "центрально сжатый";
-    case MemberKind::Tension:
-        return "центрально растянутый";
-    case MemberKind::Bending:
-        return "изгибаемый относительно оси x";
-    }
-    return {};
-}
-
 std::string_view loadText(const Member &m)
 {
     if (m.load == LoadKind::Uniform)
@@ -65,48 +52,76 @@ SheetText steelLine(const Result &r)
     return line;
 }
 
+// "N = 1500 кН": an input as the table of inputs writes it.
+SheetText inputText(Input input, double value)
+{
+    const InputRow &row = inputRow(input);
+    SheetText text;
+    text << str(row.symbol) << " = " << value;
+    if (!row.unit.empty())
+        text << " " << str(row.unit);
+    return text;
+}
+
 // The head's inputs of the member: forces, lengths and limits it was checked with.
 void memberFields(const Member &m, const Result &r, std::vector<SheetField> &head)
 {
-    if (m.kind == MemberKind::Bending) {
-        SheetText forces;
-        forces << "M = " << m.M << " кН·м";
+    switch (m.kind) {
+    case MemberKind::Bending: {
+        SheetText forces = inputText(Input::M, m.M);
         if (m.Q)
-            forces << ", Q = " << *m.Q << " кН";
+            forces.add(", ").append(inputText(Input::Q, *m.Q));
         head.push_back({"Усилия", forces});
         if (m.lb)
-            head.push_back({"Расчётная длина сжатого пояса", SheetText("lb = ") << *m.lb << " м"});
+            head.push_back({"Расчётная длина сжатого пояса", inputText(Input::Lb, *m.lb)});
         else
             head.push_back({"Сжатый пояс", "раскреплён по длине"});
         if (r.find(CheckId::LateralTorsional))
             head.push_back({"Нагрузка", str(loadText(m))});
         if (m.span) {
-            SheetText normative;
-            normative << "L = " << *m.span << " м, ";
+            SheetText normative = inputText(Input::Span, *m.span);
+            normative << ", ";
             if (m.qn)
-                normative << "qn = " << *m.qn << " кН/м";
+                normative.append(inputText(Input::Qn, *m.qn));
             else if (m.pn)
-                normative << "Pn = " << *m.pn << " кН в середине пролёта";
+                normative.append(inputText(Input::Pn, *m.pn)) << " в середине пролёта";
             normative << ", fu = L/" << m.deflectionLimit;
             head.push_back({"Пролёт и нормативная нагрузка", normative});
         }
         return;
     }
-    head.push_back({"Усилие", SheetText("N = ") << m.N << " кН"});
-    if (m.kind == MemberKind::Compression || m.lambdaU)
-        head.push_back({"Расчётные длины", SheetText("lx = ") << m.lx << " м, ly = " << m.ly << " м"});
-    if (m.lambdaU)
-        head.push_back({"Предельная гибкость", SheetText("λu = ") << *m.lambdaU});
+    case MemberKind::Compression:
+    case MemberKind::Tension:
+        head.push_back({"Усилие", inputText(Input::N, m.N)});
+        if (reads(m, Input::Lx))
+            head.push_back(
+                {"Расчётные длины", inputText(Input::Lx, m.lx).add(", ").append(inputText(Input::Ly, m.ly))});
+        if (m.lambdaU)
+            head.push_back({"Предельная гибкость", inputText(Input::LambdaU, *m.lambdaU)});
+        return;
+    }
+}
+
+std::string_view memberAdjective(MemberKind kind)
+{
+    switch (kind) {
+    case MemberKind::Compression:
+        return "сжатый";
+    case MemberKind::Tension:
+        return "растянутый";
+    case MemberKind::Bending:
+        return "изгибаемый";
+    }
+    return {};
 }
 
 // How the two profiles of a pair are joined: the packing plates' spacing, worked out.
-SheetText packingLine(const SheetPair &pair, MemberKind kind)
+SheetText packingLine(const SheetPair &pair, const PackingPlates &plates, MemberKind kind)
 {
-    const double factor = packingPlateFactor(kind);
     SheetText line;
-    line << "два профиля соединяются прокладками на расстоянии не более " << factor << "·i₁ = " << factor << " · "
-         << pair.iOne << " см = " << factor * pair.iOne << " см ("
-         << (kind == MemberKind::Compression ? "сжатый" : "растянутый") << " элемент), где i₁ — ";
+    line << "два профиля соединяются прокладками на расстоянии не более " << plates.factor << "·i₁ = " << plates.factor
+         << " · " << plates.iOne << " см = " << plates.spacing << " см (" << str(memberAdjective(kind))
+         << " элемент), где i₁ — ";
     if (pair.arrangement == sections::Arrangement::Cross)
         line << "наименьший радиус инерции одного уголка";
     else
@@ -138,10 +153,10 @@ void bucklingSteps(const Buckling &b, double Ry, bool withPhi, std::vector<Sheet
     phi << "   тип сечения " << str(std::string(1, sectionTypeLetter(b.type))) << ": α = " << b.alpha
         << ", β = " << b.beta << "; ";
     if (b.elastic)
-        phi << "λ̄" << a << " за границей формулы (8): φ" << a << " = " << 7.6 << "/λ̄" << a << "² = " << b.phi;
+        phi << "λ̄" << a << " за границей формулы (8): φ" << a << " = " << phiElastic << "/λ̄" << a << "² = " << b.phi;
     else if (b.delta > 0.0)
-        phi << "δ = " << 9.87 << "·(1 − α + β·λ̄" << a << ") + λ̄" << a << "² = " << b.delta << ", φ" << a << " = " << 0.5
-            << "·(δ − √(δ² − " << 39.48 << "·λ̄" << a << "²))/λ̄" << a << "² = " << b.phi;
+        phi << "δ = " << phiDeltaFactor << "·(1 − α + β·λ̄" << a << ") + λ̄" << a << "² = " << b.delta << ", φ" << a
+            << " = " << phiHalf << "·(δ − √(δ² − " << phiRootFactor << "·λ̄" << a << "²))/λ̄" << a << "² = " << b.phi;
     else
         phi << "φ" << a << " = " << b.phi;
     steps.push_back(phi);
@@ -224,27 +239,27 @@ SheetBlock lateralBlock(const Profile &p, const Member &m, const Result &r)
     SheetBlock b;
     const LateralTorsionalValues &l = r.lateralTorsional;
     SheetText alpha;
-    alpha << "α = " << 1.54 << "·(It/Iy)·(lb/h)² = " << 1.54 << " · (" << p.It << inertiaUnit << " / " << p.Iy
-          << inertiaUnit << ") · (" << l.lb << " м / " << p.h << " мм)² = " << l.alpha;
-    if (l.alpha == 0.1 || l.alpha == 400.0)
-        alpha << " (принято в пределах " << 0.1 << "…" << 400.0 << ")";
+    alpha << "α = " << ltbAlphaFactor << "·(It/Iy)·(lb/h)² = " << ltbAlphaFactor << " · (" << p.It << inertiaUnit
+          << " / " << p.Iy << inertiaUnit << ") · (" << l.lb << " м / " << p.h << " мм)² = " << l.alpha;
+    if (l.alpha == ltbAlphaMin || l.alpha == ltbAlphaMax)
+        alpha << " (принято в пределах " << ltbAlphaMin << "…" << ltbAlphaMax << ")";
     b.steps.push_back(alpha);
     b.steps.push_back(SheetText("ψ по табл. Ж.1 (нагрузка ")
                       << str(loadText(m)) << ") при α = " << l.alpha << ": ψ = " << l.psi);
     SheetText phi1;
     const bool channel = p.shape == Shape::Channel;
     if (channel)
-        phi1 << "φ1 = " << 0.7 << "·ψ·(Iy/Ix)·(h/lb)²·E/Ry = " << 0.7 << " · ";
+        phi1 << "φ1 = " << ltbChannelFactor << "·ψ·(Iy/Ix)·(h/lb)²·E/Ry = " << ltbChannelFactor << " · ";
     else
         phi1 << "φ1 = ψ·(Iy/Ix)·(h/lb)²·E/Ry = ";
     phi1 << l.psi << " · (" << p.Iy << " / " << p.Ix << ") · (" << p.h << " мм / " << l.lb << " м)² · "
          << elasticModulus << " / " << r.steel.Ry << " = " << l.phi1;
     b.steps.push_back(phi1);
     if (l.phiB == l.phi1)
-        b.steps.push_back(SheetText("φ1 ≤ ") << 0.85 << ": φb = φ1 = " << l.phiB);
+        b.steps.push_back(SheetText("φ1 ≤ ") << phiBLimit << ": φb = φ1 = " << l.phiB);
     else
-        b.steps.push_back(SheetText("φ1 > ")
-                          << 0.85 << ": φb = min(1; " << 0.68 << " + " << 0.21 << "·φ1) = " << l.phiB);
+        b.steps.push_back(SheetText("φ1 > ") << phiBLimit << ": φb = min(1; " << phiBConstant << " + " << phiBSlope
+                                             << "·φ1) = " << l.phiB);
     b.formula = "M / (φb·Wx·Ry·γc) ≤ 1";
     b.substituted << "M / (φb·Wx·Ry·γc) = " << m.M << " кН·м / (" << l.phiB << " · " << p.Wx << modulusUnit << " · "
                   << r.steel.Ry << " МПа · " << m.gammaC << ") = ";
@@ -257,11 +272,14 @@ SheetBlock deflectionBlock(const Profile &p, const Member &m, const Result &r)
     const DeflectionValues &d = r.deflection;
     SheetText f;
     if (m.qn)
-        f << "f = 5·qn·L⁴/(384·E·Ix) = 5 · " << *m.qn << " кН/м · (" << *m.span << " м)⁴ / (384 · " << elasticModulus
-          << " МПа · " << p.Ix << inertiaUnit << ") = " << d.f << " мм";
+        f << "f = " << uniformDeflectionNumerator << "·qn·L⁴/(" << uniformDeflectionDenominator
+          << "·E·Ix) = " << uniformDeflectionNumerator << " · " << *m.qn << " кН/м · (" << *m.span << " м)⁴ / ("
+          << uniformDeflectionDenominator << " · " << elasticModulus << " МПа · " << p.Ix << inertiaUnit
+          << ") = " << d.f << " мм";
     else
-        f << "f = Pn·L³/(48·E·Ix) = " << *m.pn << " кН · (" << *m.span << " м)³ / (48 · " << elasticModulus << " МПа · "
-          << p.Ix << inertiaUnit << ") = " << d.f << " мм";
+        f << "f = Pn·L³/(" << pointDeflectionDenominator << "·E·Ix) = " << *m.pn << " кН · (" << *m.span << " м)³ / ("
+          << pointDeflectionDenominator << " · " << elasticModulus << " МПа · " << p.Ix << inertiaUnit << ") = " << d.f
+          << " мм";
     b.steps.push_back(f);
     b.steps.push_back(SheetText("fu = L/") << d.n << " = " << *m.span << " м / " << d.n << " = " << d.limit << " мм");
     b.formula = "f / fu ≤ 1";
@@ -308,6 +326,17 @@ SheetText &SheetText::add(std::string_view text)
 SheetText &SheetText::add(double value)
 {
     pieces_.push_back({{}, value, -1, true});
+    return *this;
+}
+
+SheetText &SheetText::append(const SheetText &more)
+{
+    for (const Piece &piece : more.pieces_) {
+        if (piece.number)
+            pieces_.push_back(piece);
+        else
+            add(piece.text);
+    }
     return *this;
 }
 
@@ -373,31 +402,11 @@ SheetProfile rowSheetProfile(const catalogue::Catalogue &store, std::size_t row)
     return about;
 }
 
-bool isTeeOfAngles(sections::Arrangement arrangement)
-{
-    using sections::Arrangement;
-    return arrangement == Arrangement::Tee || arrangement == Arrangement::TeeLongLegs
-           || arrangement == Arrangement::TeeShortLegs;
-}
-
-double packingPlateFactor(MemberKind kind)
-{
-    switch (kind) {
-    case MemberKind::Compression:
-        return 40.0;
-    case MemberKind::Tension:
-        return 80.0;
-    case MemberKind::Bending:
-        break;
-    }
-    return 0.0;
-}
-
 SheetProfile builtUpSheetProfile(const SheetProfile &base, const sections::BuiltUp &pair)
 {
     SheetProfile about = base;
     about.designation = sections::builtUpDesignation(pair.arrangement, base.designation, pair.gap);
-    about.pair = SheetPair{pair.arrangement, sections::builtUpValues(pair).iOne, false};
+    about.pair = SheetPair{pair.arrangement, false};
     return about;
 }
 
@@ -411,28 +420,23 @@ Sheet makeSheet(const SheetProfile &about, const Profile &profile, const Member 
     Sheet sheet;
     sheet.title = "Проверка элемента по " + str(code);
     sheet.profile = about;
-    sheet.head.push_back({"Элемент", str(elementText(member.kind))});
+    sheet.head.push_back({"Элемент", str(kindRow(member.kind).element)});
     if (about.pair)
         sheet.head.push_back({"Сечение", "составное из двух профилей ("
                                              + str(sections::arrangementCaption(about.pair->arrangement))
                                              + "); It — сумма It двух профилей: сечение не замкнутое"});
     if (result.checked || result.steel.Ry > 0.0)
         sheet.head.push_back({"Сталь", steelLine(result)});
-    SheetText gammaC("γc = ");
-    gammaC << member.gammaC;
+    SheetText gammaC = inputText(Input::GammaC, member.gammaC);
     if (about.pair && about.pair->trussWebGammaC)
         gammaC << " (" << trussWebGammaCSource << ")";
     sheet.head.push_back({"Коэффициент условий работы", gammaC});
     sheet.head.push_back({"Модуль упругости", SheetText("E = ") << elasticModulus << " МПа"});
     memberFields(member, result, sheet.head);
-    if (member.kind == MemberKind::Bending && member.span)
+    if (reads(member, Input::Span) && member.span)
         sheet.head.push_back({"Нормы", str(code) + "; прогиб по СП 20.13330.2016, табл. Д.1"});
-    if (about.pair && member.kind == MemberKind::Bending) {
-        sheet.notChecked = "не проверено: изгиб составных сечений из двух профилей не проверяется";
-        return sheet;
-    }
-    if (about.pair)
-        sheet.head.push_back({"Прокладки", packingLine(*about.pair, member.kind)});
+    if (about.pair && result.packing.factor > 0.0)
+        sheet.head.push_back({"Прокладки", packingLine(*about.pair, result.packing, member.kind)});
     if (!result.checked) {
         sheet.notChecked = result.notChecked;
         return sheet;

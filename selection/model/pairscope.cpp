@@ -39,9 +39,7 @@ QString trussWebGammaCNote()
 
 bool trussWebGammaCApplies(const std::optional<PairScope> &pairs, design::MemberKind kind)
 {
-    if (!pairs || kind != design::MemberKind::Compression)
-        return false;
-    return design::isTeeOfAngles(pairs->arrangement);
+    return pairs && design::trussWebGammaCApplies(pairs->arrangement, kind);
 }
 
 } // namespace selection

@@ -9,10 +9,14 @@
 
 #include "design/check.h"
 #include "design/sheet.h"
-#include "memberinput.h"
+#include "checkinput.h"
 #include "sections/builtup.h"
 
 namespace selection {
+
+// A typed number as every box of the program reads it.
+using checkinput::Reading;
+using checkinput::readNumber;
 
 // Pairs in scope: every angle or channel of the catalogue that fits the arrangement,
 // doubled at this gap (mm; the box's overall width).

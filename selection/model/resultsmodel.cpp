@@ -229,19 +229,11 @@ design::Result ResultsModel::fullCheck(std::uint32_t row) const
     if (row < rowCount_)
         return profiles_[row] ? design::check(*profiles_[row], *member_) : design::check(store, row, *member_);
     const Pair &pair = *pairOf_[row - rowCount_];
-    if (member_->kind == design::MemberKind::Bending) {
-        design::Result r;
-        r.utilisation = std::numeric_limits<double>::quiet_NaN();
-        r.notChecked = "не проверено: изгиб составных сечений не проверяется";
-        return r;
-    }
     return design::check(pair.profile.value(), *member_); // made by pairVerdict
 }
 
 design::Verdict ResultsModel::pairVerdict(std::uint32_t row)
 {
-    if (member_->kind == design::MemberKind::Bending)
-        return {};
     Pair &pair = *pairOf_[row - rowCount_];
     if (!pair.profile) {
         const catalogue::SectionInfo *s = section(row - rowCount_);

@@ -33,12 +33,12 @@ BoundReading readBound(const Quantity &q, const QString &min, const QString &max
     return out;
 }
 
-QString checkLeftOut(const std::vector<BoxProblem> &problems)
+QString checkLeftOut(const std::vector<checkinput::InputProblem> &problems)
 {
     if (problems.empty())
         return {};
     QStringList reasons;
-    for (const BoxProblem &p : problems)
+    for (const checkinput::InputProblem &p : problems)
         reasons << p.reason;
     return QStringLiteral("проверка по СП 16.13330 (%1)").arg(reasons.join(QStringLiteral(", ")));
 }

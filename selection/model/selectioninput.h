@@ -13,9 +13,12 @@
 #include <QStringList>
 
 #include "catalogue/requirement.h"
-#include "memberinput.h"
+#include "checkinput.h"
 
 namespace selection {
+
+using checkinput::Reading;
+using checkinput::readNumber;
 
 struct Quantity;
 
@@ -29,7 +32,7 @@ struct BoundReading {
 BoundReading readBound(const Quantity &quantity, const QString &min, const QString &max);
 
 // The line a member check with wrong boxes adds to what is left out; empty for none.
-QString checkLeftOut(const std::vector<BoxProblem> &problems);
+QString checkLeftOut(const std::vector<checkinput::InputProblem> &problems);
 
 // What the window says under its bounds: "Не учтено: a; b." or empty for nothing left out.
 QString leftOutText(const QStringList &leftOut);

@@ -67,7 +67,7 @@ private slots:
         SelectionWindow *selection = windows_->selection();
         selection->open();
         auto *kind = child<QComboBox>(selection, "kindCombo");
-        kind->setCurrentIndex(kind->findText(QStringLiteral("Сжатие")));
+        kind->setCurrentIndex(kind->findText(QStringLiteral("Центрально сжатый")));
         type(child<QLineEdit>(selection, "forceEdit"), QStringLiteral("1234"));
         type(child<QLineEdit>(selection, "lxEdit"), QStringLiteral("4,5"));
         type(child<QLineEdit>(selection, "lyEdit"), QStringLiteral("3"));

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -250,6 +251,39 @@ private slots:
         QVERIFY(card()->followsGrid());
         QCOMPARE(shownTitle(), markaOf(3));
         QVERIFY(!card()->profile().pair);
+    }
+
+    // A kind's boxes are shown whatever the card showed before: a pair opened after a beam
+    // was checked in bending shows every box of compression, each with room of its own.
+    void aPairAfterABendingCheckShowsItsBoxes()
+    {
+        click(grid()->viewport(), cell(3).center());
+        QTest::keyClick(grid(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowExposed(card()));
+        auto *check = card()->findChild<CheckPanel *>("check");
+        auto *tabs = card()->findChild<QTabWidget *>("tabs");
+        tabs->setCurrentWidget(check);
+        auto *kind = check->findChild<QComboBox *>("kind");
+        kind->setCurrentIndex(int(design::MemberKind::Bending));
+        QTest::keyClick(card(), Qt::Key_Escape);
+        QTRY_VERIFY(!card()->isVisible());
+
+        card()->showPair(worked::findRow(1, "100x100x8"), sections::Arrangement::Tee, 10);
+        QVERIFY(QTest::qWaitForWindowExposed(card()));
+        tabs->setCurrentWidget(check);
+        QCOMPARE(kind->currentIndex(), int(design::MemberKind::Compression));
+        QList<QRect> taken;
+        for (const char *name : {"kind", "steel", "gammaC", "trussWeb", "n", "lx", "ly", "typeX", "typeY", "lambdaU"}) {
+            auto *box = check->findChild<QWidget *>(name);
+            QVERIFY2(box && box->isVisible(), name);
+            const QRect at(box->mapTo(check, QPoint()), box->size());
+            QVERIFY2(at.height() >= box->minimumSizeHint().height(), name);
+            for (const QRect &other : taken)
+                QVERIFY2(!at.intersects(other), name);
+            taken << at;
+        }
+        for (const char *name : {"m", "q", "lb", "span"})
+            QVERIFY2(!check->findChild<QWidget *>(name)->isVisible(), name);
     }
 
     // A pair the profile cannot make: the engine's reason where the drawing would be, nothing

@@ -3,7 +3,9 @@
 
 #include <QTest>
 
-#include "checkinputs.h"
+#include "checkinput.h"
+
+using design::Input;
 
 Q_DECLARE_METATYPE(checkinput::MemberTexts)
 
@@ -14,11 +16,11 @@ checkinput::MemberTexts column()
     checkinput::MemberTexts t;
     t.kind = design::MemberKind::Compression;
     t.steel = "С255";
-    t.gammaC = "1";
-    t.N = "1500";
-    t.lx = "6";
-    t.ly = "6";
-    t.deflectionLimit = "200";
+    t[Input::GammaC] = "1";
+    t[Input::N] = "1500";
+    t[Input::Lx] = "6";
+    t[Input::Ly] = "6";
+    t[Input::DeflectionLimit] = "200";
     return t;
 }
 
@@ -26,12 +28,12 @@ checkinput::MemberTexts beam()
 {
     checkinput::MemberTexts t = column();
     t.kind = design::MemberKind::Bending;
-    t.N.clear();
-    t.M = "36";
-    t.Q = "24";
-    t.lb = "6";
-    t.span = "6";
-    t.qn = "6,5";
+    t[Input::N].clear();
+    t[Input::M] = "36";
+    t[Input::Q] = "24";
+    t[Input::Lb] = "6";
+    t[Input::Span] = "6";
+    t[Input::Qn] = "6,5";
     return t;
 }
 
@@ -39,7 +41,7 @@ QStringList inputsOf(const checkinput::MemberReading &reading)
 {
     QStringList inputs;
     for (const checkinput::InputProblem &p : reading.problems)
-        inputs << p.input;
+        inputs << QString::fromUtf8(design::inputRow(p.input).key.data());
     return inputs;
 }
 
@@ -59,38 +61,45 @@ private slots:
         };
         QTest::newRow("column") << column() << QStringList();
         QTest::newRow("beam") << beam() << QStringList();
-        QTest::newRow("spaces and a comma") << with(column(), [](auto &t) { t.N = " 1500,5 "; }) << QStringList();
-        QTest::newRow("N empty") << with(column(), [](auto &t) { t.N.clear(); }) << QStringList{"N"};
-        QTest::newRow("N not a number") << with(column(), [](auto &t) { t.N = "15о0"; }) << QStringList{"N"};
-        QTest::newRow("N zero") << with(column(), [](auto &t) { t.N = "0"; }) << QStringList{"N"};
-        QTest::newRow("N infinite") << with(column(), [](auto &t) { t.N = "inf"; }) << QStringList{"N"};
-        QTest::newRow("lengths empty") << with(column(), [](auto &t) { t.lx = t.ly = ""; }) << QStringList{"lx", "ly"};
-        QTest::newRow("γc above 1.2") << with(column(), [](auto &t) { t.gammaC = "1,25"; }) << QStringList{"gammaC"};
-        QTest::newRow("λu negative") << with(column(), [](auto &t) { t.lambdaU = "-120"; }) << QStringList{"lambdaU"};
+        QTest::newRow("spaces and a comma")
+            << with(column(), [](auto &t) { t[Input::N] = " 1500,5 "; }) << QStringList();
+        QTest::newRow("N empty") << with(column(), [](auto &t) { t[Input::N].clear(); }) << QStringList{"N"};
+        QTest::newRow("N not a number") << with(column(), [](auto &t) { t[Input::N] = "15о0"; }) << QStringList{"N"};
+        QTest::newRow("N zero") << with(column(), [](auto &t) { t[Input::N] = "0"; }) << QStringList{"N"};
+        QTest::newRow("N infinite") << with(column(), [](auto &t) { t[Input::N] = "inf"; }) << QStringList{"N"};
+        QTest::newRow("lengths empty") << with(column(), [](auto &t) { t[Input::Lx] = t[Input::Ly] = ""; })
+                                       << QStringList{"lx", "ly"};
+        QTest::newRow("γc above 1.2") << with(column(), [](auto &t) { t[Input::GammaC] = "1,25"; })
+                                      << QStringList{"gammaC"};
+        QTest::newRow("λu negative") << with(column(), [](auto &t) { t[Input::LambdaU] = "-120"; })
+                                     << QStringList{"lambdaU"};
         QTest::newRow("unknown grade") << with(column(), [](auto &t) { t.steel = "С999"; }) << QStringList{"steel"};
         QTest::newRow("Latin grade") << with(column(), [](auto &t) { t.steel = "C345"; }) << QStringList();
-        QTest::newRow("typed Ry") << with(column(), [](auto &t) { t.steel.clear(), t.ry = "240"; }) << QStringList();
+        QTest::newRow("typed Ry") << with(column(), [](auto &t) { t.steel.clear(), t[Input::Ry] = "240"; })
+                                  << QStringList();
         QTest::newRow("typed Ry empty") << with(column(), [](auto &t) { t.steel.clear(); }) << QStringList{"steel"};
         QTest::newRow("typed Ry too high")
-            << with(column(), [](auto &t) { t.steel.clear(), t.ry = "1200"; }) << QStringList{"steel"};
+            << with(column(), [](auto &t) { t.steel.clear(), t[Input::Ry] = "1200"; }) << QStringList{"steel"};
         QTest::newRow("tension without λu needs no lengths")
-            << with(column(), [](auto &t) { t.kind = design::MemberKind::Tension, t.lx = t.ly = "x"; })
+            << with(column(), [](auto &t) { t.kind = design::MemberKind::Tension, t[Input::Lx] = t[Input::Ly] = "x"; })
             << QStringList();
-        QTest::newRow("tension with λu needs them")
-            << with(column(), [](auto &t) { t.kind = design::MemberKind::Tension, t.lambdaU = "400", t.lx = ""; })
-            << QStringList{"lx"};
-        QTest::newRow("beam ignores N") << with(beam(), [](auto &t) { t.N = "x"; }) << QStringList();
-        QTest::newRow("column ignores M") << with(column(), [](auto &t) { t.M = "x"; }) << QStringList();
-        QTest::newRow("beam M empty") << with(beam(), [](auto &t) { t.M.clear(); }) << QStringList{"M"};
-        QTest::newRow("beam qn and pn") << with(beam(), [](auto &t) { t.pn = "10"; }) << QStringList{"pn"};
-        QTest::newRow("beam span without load") << with(beam(), [](auto &t) { t.qn.clear(); }) << QStringList{"qn"};
-        QTest::newRow("beam load without span") << with(beam(), [](auto &t) { t.span.clear(); }) << QStringList{"span"};
+        QTest::newRow("tension with λu needs them") << with(column(), [](auto &t) {
+            t.kind = design::MemberKind::Tension, t[Input::LambdaU] = "400", t[Input::Lx] = "";
+        }) << QStringList{"lx"};
+        QTest::newRow("beam ignores N") << with(beam(), [](auto &t) { t[Input::N] = "x"; }) << QStringList();
+        QTest::newRow("column ignores M") << with(column(), [](auto &t) { t[Input::M] = "x"; }) << QStringList();
+        QTest::newRow("beam M empty") << with(beam(), [](auto &t) { t[Input::M].clear(); }) << QStringList{"M"};
+        QTest::newRow("beam qn and pn") << with(beam(), [](auto &t) { t[Input::Pn] = "10"; }) << QStringList{"pn"};
+        QTest::newRow("beam span without load")
+            << with(beam(), [](auto &t) { t[Input::Qn].clear(); }) << QStringList{"qn"};
+        QTest::newRow("beam load without span")
+            << with(beam(), [](auto &t) { t[Input::Span].clear(); }) << QStringList{"span"};
         QTest::newRow("beam limit not a number")
-            << with(beam(), [](auto &t) { t.deflectionLimit = "L/250"; }) << QStringList{"deflectionLimit"};
+            << with(beam(), [](auto &t) { t[Input::DeflectionLimit] = "L/250"; }) << QStringList{"deflectionLimit"};
         QTest::newRow("beam limit empty is L/200")
-            << with(beam(), [](auto &t) { t.deflectionLimit.clear(); }) << QStringList();
+            << with(beam(), [](auto &t) { t[Input::DeflectionLimit].clear(); }) << QStringList();
         QTest::newRow("beam Pn not a number, said once")
-            << with(beam(), [](auto &t) { t.qn.clear(), t.pn = "x"; }) << QStringList{"pn"};
+            << with(beam(), [](auto &t) { t[Input::Qn].clear(), t[Input::Pn] = "x"; }) << QStringList{"pn"};
     }
 
     void wrongBoxesAreNamed()
@@ -101,7 +110,7 @@ private slots:
         QCOMPARE(inputsOf(reading), problems);
         QCOMPARE(reading.member.has_value(), problems.isEmpty());
         for (const checkinput::InputProblem &p : reading.problems)
-            QVERIFY2(!p.reason.isEmpty(), qPrintable(p.input));
+            QVERIFY2(!p.reason.isEmpty(), design::inputRow(p.input).key.data());
     }
 
     void numbersAreRead()
@@ -146,9 +155,9 @@ private slots:
                 QCOMPARE(back->flange, m.flange);
                 QCOMPARE(back->deflectionLimit, m.deflectionLimit);
                 if (m.kind == design::MemberKind::Bending)
-                    QVERIFY(texts.N.isEmpty() && texts.lx.isEmpty());
+                    QVERIFY(texts[Input::N].isEmpty() && texts[Input::Lx].isEmpty());
                 else
-                    QVERIFY(texts.M.isEmpty());
+                    QVERIFY(texts[Input::M].isEmpty());
             }
     }
 };

@@ -106,6 +106,78 @@ TEST(LateralTorsional, PhiBOnBothSidesOfPointEightyFive)
         EXPECT_NEAR(design::phiBOfPhi1(phi1), phiB, 1e-4) << phi1;
 }
 
+// α of Annex Ж: 1.54·(It/Iy)·(lb/h)², held within 0.1 … 400.
+TEST(LateralTorsional, AlphaByHandAndItsBounds)
+{
+    const struct {
+        double It, Iy, lb, h, alpha;
+    } cases[] = {
+        {10, 500, 6000, 300, 12.32},   // 1.54 · 0.02 · 400
+        {1, 1000, 300, 300, 0.1},      // 0.00154, held at 0.1
+        {100, 10, 6000, 300, 400.0},   // 6160, held at 400
+        {50, 500, 3000, 300, 15.4},    // 1.54 · 0.1 · 100
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(design::ltbAlpha(c.It, c.Iy, c.lb, c.h), c.alpha, 1e-9 * c.alpha) << c.It << " " << c.lb;
+}
+
+// φ1 of Annex Ж: ψ·(Iy/Ix)·(h/lb)²·E/Ry, × 0.7 for a channel.
+TEST(LateralTorsional, Phi1ByHandAndTheChannelFactor)
+{
+    const struct {
+        double psi, Iy, Ix, h, lb, Ry;
+        bool channel;
+        double phi1;
+    } cases[] = {
+        {2.5856, 500, 6000, 300, 6000, 240, false, 0.4623556},
+        {2.5856, 500, 6000, 300, 6000, 240, true, 0.3236489},
+        {1.6, 100, 100, 500, 500, 206, false, 1600.0}, // every ratio 1: ψ·E/Ry
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(design::ltbPhi1(c.psi, c.Iy, c.Ix, c.h, c.lb, c.Ry, c.channel), c.phi1, 1e-6 * c.phi1)
+            << c.psi << (c.channel ? " channel" : "");
+}
+
+// τ of formula (42), Q·S/(I·tw), and a round tube's 2·Q/A, in MPa from kN, cm and mm.
+TEST(Bending, ShearStressByHand)
+{
+    const struct {
+        double Q, S, I, tw, tau;
+    } webs[] = {
+        {24, 225, 6000, 6, 15.0},
+        {100, 100, 1000, 10, 100.0},
+        {0, 225, 6000, 6, 0.0},
+    };
+    for (const auto &c : webs)
+        EXPECT_NEAR(design::shearStress(c.Q, c.S, c.I, c.tw), c.tau, 1e-9) << c.Q;
+    const struct {
+        double Q, A, tau;
+    } tubes[] = {{24, 12, 40.0}, {5, 100, 1.0}};
+    for (const auto &c : tubes)
+        EXPECT_NEAR(design::roundTubeShearStress(c.Q, c.A), c.tau, 1e-9) << c.Q;
+}
+
+// A simply supported span's deflection: 5·q·L⁴/(384·E·I) and P·L³/(48·E·I), in mm from kN,
+// m and cm⁴.
+TEST(Bending, DeflectionFormulasByHand)
+{
+    const struct {
+        double load, L, I;
+        bool uniform;
+        double f;
+    } cases[] = {
+        {6.5, 6, 6000, true, 8.874393},
+        {1, 1, 1, true, 6.320793},
+        {10, 6, 6000, false, 3.640777},
+        {1, 1, 1, false, 10.113269},
+    };
+    for (const auto &c : cases) {
+        const double f = c.uniform ? design::uniformLoadDeflection(c.load, c.L, c.I)
+                                   : design::pointLoadDeflection(c.load, c.L, c.I);
+        EXPECT_NEAR(f, c.f, 1e-6 * c.f) << c.load << (c.uniform ? " uniform" : " point");
+    }
+}
+
 // A rolled I-beam's values (not a catalogue row), changed per case.
 Profile ibeam()
 {

@@ -84,8 +84,8 @@ using worked::column;
 
 TEST(Sheet, WorkedCasesMatchTheirGoldenFiles)
 {
-    compareWithGolden(sheetOf(rowOf(11, "30К1"), column(), ","), "column-30K1.txt");
-    compareWithGolden(sheetOf(rowOf(9, "30Б1"), beam(), ","), "beam-30B1.txt");
+    for (const worked::GoldenCase &c : worked::goldenCases)
+        compareWithGolden(sheetOf(rowOf(c.section, c.designation), c.member(), ","), c.file);
 }
 
 // The separator is the renderer's: the comma sheet with its commas between digits made

@@ -61,14 +61,14 @@ int main(int argc, char *argv[])
     const auto box = [window](const char *name) { return window->findChild<QLineEdit *>(name); };
     QComboBox *kind = window->findChild<QComboBox *>("kindCombo");
     // A beam: M = 100 kN·m, braced, with h ≤ 400 mm.
-    choose(kind, QStringLiteral("Изгиб"));
+    choose(kind, QStringLiteral("Изгибаемый (ось x)"));
     type(box("momentEdit"), QStringLiteral("100"));
     type(window->boundBox("H", false), QStringLiteral("400"));
     bool ok = save(window, argv[1], "selection.png");
 
     // A column 6 m long under 2000 kN in С255, on a laptop's screen.
     type(window->boundBox("H", false), QString());
-    choose(kind, QStringLiteral("Сжатие"));
+    choose(kind, QStringLiteral("Центрально сжатый"));
     type(box("forceEdit"), QStringLiteral("2000"));
     type(box("lxEdit"), QStringLiteral("6"));
     type(box("lyEdit"), QStringLiteral("6"));
@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
         if (entry->checkState(0) == Qt::Checked)
             scope->scrollToItem(entry->child(entry->childCount() - 1));
     }
-    choose(kind, QStringLiteral("Сжатие"));
+    choose(kind, QStringLiteral("Центрально сжатый"));
     type(box("forceEdit"), QStringLiteral("150"));
     type(box("lxEdit"), QStringLiteral("2,5"));
     type(box("lyEdit"), QStringLiteral("2,5"));

@@ -1,14 +1,16 @@
-// The member check's input rules: which box is wrong and why, and the member the boxes make.
+// The member check's input rules as «Подбор сечения» lays its boxes out (one box for the
+// normative load, qn or Pn by the load): which box is wrong and why, and the member the
+// boxes make.
 
 #include <QTest>
 
-#include "memberinput.h"
+#include "checkinput.h"
 #include "pairscope.h"
 
+using checkinput::MemberTexts;
+using checkinput::readMember;
+using design::Input;
 using design::MemberKind;
-using selection::MemberBox;
-using selection::MemberTexts;
-using selection::readMember;
 
 Q_DECLARE_METATYPE(design::MemberKind)
 Q_DECLARE_METATYPE(design::LoadKind)
@@ -17,25 +19,18 @@ namespace {
 
 struct BoxName {
     const char *name;
-    MemberBox box;
+    Input box; // the normative load's is qn's
 };
 constexpr BoxName boxNames[] = {
-    {"Ry", MemberBox::Ry},
-    {"gc", MemberBox::GammaC},
-    {"lu", MemberBox::LambdaU},
-    {"N", MemberBox::N},
-    {"lx", MemberBox::Lx},
-    {"ly", MemberBox::Ly},
-    {"M", MemberBox::M},
-    {"Q", MemberBox::Q},
-    {"lb", MemberBox::Lb},
-    {"L", MemberBox::Span},
-    {"load", MemberBox::NormativeLoad},
-    {"n", MemberBox::DeflectionLimit},
+    {"Ry", Input::Ry}, {"gc", Input::GammaC}, {"lu", Input::LambdaU}, {"N", Input::N},
+    {"lx", Input::Lx}, {"ly", Input::Ly},     {"M", Input::M},        {"Q", Input::Q},
+    {"lb", Input::Lb}, {"L", Input::Span},    {"load", Input::Qn},    {"n", Input::DeflectionLimit},
 };
 
-QString boxName(MemberBox box)
+QString boxName(Input box)
 {
+    if (box == Input::Pn)
+        box = Input::Qn;
     for (const BoxName &b : boxNames)
         if (b.box == box)
             return QString::fromLatin1(b.name);
@@ -48,15 +43,16 @@ MemberTexts texts(MemberKind kind, const QString &grade, const QStringList &boxe
 {
     MemberTexts t;
     t.kind = kind;
-    t.grade = grade;
+    t.steel = grade;
     t.load = load;
-    t[MemberBox::GammaC] = QStringLiteral("1,0");
+    t[Input::GammaC] = QStringLiteral("1,0");
     for (const QString &entry : boxes) {
         const QString name = entry.section(QLatin1Char('='), 0, 0);
         bool found = false;
         for (const BoxName &b : boxNames)
             if (name == QLatin1String(b.name)) {
-                t[b.box] = entry.section(QLatin1Char('='), 1);
+                const bool point = b.box == Input::Qn && load == design::LoadKind::Point;
+                t[point ? Input::Pn : b.box] = entry.section(QLatin1Char('='), 1);
                 found = true;
             }
         if (!found)
@@ -128,10 +124,10 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(design::LoadKind, load);
         QFETCH(QStringList, problems);
-        const selection::MemberReading reading = readMember(texts(kind, grade, boxes, load));
+        const checkinput::MemberReading reading = readMember(texts(kind, grade, boxes, load));
         QStringList got;
-        for (const selection::BoxProblem &p : reading.problems)
-            got << boxName(p.box) + QStringLiteral(": ") + p.reason;
+        for (const checkinput::InputProblem &p : reading.problems)
+            got << boxName(p.input) + QStringLiteral(": ") + p.reason;
         QCOMPARE(got, problems);
         QCOMPARE(reading.member.has_value(), problems.isEmpty());
         if (reading.member)

@@ -478,7 +478,7 @@ private slots:
         model.setRequirement(scoped({}, {}), beam, tee);
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.notChecked(), model.inScope());
-        QCOMPARE(model.notCheckedReason(), QStringLiteral("изгиб составных сечений не проверяется"));
+        QCOMPARE(model.notCheckedReason(), QStringLiteral("изгиб составных сечений из двух профилей не проверяется"));
     }
 
     void checkSaysWhyNothingPasses_data()

@@ -101,8 +101,7 @@ private slots:
         QCOMPARE(selection::leftOutText({"Wx, от: не число", "h: нижняя граница больше верхней"}),
                  QStringLiteral("Не учтено: Wx, от: не число; h: нижняя граница больше верхней."));
         QCOMPARE(selection::checkLeftOut({}), QString());
-        QCOMPARE(selection::checkLeftOut(
-                     {{selection::MemberBox::N, "N: не задано"}, {selection::MemberBox::Ly, "ly: не число"}}),
+        QCOMPARE(selection::checkLeftOut({{design::Input::N, "N: не задано"}, {design::Input::Ly, "ly: не число"}}),
                  QStringLiteral("проверка по СП 16.13330 (N: не задано, ly: не число)"));
     }
 

@@ -107,7 +107,7 @@ class SelectionWindowTest : public QObject, private WindowDriver {
     // A column 6 m long about both axes under N kN, the steel as the window starts (С255).
     void checkColumn(const QString &force)
     {
-        choose(combo("kindCombo"), QStringLiteral("Сжатие"));
+        choose(combo("kindCombo"), QStringLiteral("Центрально сжатый"));
         type(edit("forceEdit"), force);
         type(edit("lxEdit"), QStringLiteral("6"));
         type(edit("lyEdit"), QStringLiteral("6"));
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(model()->rowCount(), 13);
         QCOMPARE(model()->index(2, 1).data().toString(), QStringLiteral("30К1"));
 
-        choose(combo("kindCombo"), QStringLiteral("Сжатие"));
+        choose(combo("kindCombo"), QStringLiteral("Центрально сжатый"));
         QVERIFY(edit("forceEdit")->isVisible() && edit("lxEdit")->isVisible() && !edit("momentEdit")->isVisible());
         QVERIFY(!edit("ryEdit")->isVisible()); // a grade is chosen
         QVERIFY(edit("forceEdit")->property("invalid").toBool());
@@ -472,7 +472,7 @@ private slots:
         // γc of a truss web member is offered for a T of two angles in compression only.
         auto *offer = window()->findChild<QPushButton *>("trussWebGammaC");
         auto *bendingNote = window()->findChild<QLabel *>("pairBendingNote");
-        choose(combo("kindCombo"), QStringLiteral("Сжатие"));
+        choose(combo("kindCombo"), QStringLiteral("Центрально сжатый"));
         QVERIFY(!offer->isVisible());
         choose(arrangement, QStringLiteral("тавр из равнополочных уголков"));
         QVERIFY(gap->property("invalid").toBool()); // 200 mm is a width, no gap
@@ -482,11 +482,49 @@ private slots:
         QVERIFY(offer->toolTip().contains(QStringLiteral("таблица 1")));
         click(offer, offer->rect().center());
         QCOMPARE(edit("gammaEdit")->text(), QStringLiteral("0.8"));
-        choose(combo("kindCombo"), QStringLiteral("Изгиб"));
+        choose(combo("kindCombo"), QStringLiteral("Изгибаемый (ось x)"));
         QVERIFY(!offer->isVisible());
         QVERIFY(bendingNote->isVisible());
         clickCheckBox(pairs);
         QVERIFY(!bendingNote->isVisible());
+    }
+
+    // No box moves under the pointer: ticking «Составные сечения» offers γc of a truss web
+    // member beside γc, and changing «Элемент» keeps the scope, the bounds and the boxes
+    // every kind shows where they are.
+    void boxesStayWhereTheyAre()
+    {
+        openWithKeys();
+        choose(combo("kindCombo"), QStringLiteral("Центрально сжатый"));
+        QTest::qWait(0);
+        const QList<QWidget *> always = {scope(),
+                                         window()->boundBox("H", true),
+                                         window()->boundBox("Wx", false),
+                                         combo("kindCombo"),
+                                         combo("steelCombo"),
+                                         edit("gammaEdit")};
+        const QList<QWidget *> axial = {edit("forceEdit"), edit("lxEdit"), edit("lyEdit"), edit("lambdaEdit")};
+        const auto places = [&](const QList<QWidget *> &widgets) {
+            window()->layout()->activate();
+            QList<QRect> at;
+            for (QWidget *w : widgets)
+                at << QRect(w->mapTo(window(), QPoint()), w->size());
+            return at;
+        };
+        const QList<QRect> first = places(always), firstAxial = places(axial);
+
+        clickCheckBox(scope()->topLevelItem(9));
+        choose(combo("arrangementCombo"), QStringLiteral("тавр из равнополочных уголков"));
+        type(edit("gapEdit"), QStringLiteral("12"));
+        QVERIFY(window()->findChild<QPushButton *>("trussWebGammaC")->isVisible());
+        QCOMPARE(places(always), first);
+        QCOMPARE(places(axial), firstAxial);
+
+        for (const char *kind : {"Центрально растянутый", "Изгибаемый (ось x)", "Без проверки", "Центрально сжатый"}) {
+            choose(combo("kindCombo"), QString::fromUtf8(kind));
+            QCOMPARE(places(always), first);
+        }
+        QCOMPARE(places(axial), firstAxial);
     }
 
     void untickingTheScopeWithTheMouse()

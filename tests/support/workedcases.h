@@ -70,4 +70,31 @@ inline design::Member beam()
     return m;
 }
 
+// A tie of one equal angle 100x100x8 of ГОСТ 8509-93 (section 1), l_x = l_y = 3 m, С255,
+// N = 300 kN, λu = 400.
+inline design::Member tie()
+{
+    design::Member m;
+    m.kind = design::MemberKind::Tension;
+    m.steel = *design::Steel::grade("С255");
+    m.N = 300;
+    m.lx = m.ly = 3;
+    m.lambdaU = 400;
+    return m;
+}
+
+// One golden sheet per member kind: the worked case its file holds (tests/design/golden).
+struct GoldenCase {
+    design::MemberKind kind;
+    int section;
+    const char *designation; // UTF-8
+    design::Member (*member)();
+    const char *file;
+};
+inline constexpr GoldenCase goldenCases[] = {
+    {design::MemberKind::Compression, 11, "30К1", &column, "column-30K1.txt"},
+    {design::MemberKind::Tension, 1, "100x100x8", &tie, "tie-L100x8.txt"},
+    {design::MemberKind::Bending, 9, "30Б1", &beam, "beam-30B1.txt"},
+};
+
 } // namespace worked

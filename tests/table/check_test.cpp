@@ -10,6 +10,7 @@
 #include "sections/format.h"
 #include "table.h"
 #include "usageerror.h"
+#include "../design/workedcases.h"
 
 namespace {
 
@@ -273,4 +274,19 @@ TEST(TableCheckCsv, HugeUtilisationsAreWritten)
                                 "6.5", "--steel", "С255", "--section", "9"});
     ASSERT_GT(beam.size(), 1u);
     EXPECT_GT(std::stod(beam[1][6]), 1e60) << beam[1][6];
+}
+
+// Every check a kind makes has its column: what the golden cases make, each under its key.
+TEST(TableCheckCsv, EveryCheckHasItsColumn)
+{
+    for (const worked::GoldenCase &c : worked::goldenCases) {
+        const auto profile = design::rowProfile(worked::store(), worked::findRow(c.section, c.designation));
+        ASSERT_TRUE(profile) << c.file;
+        const std::vector<std::string_view> headers = table::checkColumnHeaders(c.kind);
+        for (const design::CheckOutcome &o : design::check(*profile, c.member()).checks()) {
+            const std::string column = "u_" + std::string(design::checkKey(o.id));
+            EXPECT_NE(std::find(headers.begin(), headers.end(), column), headers.end())
+                << design::kindRow(c.kind).key << " has no column " << column;
+        }
+    }
 }

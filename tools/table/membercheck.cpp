@@ -46,7 +46,8 @@ design::SectionType sectionType(std::string_view name, std::string_view value)
     return types[choice(name, value, {"a", "b", "c"})];
 }
 
-// A check option: what it sets; name is its own name, for messages.
+// An option that is no input of the member: the kind, the grade, the output. name is its
+// own name, for messages.
 struct CheckOption {
     std::string_view name;
     std::string_view value;
@@ -59,65 +60,35 @@ design::Member &member(Options &o)
     return o.check.member;
 }
 
-constexpr CheckOption checkOptions[] = {
-    {"--check", "KIND", "check every selected profile as a member: compression, tension or beam (bending about x)",
-     [](Options &o, std::string_view name, std::string_view value) {
-         constexpr MemberKind kinds[] = {MemberKind::Compression, MemberKind::Tension, MemberKind::Bending};
-         o.check.kind = kinds[choice(name, value, {"compression", "tension", "beam"})];
-         member(o).kind = *o.check.kind;
-     }},
-    {"--n", "KN", "axial force N, kN",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).N = optionNumber(name, value); }},
-    {"--lx", "M", "effective length about x, m",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).lx = optionNumber(name, value); }},
-    {"--ly", "M", "effective length about y, m",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).ly = optionNumber(name, value); }},
-    {"--m", "KNM", "bending moment M about x, kN·m",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).M = optionNumber(name, value); }},
-    {"--q", "KN", "shear force Q, kN (none: shear not checked)",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).Q = optionNumber(name, value); }},
-    {"--lb", "M", "unbraced length of the compression flange, m (none: braced along its length)",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).lb = optionNumber(name, value); }},
-    {"--load", "KIND", "the load for lateral-torsional buckling: uniform (default) or point (at mid-span)",
-     [](Options &o, std::string_view name, std::string_view value) {
-         member(o).load =
-             choice(name, value, {"uniform", "point"}) ? design::LoadKind::Point : design::LoadKind::Uniform;
-     }},
-    {"--flange", "WHERE", "where the load acts: top (default) or bottom",
-     [](Options &o, std::string_view name, std::string_view value) {
-         member(o).flange = choice(name, value, {"top", "bottom"}) ? design::Flange::Bottom : design::Flange::Top;
-     }},
-    {"--span", "M", "span for the deflection, m",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).span = optionNumber(name, value); }},
-    {"--qn", "KN_PER_M", "normative uniform load for the deflection, kN/m",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).qn = optionNumber(name, value); }},
-    {"--pn", "KN", "normative point load at mid-span for the deflection, kN",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).pn = optionNumber(name, value); }},
-    {"--deflection", "N", "deflection limit span/N (default 200)",
-     [](Options &o, std::string_view name, std::string_view value) {
-         member(o).deflectionLimit = optionNumber(name, value);
-     }},
-    {"--steel", "GRADE", "steel grade of the steel table, e.g. С345 (Cyrillic or Latin C)",
-     [](Options &o, std::string_view name, std::string_view value) {
-         const std::optional<design::Steel> steel = design::Steel::grade(value);
-         if (!steel)
-             throw UsageError(std::string(name) + ": \"" + std::string(value) + "\" is not a grade of the steel table");
-         member(o).steel = *steel;
-         o.check.steelGiven = true;
-     }},
-    {"--ry", "MPA", "design resistance Ry instead of a grade, MPa, for every profile",
-     [](Options &o, std::string_view name, std::string_view value) {
-         member(o).steel = design::Steel::typed(optionNumber(name, value));
-         o.check.steelGiven = true;
-     }},
-    {"--gamma-c", "X", "γc (default 1)",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).gammaC = optionNumber(name, value); }},
-    {"--lambda-u", "X", "limiting slenderness λu (none: not checked)",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).lambdaU = optionNumber(name, value); }},
-    {"--type-x", "a|b|c", "section type about x instead of the profile's",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).typeX = sectionType(name, value); }},
-    {"--type-y", "a|b|c", "section type about y instead of the profile's",
-     [](Options &o, std::string_view name, std::string_view value) { member(o).typeY = sectionType(name, value); }},
+std::string kindKeys()
+{
+    std::string all;
+    for (const design::MemberKindRow &k : design::memberKindTable)
+        all += (all.empty() ? "" : "|") + std::string(k.key);
+    return all;
+}
+
+constexpr CheckOption kindOption = {
+    "--check", "KIND", "check every selected profile as a member: compression, tension or beam (bending about x)",
+    [](Options &o, std::string_view name, std::string_view value) {
+        const std::optional<MemberKind> kind = design::kindOfKey(value);
+        if (!kind)
+            throw UsageError(std::string(name) + ": \"" + std::string(value) + "\" is not one of " + kindKeys());
+        o.check.kind = *kind;
+        member(o).kind = *kind;
+    }};
+
+constexpr CheckOption steelOption = {
+    "--steel", "GRADE", "steel grade of the steel table, e.g. С345 (Cyrillic or Latin C)",
+    [](Options &o, std::string_view name, std::string_view value) {
+        const std::optional<design::Steel> steel = design::Steel::grade(value);
+        if (!steel)
+            throw UsageError(std::string(name) + ": \"" + std::string(value) + "\" is not a grade of the steel table");
+        member(o).steel = *steel;
+        o.check.steelGiven = true;
+    }};
+
+constexpr CheckOption outputOptions[] = {
     {"--passing", "", "with --check: only the profiles that pass",
      [](Options &o, std::string_view, std::string_view) { o.check.passing = true; }},
     {"--sheet", "",
@@ -131,70 +102,96 @@ constexpr CheckOption checkOptions[] = {
      }},
 };
 
+// A choice input of the member's table, from its words.
+void setChoice(design::Input input, Options &o, std::string_view name, std::string_view value)
+{
+    using design::Input;
+    switch (input) {
+    case Input::TypeX:
+        member(o).typeX = sectionType(name, value);
+        break;
+    case Input::TypeY:
+        member(o).typeY = sectionType(name, value);
+        break;
+    case Input::Load:
+        member(o).load =
+            choice(name, value, {"uniform", "point"}) ? design::LoadKind::Point : design::LoadKind::Uniform;
+        break;
+    case Input::Flange:
+        member(o).flange = choice(name, value, {"top", "bottom"}) ? design::Flange::Bottom : design::Flange::Top;
+        break;
+    default:
+        break;
+    }
+}
+
 // Each option also records that it was given, for the checks after the whole line is read.
-template <std::size_t I> void applyCheckOption(Options &options, std::string_view value)
+template <const CheckOption &Option> void applyCheckOption(Options &options, std::string_view value)
 {
-    checkOptions[I].set(options, checkOptions[I].name, value);
-    options.check.given.push_back(checkOptions[I].name);
+    Option.set(options, Option.name, value);
+    options.check.given.push_back(Option.name);
 }
 
-template <std::size_t... I> constexpr std::array<OptionSpec, sizeof...(I)> makeSpecs(std::index_sequence<I...>)
+template <std::size_t I> void applyOutputOption(Options &options, std::string_view value)
 {
-    return {{{checkOptions[I].name, checkOptions[I].value, checkOptions[I].help, &applyCheckOption<I>}...}};
+    outputOptions[I].set(options, outputOptions[I].name, value);
+    options.check.given.push_back(outputOptions[I].name);
 }
 
-constexpr auto specs = makeSpecs(std::make_index_sequence<std::size(checkOptions)>());
+// An input of the member's table: a number read as its row sets it, or a choice.
+template <std::size_t I> void applyInputOption(Options &options, std::string_view value)
+{
+    const design::InputRow &row = design::inputTable[I];
+    if (row.number)
+        row.set(member(options), optionNumber(row.option, value));
+    else
+        setChoice(row.input, options, row.option, value);
+    if (row.input == design::Input::Ry)
+        options.check.steelGiven = true;
+    options.check.given.push_back(row.option);
+}
+
+template <std::size_t... I, std::size_t... O>
+constexpr auto makeSpecs(std::index_sequence<I...>, std::index_sequence<O...>)
+{
+    using design::inputTable;
+    return std::array<OptionSpec, 2 + sizeof...(I) + sizeof...(O)>{
+        {{kindOption.name, kindOption.value, kindOption.help, &applyCheckOption<kindOption>},
+         {steelOption.name, steelOption.value, steelOption.help, &applyCheckOption<steelOption>},
+         {inputTable[I].option, inputTable[I].value, inputTable[I].help, &applyInputOption<I>}...,
+         {outputOptions[O].name, outputOptions[O].value, outputOptions[O].help, &applyOutputOption<O>}...}};
+}
+
+// --check, --steel, the inputs in the table's order, then the output's options.
+constexpr auto specs =
+    makeSpecs(std::make_index_sequence<design::inputCount>(), std::make_index_sequence<std::size(outputOptions)>());
 
 // The option of each Member input, for the messages of design::memberProblems.
 std::string_view optionOf(std::string_view input)
 {
-    constexpr std::pair<std::string_view, std::string_view> names[] = {
-        {"N", "--n"},
-        {"lx", "--lx"},
-        {"ly", "--ly"},
-        {"M", "--m"},
-        {"Q", "--q"},
-        {"lb", "--lb"},
-        {"span", "--span"},
-        {"qn", "--qn"},
-        {"pn", "--pn"},
-        {"steel", "--ry"},
-        {"gammaC", "--gamma-c"},
-        {"lambdaU", "--lambda-u"},
-        {"deflectionLimit", "--deflection"},
-    };
-    for (const auto &[in, option] : names)
-        if (in == input)
-            return option;
-    return "--check";
+    const design::InputRow *row = design::inputOfKey(input);
+    return row ? row->option : "--check";
 }
 
-// The options each kind reads besides the common ones (--steel, --ry, --gamma-c,
-// --passing), and those it needs.
-struct KindOptions {
-    MemberKind kind;
-    std::string_view name;
-    std::vector<std::string_view> reads;
-    std::vector<std::string_view> needs;
-};
-
-const KindOptions &kindOptions(MemberKind kind)
+// Whether the kind reads the option; the kind, the steel and the output's options apply to
+// every kind.
+bool kindReads(MemberKind kind, std::string_view option)
 {
-    static const KindOptions table[] = {
-        {MemberKind::Compression,
-         "compression",
-         {"--n", "--lx", "--ly", "--lambda-u", "--type-x", "--type-y"},
-         {"--n", "--lx", "--ly"}},
-        {MemberKind::Tension, "tension", {"--n", "--lx", "--ly", "--lambda-u"}, {"--n"}},
-        {MemberKind::Bending,
-         "beam",
-         {"--m", "--q", "--lb", "--load", "--flange", "--span", "--qn", "--pn", "--deflection"},
-         {"--m"}},
-    };
-    for (const KindOptions &k : table)
-        if (k.kind == kind)
-            return k;
-    return table[0];
+    for (const design::InputRow &row : design::inputTable)
+        if (row.option == option)
+            return row.need(kind) != design::Need::Unused;
+    return true;
+}
+
+// The first option the kind needs that is not given: an input needed with no default (the
+// steel is asked for on its own); empty when all are.
+std::string_view missingOption(MemberKind kind, const std::vector<std::string_view> &given)
+{
+    for (const design::InputRow &row : design::inputTable)
+        if (row.need(kind) == design::Need::Needed && !row.hasDefault() && row.input != design::Input::Ry
+            && std::find(given.begin(), given.end(), row.option) == given.end())
+            return row.option;
+    return {};
 }
 
 template <typename List> bool contains(const List &list, std::string_view name)
@@ -288,7 +285,28 @@ constexpr CheckColumn bendingColumns[] = {
     {"u_deflection", [](const design::Result &r) { return utilisation(r, {CheckId::Deflection}); }},
 };
 
+// The columns of a kind after the common ones.
+std::span<const CheckColumn> columnsOf(MemberKind kind)
+{
+    switch (kind) {
+    case MemberKind::Compression:
+    case MemberKind::Tension:
+        return axialColumns;
+    case MemberKind::Bending:
+        return bendingColumns;
+    }
+    return {};
+}
+
 } // namespace
+
+std::vector<std::string_view> checkColumnHeaders(MemberKind kind)
+{
+    std::vector<std::string_view> headers;
+    for (const CheckColumn &column : columnsOf(kind))
+        headers.push_back(column.header);
+    return headers;
+}
 
 std::span<const OptionSpec> checkOptionSpecs()
 {
@@ -315,15 +333,12 @@ void finishCheckOptions(Options &options)
             throw UsageError(std::string(c.given.front()) + " needs --check");
         return;
     }
-    const KindOptions &kind = kindOptions(*c.kind);
-    constexpr std::string_view common[] = {"--check",   "--steel", "--ry",         "--gamma-c",
-                                           "--passing", "--sheet", "--designation"};
+    const std::string kind(design::kindRow(*c.kind).key);
     for (const std::string_view name : c.given)
-        if (!contains(common, name) && !contains(kind.reads, name))
-            throw UsageError(std::string(name) + " does not apply to --check " + std::string(kind.name));
-    for (const std::string_view name : kind.needs)
-        if (!contains(c.given, name))
-            throw UsageError("--check " + std::string(kind.name) + " needs " + std::string(name));
+        if (!kindReads(*c.kind, name))
+            throw UsageError(std::string(name) + " does not apply to --check " + kind);
+    if (const std::string_view missing = missingOption(*c.kind, c.given); !missing.empty())
+        throw UsageError("--check " + kind + " needs " + std::string(missing));
     if (!c.steelGiven)
         throw UsageError("--check needs --steel GRADE or --ry MPA");
     if (std::count(c.given.begin(), c.given.end(), "--steel") && std::count(c.given.begin(), c.given.end(), "--ry"))
@@ -375,8 +390,7 @@ void writeCheckRows(std::ostream &out, const catalogue::Catalogue &store, const 
                     const std::function<design::Result(std::size_t row)> &checkRow)
 {
     const CheckOptions &c = options.check;
-    const std::span<const CheckColumn> checkColumns =
-        *c.kind == MemberKind::Bending ? std::span<const CheckColumn>(bendingColumns) : axialColumns;
+    const std::span<const CheckColumn> checkColumns = columnsOf(*c.kind);
 
     struct Checked {
         std::size_t row;

@@ -138,8 +138,14 @@ void finishPairOptions(Options &options)
         if (!(*p.gap >= 0.0 && *p.gap <= sections::largestGap))
             throw UsageError("--gap: " + sections::formatShortest(*p.gap) + " mm is outside 0 to 40 mm");
     }
-    if (options.check.kind == design::MemberKind::Bending)
-        throw UsageError("--check beam does not apply to --pair: pairs are checked in compression and tension");
+    if (options.check.kind && !design::pairsTake(*options.check.kind)) {
+        std::string taken;
+        for (const design::MemberKindRow &k : design::memberKindTable)
+            if (k.pairs)
+                taken += (taken.empty() ? "" : " and ") + std::string(k.key);
+        throw UsageError("--check " + std::string(design::kindRow(*options.check.kind).key)
+                         + " does not apply to --pair: pairs are checked in " + taken);
+    }
 }
 
 std::vector<std::size_t> pairRows(const catalogue::Catalogue &store, const Options &options,

@@ -55,6 +55,10 @@ std::string_view checkUsageHeading();
 // give what it needs and what design::memberProblems accepts. Throws UsageError.
 void finishCheckOptions(Options &options);
 
+// The columns of a kind after section,type,designation,P,t_ry,Ry,utilisation,governing: each
+// check the kind makes has its u_<checkKey> among them.
+std::vector<std::string_view> checkColumnHeaders(design::MemberKind kind);
+
 // With --check: the header, then one row per checked row, lightest first (with --passing
 // only those that pass). See membercheck.cpp for the columns.
 void writeCheckCsv(std::ostream &out, const catalogue::Catalogue &store, const Options &options,

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "design/coefficients.h"
+#include "design/member.h"
 #include "design/steel.h"
 #include "sections/builtup.h"
 #include "sections/row.h"
@@ -27,9 +29,6 @@ namespace design {
 
 // How a profile behaves in the checks.
 enum class Shape { IBeam, Channel, Angle, Tee, CSection, ZSection, RoundTube, RectTube };
-
-// Buckling curve of a section about an axis (table 7 of the code).
-enum class SectionType : unsigned char { A, B, C };
 
 // 'a', 'b', 'c'.
 char sectionTypeLetter(SectionType type);
@@ -47,6 +46,8 @@ struct Profile {
     double Wx = 0.0, Sx = 0.0;                 // cm³; Wx the smaller where they differ
     double ix = 0.0, iy = 0.0;                 // cm
     double imin = 0.0;                         // cm, angles and Z sections; 0 for the rest
+    double iOne = 0.0; // cm, a built-up section's one-profile radius that spaces its packing plates; 0: one profile
+    bool builtUp() const { return iOne > 0.0; }
 };
 
 // The profile of a stored row: its section's family and standard from the section table,
@@ -64,48 +65,11 @@ std::vector<std::optional<Profile>> catalogueProfiles(const catalogue::Catalogue
 Profile geometryProfile(sections::Kind kind, const sections::Dimensions &dimensions, int section = 0);
 
 // The profile of a built-up section, for the axial checks: the base profile's class, plates
-// and steel table, the pair's values. A T of two angles buckles as a tee (type c about x
+// and steel table, the pair's values, iOne. A T of two angles buckles as a tee (type c about x
 // and y, no axis of a single angle); a cross keeps its least axis as an angle does. Sx is
 // missing (the pair's shear is not checked). Throws std::invalid_argument like
 // sections::builtUpValues.
 Profile builtUpProfile(const sections::BuiltUp &pair, int section = 0);
-
-enum class MemberKind { Compression, Tension, Bending };
-enum class LoadKind { Uniform, Point }; // uniform along the span, or one load at mid-span
-enum class Flange { Top, Bottom };      // where the load acts
-
-struct Member {
-    MemberKind kind = MemberKind::Compression;
-    Steel steel = Steel::typed(0.0); // must be set: a grade, or a typed Ry
-    double gammaC = 1.0;             // γc, 0 < γc ≤ 1.2
-    std::optional<double> lambdaU;   // limiting slenderness; none: not checked
-
-    // Compression and tension. Tension needs the lengths only with lambdaU.
-    double N = 0.0;                          // kN, > 0
-    double lx = 0.0, ly = 0.0;               // effective lengths, m
-    std::optional<SectionType> typeX, typeY; // none: by the profile's shape
-
-    // Bending about x.
-    double M = 0.0;           // kN·m, > 0
-    std::optional<double> Q;  // kN; none: shear not checked
-    std::optional<double> lb; // unbraced length of the compression flange, m; none: braced
-    LoadKind load = LoadKind::Uniform;
-    Flange flange = Flange::Top;
-    std::optional<double> span;     // m; with qn or pn: deflection checked
-    std::optional<double> qn;       // normative uniform load, kN/m
-    std::optional<double> pn;       // normative point load at mid-span, kN
-    double deflectionLimit = 200.0; // n of the limit L/n
-};
-
-// One input the member lacks or holds wrongly.
-struct MemberProblem {
-    std::string_view input; // the Member field: "N", "lx", "gammaC", "steel", "span", …
-    std::string reason;     // Russian, one line: "N должна быть больше 0"
-};
-
-// Everything wrong with the member for its kind; empty when check() accepts it. Inputs the
-// kind does not use are ignored.
-std::vector<MemberProblem> memberProblems(const Member &member);
 
 enum class CheckId {
     CompressionStrength, // п. 7.1.1
@@ -118,6 +82,9 @@ enum class CheckId {
     LateralTorsional,    // п. 8.4.1, Annex Ж
     Deflection,          // СП 20.13330, table Д.1
 };
+// The last of CheckId: every check from CompressionStrength to it has a key, a name, a sheet
+// block and a column (the completeness test holds them). A new check moves it.
+inline constexpr CheckId lastCheck = CheckId::Deflection;
 
 // A short Latin key for tables and scripts: strength, stability, slenderness, bending,
 // shear, ltb, deflection (both strengths are "strength").
@@ -167,6 +134,13 @@ struct LateralTorsionalValues {
     double phiB = 0.0;
 };
 
+// How the two profiles of a pair are joined: packing plates at most factor·i₁ apart.
+struct PackingPlates {
+    double factor = 0.0;  // packingPlatesCompression or packingPlatesTension
+    double iOne = 0.0;    // cm
+    double spacing = 0.0; // cm, factor·i₁
+};
+
 struct DeflectionValues {
     double f = 0.0;     // mm
     double limit = 0.0; // mm, L/n
@@ -198,10 +172,9 @@ struct Result {
 
     SteelUsed steel;
 
-    // The checks made, in a fixed order per kind.
-    std::array<CheckOutcome, 4> outcomes{};
-    std::size_t outcomeCount = 0;
-    std::span<const CheckOutcome> checks() const { return {outcomes.data(), outcomeCount}; }
+    // The checks made, in a fixed order per kind: as many as the kind makes.
+    std::vector<CheckOutcome> outcomes;
+    std::span<const CheckOutcome> checks() const { return outcomes; }
     // The outcome of one check; nullptr when it was not made.
     const CheckOutcome *find(CheckId id) const;
 
@@ -215,6 +188,7 @@ struct Result {
     ShearValues shear;
     LateralTorsionalValues lateralTorsional;
     DeflectionValues deflection;
+    PackingPlates packing; // a built-up section's; zero for one profile
 
     // What is not checked for this member and profile ("Не проверяется: …"), and notes on
     // how the checks were made (gross section, the form of table Ж.1, one transcription of
@@ -227,7 +201,9 @@ struct Result {
     std::uint32_t noteMask = 0;
 };
 
-// Checks one profile. Throws std::invalid_argument when memberProblems(member) is not empty.
+// Checks one profile. A built-up section is not checked as a kind pairs do not take
+// (pairNotTaken says why); checked, its Result holds the packing plates' spacing. Throws
+// std::invalid_argument when memberProblems(member) is not empty.
 Result check(const Profile &profile, const Member &member);
 
 // check()'s verdict alone: whether the profile was checked, its utilisation and the check
@@ -264,5 +240,34 @@ double psiOfAlpha(double alpha, LoadKind load, Flange flange);
 
 // φb from φ1 (Annex Ж): φ1 up to 0.85, else min(1, 0.68 + 0.21·φ1).
 double phiBOfPhi1(double phi1);
+
+// α of Annex Ж for I-beams and channels, 1.54·(It/Iy)·(lb/h)², held within 0.1 … 400; It and
+// Iy in cm⁴, lb and h in mm.
+double ltbAlpha(double It, double Iy, double lb, double h);
+
+// φ1 of Annex Ж: ψ·(Iy/Ix)·(h/lb)²·E/Ry, × 0.7 for a channel; Iy and Ix in cm⁴, h and lb in
+// mm, Ry in MPa.
+double ltbPhi1(double psi, double Iy, double Ix, double h, double lb, double Ry, bool channel);
+
+// τ of п. 8.2.1, formula (42): Q·S/(I·tw), MPa; Q kN, S cm³, I cm⁴, tw mm.
+double shearStress(double Q, double S, double I, double tw);
+// The largest τ of a round tube, 2·Q/A, MPa; Q kN, A cm².
+double roundTubeShearStress(double Q, double A);
+
+// A simply supported span's deflection at mid-span, mm (СП 20.13330, Annex Д): under a
+// uniform load q (kN/m), 5·q·L⁴/(384·E·I); under a load P (kN) at mid-span, P·L³/(48·E·I);
+// L in m, I in cm⁴.
+double uniformLoadDeflection(double q, double L, double I);
+double pointLoadDeflection(double P, double L, double I);
+
+// The packing plates' largest spacing factor for a kind: 40 in compression, 80 in tension;
+// 0 for a kind pairs do not take.
+double packingPlateFactor(MemberKind kind);
+
+// Whether a pair is a T of two angles, the section γc = trussWebGammaC may be taken for.
+bool isTeeOfAngles(sections::Arrangement arrangement);
+// Whether a pair of this arrangement may take the truss web member's γc as this kind: a T of
+// two angles in compression.
+bool trussWebGammaCApplies(sections::Arrangement arrangement, MemberKind kind);
 
 } // namespace design

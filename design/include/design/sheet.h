@@ -36,6 +36,8 @@ public:
     SheetText &add(double value);
     // A fixed number of decimals: utilisations as 0.830.
     SheetText &fixed(double value, int decimals);
+    // Another line's pieces appended.
+    SheetText &append(const SheetText &more);
 
     SheetText &operator<<(std::string_view text) { return add(text); }
     SheetText &operator<<(const char *text) { return add(text); }
@@ -70,10 +72,10 @@ struct SheetBlock {
     std::vector<SheetText> steps; // intermediate values, in the order a hand calculation finds them
 };
 
-// A built-up section of two profiles, as the sheet states it.
+// A built-up section of two profiles, as the sheet states it (the packing plates' spacing
+// is the Result's).
 struct SheetPair {
     sections::Arrangement arrangement = sections::Arrangement::Tee;
-    double iOne = 0.0;           // cm: one profile's radius of gyration that spaces the packing plates
     bool trussWebGammaC = false; // γc = trussWebGammaC taken for a compressed truss web member (a T of angles)
 };
 
@@ -84,21 +86,12 @@ struct SheetProfile {
     std::optional<SheetPair> pair = std::nullopt; // set for a built-up section of two profiles
 };
 
-// γc of a compressed web member of a welded truss made of two angles as a T (СП 16.13330.2017,
-// table 1), and the reference the sheet gives for it.
-inline constexpr double trussWebGammaC = 0.8;
+// The reference the sheet gives for γc = trussWebGammaC (coefficients.h).
 inline constexpr std::string_view trussWebGammaCSource =
     "сжатый элемент решётки фермы из двух уголков, табл. 1 СП 16.13330.2017";
 
-// Whether a pair is a T of two angles, the section γc = trussWebGammaC may be taken for.
-bool isTeeOfAngles(sections::Arrangement arrangement);
-
-// The packing plates of a pair are at most this many radii i₁ apart: 40 in compression, 80
-// in tension. 0 for bending, which pairs are not checked in.
-double packingPlateFactor(MemberKind kind);
-
 // The sheet's profile for the pair of base's profile: the pair's designation, the base's
-// standard, i₁ from sections::builtUpValues. Throws std::invalid_argument as it does.
+// standard.
 SheetProfile builtUpSheetProfile(const SheetProfile &base, const sections::BuiltUp &pair);
 
 struct Sheet {
@@ -121,8 +114,8 @@ SheetProfile rowSheetProfile(const catalogue::Catalogue &store, std::size_t row)
 std::string_view verdict(bool passes);
 
 // The sheet of result, which check(profile, member) returned. For a pair (about.pair) the
-// head also says how the two profiles are joined (packing plates at most 40·i₁ or 80·i₁ apart,
-// the distance worked out) and that It is their sum; bending of a pair is not checked.
+// head also says that It is the two profiles' sum and, from the Result, how they are joined
+// (packing plates at most 40·i₁ or 80·i₁ apart, the distance worked out).
 Sheet makeSheet(const SheetProfile &about, const Profile &profile, const Member &member, const Result &result);
 
 // The sheet as plain UTF-8 text with Unicode symbols, lines ending in '\n'.
