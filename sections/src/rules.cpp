@@ -82,9 +82,9 @@ std::string_view formulaText(Kind kind, ValueRules rules, std::string_view field
 {
     const Kind known = detail::kindEntry(kind).kind; // throws outside the enumeration
     if (field == "It" && rules.it == TorsionRule::RootFillets)
-        return "It с закруглениями стенки, по формуле таблиц производителей EN 10365";
+        return "It с закруглениями между стенкой и полками, по формуле таблиц производителей (EN 10365)";
     if (field == "Sy" && rules.sy == SyRule::HalfSection)
-        return "Sy — статический момент полусечения: полки, стенка и закругления, как в ГОСТ Р 57837";
+        return "Sy — статический момент половины сечения: полки, стенка и закругления (как в ГОСТ Р 57837)";
     for (const FamilyFormulas &f : familyFormulas)
         if (f.kind == known)
             return field == "It" ? f.it : field == "Sy" ? f.sy : std::string_view();
