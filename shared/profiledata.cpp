@@ -41,7 +41,7 @@ std::array<QString, sections::valueFields.size()> storedTexts(const ProfileData 
 {
     std::array<QString, sections::valueFields.size()> texts;
     try {
-        const sections::RowTexts row = sections::computeRow(profile.kind, profile.dimensions);
+        const sections::RowTexts row = sections::computeRow(profile.kind, profile.dimensions, profile.rules);
         for (std::size_t i = 0; i < row.size(); ++i)
             texts[i] = fromUtf8(row[i]).trimmed();
     } catch (const std::invalid_argument &) {
@@ -204,15 +204,21 @@ std::vector<PropertyGroup> propertyGroups(const ProfileData &profile)
 {
     if (profile.pair)
         return pairGroups(profile);
-    const sections::SectionValues values = sections::sectionValues(profile.kind, profile.dimensions);
+    const sections::SectionValues values = sections::sectionValues(profile.kind, profile.dimensions, profile.rules);
     const sections::ExtendedValues extended = sections::extendedValues(profile.kind, profile.dimensions);
     const auto texts = storedTexts(profile, values);
 
     // A catalogue field as the catalogue writes it, an extended value when the section has it.
     const auto row = [&](std::string_view key) -> std::optional<PropertyRow> {
         for (std::size_t i = 0; i < sections::valueFields.size(); ++i)
-            if (sections::valueFields[i] == key)
-                return quantityRow(key, texts[i]);
+            if (sections::valueFields[i] == key) {
+                PropertyRow stored = quantityRow(key, texts[i]);
+                // It and Sy follow the convention of the profile's standard: say which.
+                if (const std::string_view formula = sections::formulaText(profile.kind, profile.rules, key);
+                    !formula.empty())
+                    stored.meaning += QLatin1Char('\n') + fromUtf8(formula);
+                return stored;
+            }
         if (const std::optional<double> v = extended.value(key))
             return quantityRow(key, written(*v));
         return std::nullopt;

@@ -28,6 +28,7 @@ struct ProfileData {
     QString provenance;                               // source, what was inferred, status
     bool dimensionsKnown = true;                      // false for a stored row of no known geometry
     std::optional<PairPlacement> pair = std::nullopt; // set: two of this profile so placed
+    sections::ValueRules rules = {};                  // a stored row's: its section's rules of It and Sy
 };
 
 // The built-up section of two of profile, placed so: provenance gains a first line saying
@@ -61,7 +62,7 @@ struct PropertyRow {
     QString symbol;
     QString value; // as written: the catalogue's text for a stored quantity
     QString unit;
-    QString meaning; // one line, for a tooltip
+    QString meaning; // one line, for a tooltip; It and Sy add a line: the formula of the value
 };
 
 struct PropertyGroup {

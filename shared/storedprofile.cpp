@@ -65,6 +65,7 @@ std::optional<ProfileData> storedProfile(const catalogue::Catalogue &store, std:
     if (const std::optional<shapes::RowShape> shape = shapes::rowShape(type, marka)) {
         profile.kind = shape->kind;
         profile.dimensions = shape->dimensions;
+        profile.rules = shape->rules;
     } else {
         profile.dimensionsKnown = false;
     }

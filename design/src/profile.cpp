@@ -154,7 +154,7 @@ std::vector<std::optional<Profile>> catalogueProfiles(const catalogue::Catalogue
 
 Profile geometryProfile(sections::Kind kind, const sections::Dimensions &dimensions, int section)
 {
-    const sections::SectionValues v = sections::sectionValues(kind, dimensions);
+    const sections::SectionValues v = sections::sectionValues(kind, dimensions, shapes::sectionRules(section));
     Profile p = classified(kind, section);
     setPlates(p, dimensions);
     p.A = v.A;

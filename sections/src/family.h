@@ -74,4 +74,9 @@ struct Family {
     std::vector<DimensionMark> (*marks)(Kind, const Dimensions &);
 };
 
+// An I-beam's It and Sy under the rules other than its family's (rolled.cpp), in mm units,
+// on dimensions that passed the check.
+double rootFilletTorsion(const Dimensions &parallelIBeam);
+double halfSectionSy(Kind ibeam, const Dimensions &dimensions);
+
 } // namespace sections::detail

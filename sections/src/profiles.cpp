@@ -154,9 +154,17 @@ std::vector<DimensionMark> dimensionMarks(Kind kind, const Dimensions &d)
     return detail::checkedKind(kind, d).family->marks(kind, d);
 }
 
-SectionValues sectionValues(Kind kind, const Dimensions &d)
+SectionValues sectionValues(Kind kind, const Dimensions &d, ValueRules rules)
 {
-    SectionValues out = toCatalogueUnits(detail::checkedKind(kind, d).family->values(kind, d));
+    const detail::KindEntry &entry = detail::checkedKind(kind, d);
+    if (!rulesApply(kind, rules))
+        throw std::invalid_argument(std::string(kindName(kind)) + ": the rules of It and Sy do not apply to it");
+    detail::MmValues mm = entry.family->values(kind, d);
+    if (rules.it == TorsionRule::RootFillets)
+        mm.It = detail::rootFilletTorsion(d);
+    if (rules.sy == SyRule::HalfSection)
+        mm.Sy = detail::halfSectionSy(kind, d);
+    SectionValues out = toCatalogueUnits(mm);
     // Dimensions that pass the check give no negative value but by rounding, as when a leg
     // is exactly t + R + r long; such a value is 0.
     const double size = std::max(out.H, out.B);

@@ -80,6 +80,7 @@ void check(Kind kind, const Dimensions &d, Checks &c)
 struct Halves {
     Shape whole;
     Shape upper; // the part above the x axis, the section being symmetric about it
+    Shape right; // I-beams: the part right of the y axis
 };
 
 Halves ibeamShape(const RolledBeam &m)
@@ -97,7 +98,9 @@ Halves ibeamShape(const RolledBeam &m)
                              .path();
     Path upper = withMirror(reversed(quarter), -1, 1);
     upper.push_back(Segment::line({-s / 2.0, 0}, {s / 2.0, 0}));
-    return {{{reversed(withMirror(withMirror(quarter, 1, -1), -1, 1))}}, {{upper}}};
+    Path right = withMirror(quarter, 1, -1);
+    right.push_back(Segment::line({0, -h / 2.0}, {0, h / 2.0}));
+    return {{{reversed(withMirror(withMirror(quarter, 1, -1), -1, 1))}}, {{upper}}, {{reversed(right)}}};
 }
 
 // The web's back on the y axis.
@@ -227,6 +230,23 @@ std::vector<DimensionMark> channelMarks(Kind kind, const Dimensions &d)
 }
 
 } // namespace
+
+// The torsion constant the EN 10365 producers' tables print: the flanges as rectangles with
+// free ends ((b − 0.63t)·t³/3 each), the web between them, and each web-flange junction by
+// the diameter D of the circle inscribed between the flange, the web and the root fillet.
+double rootFilletTorsion(const Dimensions &d)
+{
+    const RolledBeam m = readRolled(Kind::IBeamParallel, d);
+    const double h = m.h, b = m.b, s = m.s, t = m.t, r = m.R;
+    const double D = ((t + r) * (t + r) + s * (r + s / 4.0)) / (2.0 * r + t);
+    return 2.0 / 3.0 * (b - 0.63 * t) * std::pow(t, 3) + (h - 2.0 * t) * std::pow(s, 3) / 3.0
+           + 2.0 * (s / t) * (0.145 + 0.1 * r / t) * std::pow(D, 4);
+}
+
+double halfSectionSy(Kind kind, const Dimensions &d)
+{
+    return areaMoments(ibeamShape(readRolled(kind, d)).right).mx;
+}
 
 extern const Family rolledIBeams{check, ibeamOutline, ibeamValues, nullptr, ibeamWalls, ibeamMarks};
 extern const Family rolledChannels{check, channelOutline, channelValues, nullptr, channelWalls, channelMarks};

@@ -10,9 +10,9 @@
 
 namespace sections {
 
-RowTexts computeRow(Kind kind, const Dimensions &dimensions)
+RowTexts computeRow(Kind kind, const Dimensions &dimensions, ValueRules rules)
 {
-    const SectionValues values = sectionValues(kind, dimensions);
+    const SectionValues values = sectionValues(kind, dimensions, rules);
     const bool seamless = kind == Kind::SeamlessRoundTube;
     RowTexts texts;
     // Seamless tubes write every value of a field with the same number of decimals.

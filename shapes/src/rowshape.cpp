@@ -10,13 +10,19 @@ RowShape shapeOf(const catalogue::RowDimensions &row)
 {
     const catalogue::SectionInfo &section = *catalogue::sectionByNumber(row.section);
     const auto names = catalogue::dimensionNames(row.section);
-    RowShape shape{sections::kindFromName(section.kind), {}};
+    RowShape shape{sections::kindFromName(section.kind), {}, sectionRules(row.section)};
     for (std::size_t i = 0; i < names.size(); ++i)
         shape.dimensions.emplace(std::string(names[i]), row.values[i]);
     return shape;
 }
 
 } // namespace
+
+sections::ValueRules sectionRules(int section)
+{
+    const catalogue::SectionInfo *info = catalogue::sectionByNumber(section);
+    return info ? sections::valueRulesFromNames(info->itRule, info->syRule) : sections::ValueRules{};
+}
 
 std::optional<RowShape> deliveredRowShape(std::size_t storedRow)
 {

@@ -522,6 +522,56 @@ TEST(Contents, CurrentStandardsGiveTheirPublishedAreaAndMass)
     EXPECT_EQ(ofNeither, massOfNeither);
 }
 
+// Two standards publish a value by a rule of their own, and the catalogue stores it so:
+// It of the EN 10365 I-beams (39–42) with the root fillets as the producers' tables give it,
+// Sy of the ГОСТ Р 57837 I-beams (33–38) as the half-section's static moment about y. Both
+// are worked here in closed form (the engine integrates the outline); every other section
+// keeps its family's rule, and the complete rows hold its values digit for digit.
+TEST(Contents, StandardsPublishItAndSyByTheirOwnRules)
+{
+    const double pi = std::acos(-1.0);
+    const double spandrel = 1 - pi / 4, spandrelCentroid = (10 - 3 * pi) / (12 - 3 * pi);
+    const auto byType = rowsByType();
+    std::size_t torsion = 0, moment = 0;
+    for (const contents::SourceSection &section : sources()) {
+        SCOPED_TRACE("section " + std::to_string(section.number));
+        const catalogue::SectionInfo &info = catalogue::sectionTable()[std::size_t(section.number - 1)];
+        const bool en = section.number >= 39 && section.number <= 42;
+        const bool gostR = section.number >= 33 && section.number <= 38;
+        EXPECT_EQ(info.itRule, en ? "root_fillets" : "");
+        EXPECT_EQ(info.syRule, gostR ? "half_section" : "");
+        if (!en && !gostR)
+            continue;
+        const auto &stored = byType.at(utf8ToCp1251(section.text));
+        ASSERT_EQ(stored.size(), section.rows.size());
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            const contents::SourceRow &row = section.rows[i];
+            SCOPED_TRACE(row.designation);
+            const auto &d = row.dimensions;
+            const double h = d.at("h"), b = d.at("b"), s = d.at("s"), t = d.at("t"), r = d.at("r");
+            if (en) {
+                const double D = ((t + r) * (t + r) + s * (r + s / 4)) / (2 * r + t);
+                const double It = (2.0 / 3 * (b - 0.63 * t) * t * t * t + (h - 2 * t) * s * s * s / 3
+                                   + 2 * (s / t) * (0.145 + 0.1 * r / t) * D * D * D * D)
+                                  / 1e4;
+                const Interval written = interval(text(stored[i], "It"));
+                EXPECT_TRUE(overlap(written, {It, It})) << text(stored[i], "It") << " against " << It;
+                EXPECT_NEAR(std::stod(std::string(text(stored[i], "It"))), It, 0.01 * It);
+                ++torsion;
+            } else {
+                const double Sy =
+                    (t * b * b / 4 + (h - 2 * t) * s * s / 8 + 2 * spandrel * r * r * (s / 2 + spandrelCentroid * r))
+                    / 1e3;
+                EXPECT_TRUE(overlap(interval(text(stored[i], "Sy")), {Sy, Sy}))
+                    << text(stored[i], "Sy") << " against " << Sy;
+                ++moment;
+            }
+        }
+    }
+    EXPECT_EQ(torsion, 90u);
+    EXPECT_EQ(moment, 340u);
+}
+
 } // namespace
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/packet.h"
+#include "catalogue/record.h"
 #include "contents.h"
 #include "tables.h"
 
@@ -83,6 +84,38 @@ TEST(Generator, PrintedValuesAreKeptBesideTheDimensions)
     EXPECT_EQ(contents::buildBlock(sections), contents::buildBlock(contents::readContents(plain.path())));
 }
 
+// A section's rules of It and Sy reach its rows and the section table; the same
+// dimensions under the family's rules keep the family's values.
+TEST(Generator, ASectionsRulesOfItAndSyReachItsRowsAndTheSectionTable)
+{
+    const SourceDir dir(
+        {{"sections.csv", "no,section_text,kind,file,category,tree_position,family,it_rule,sy_rule\n"
+                          "1,Двутавры A,ibeam_parallel,beams.csv,Двутавры,1,ibeam,,\n"
+                          "2,Двутавры B,ibeam_parallel,beams.csv,Двутавры,2,ibeam,root_fillets,half_section\n"},
+         {"categories.csv", "category,icon\nДвутавры,0\n"},
+         {"beams.csv", "designation,h,b,s,t,r\nHEB 300,300,300,11,19,27\n"}});
+    const auto sections = contents::readContents(dir.path());
+    EXPECT_EQ(sections[0].rules, sections::ValueRules{});
+    EXPECT_EQ(sections[1].rules,
+              (sections::ValueRules{sections::TorsionRule::RootFillets, sections::SyRule::HalfSection}));
+    const auto block = contents::buildBlock(sections);
+    const auto p = catalogue::readPacket(block);
+    const auto at = [&](std::size_t row, std::string_view name) {
+        for (std::size_t f = 0; f < catalogue::profileFields.size(); ++f)
+            if (catalogue::profileFields[f].name == name)
+                return std::get<std::string_view>(p.at(row, f));
+        return std::string_view();
+    };
+    EXPECT_EQ(at(0, "It"), "193.45");
+    EXPECT_EQ(at(1, "It"), "185.05");
+    EXPECT_EQ(at(0, "Sy"), "427.50");
+    EXPECT_NE(at(1, "Sy"), at(0, "Sy"));
+    EXPECT_EQ(at(1, "Ix"), at(0, "Ix"));
+    const std::string table = contents::sectionTableSource(sections, contents::readCategories(dir.path()));
+    EXPECT_NE(table.find("\"ibeam_parallel\", \"\", \"\""), std::string::npos);
+    EXPECT_NE(table.find("\"ibeam_parallel\", \"root_fillets\", \"half_section\""), std::string::npos);
+}
+
 TEST(Generator, BadSourcesAreReportedWithFileAndLine)
 {
     struct Case {
@@ -132,6 +165,13 @@ TEST(Generator, BadSourcesAreReportedWithFileAndLine)
          with({{"sections.csv", "no,section_text,kind,file\n1,Трубы,round_tube_welded,tubes.csv\n2,Трубы,round_tube_"
                                 "welded,tubes.csv\n"}}),
          "sections.csv:3: the section text occurs twice"},
+        {"unknown rule of It",
+         with({{"sections.csv", "no,section_text,kind,file,it_rule\n1,Трубы,round_tube_welded,tubes.csv,fillets\n"}}),
+         "sections.csv:2: unknown rule of It: fillets"},
+        {"rule that does not apply to the kind",
+         with({{"sections.csv",
+                "no,section_text,kind,file,it_rule,sy_rule\n1,Трубы,round_tube_welded,tubes.csv,,half_section\n"}}),
+         "sections.csv:2: the rules of It and Sy do not apply to round_tube_welded"},
         {"impossible geometry", with({{"angles.csv", header + "20x20x30,20,30,3.5,1.2,\n"}}),
          "angles.csv:2: 20x20x30: "},
         {"printed value that is no number",

@@ -68,7 +68,8 @@ TEST(RowShape, EveryRowsDimensionsGiveItsStoredTextsAgain)
         const auto shape = shapes::deliveredRowShape(r);
         ASSERT_TRUE(shape);
         ASSERT_EQ(shape->dimensions.size(), catalogue::dimensionNames(dimensions[r].section).size());
-        const sections::RowTexts texts = sections::computeRow(shape->kind, shape->dimensions);
+        // With its section's rules of It and Sy, as the generator computed it.
+        const sections::RowTexts texts = sections::computeRow(shape->kind, shape->dimensions, shape->rules);
         for (std::size_t i = 0; i < texts.size(); ++i)
             ASSERT_EQ(texts[i], std::get<std::string_view>(packet().at(r, firstValue + i))) << sections::valueFields[i];
 
@@ -76,6 +77,7 @@ TEST(RowShape, EveryRowsDimensionsGiveItsStoredTextsAgain)
         ASSERT_TRUE(byName);
         ASSERT_EQ(byName->kind, shape->kind);
         ASSERT_EQ(byName->dimensions, shape->dimensions);
+        ASSERT_EQ(byName->rules, shape->rules);
     }
 }
 
@@ -100,6 +102,27 @@ TEST(RowShape, RowsTheDeliveredCatalogueLacksHaveNoShape)
     const auto enAngleNames = catalogue::dimensionNames(45);
     EXPECT_EQ(std::vector<std::string_view>(enAngleNames.begin(), enAngleNames.end()),
               (std::vector<std::string_view>{"b", "t", "R", "r"}));
+}
+
+TEST(RowShape, SectionRulesAreTheSectionTablesOrTheFamilysOutsideIt)
+{
+    using sections::SyRule;
+    using sections::TorsionRule;
+    const struct {
+        int section;
+        sections::ValueRules rules;
+    } cases[] = {
+        {9, {}},
+        {33, {TorsionRule::Family, SyRule::HalfSection}},
+        {38, {TorsionRule::Family, SyRule::HalfSection}},
+        {39, {TorsionRule::RootFillets, SyRule::Family}},
+        {42, {TorsionRule::RootFillets, SyRule::Family}},
+        {43, {}},
+        {0, {}},
+        {int(catalogue::sectionTable().size()) + 1, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(shapes::sectionRules(c.section), c.rules) << c.section;
 }
 
 } // namespace

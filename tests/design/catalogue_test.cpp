@@ -110,6 +110,27 @@ TEST(Profiles, GeometryTypedByHand)
     EXPECT_THROW(design::geometryProfile(sections::Kind::IBeamParallel, {{"h", 296}}), std::invalid_argument);
 }
 
+// An EN 10365 I-beam's It is the producers' (with the root fillets), stored or typed as a
+// profile of its section, and α of the lateral-torsional check is worked from it:
+// HEB 300, lb = 6 m: α = 1.54 · (185.05 / 8562.8) · (6000 / 300)² = 13.31 (the family's
+// rule, It 193.45, gave 13.92).
+TEST(Profiles, AnEnIBeamsTorsionConstantHasItsRootFillets)
+{
+    const sections::Dimensions heb300 = {{"h", 300}, {"b", 300}, {"s", 11}, {"t", 19}, {"r", 27}};
+    const design::Profile stored = *design::rowProfile(store(), rowOf(41, "HEB 300"));
+    EXPECT_EQ(stored.It, 185.05);
+    EXPECT_NEAR(design::geometryProfile(sections::Kind::IBeamParallel, heb300, 41).It, 185.05, 0.005);
+    EXPECT_NEAR(design::geometryProfile(sections::Kind::IBeamParallel, heb300, 0).It, 193.45, 0.005);
+    Member m;
+    m.kind = MemberKind::Bending;
+    m.steel = *Steel::grade("С255");
+    m.M = 100;
+    m.lb = 6;
+    const design::Result r = design::check(stored, m);
+    EXPECT_NEAR(r.lateralTorsional.alpha, 1.54 * (185.05 / stored.Iy) * 400, 1e-9);
+    EXPECT_NEAR(r.lateralTorsional.alpha, 13.31, 0.005);
+}
+
 // Every row gives the values its checks read, and imin where the minimum axis is checked.
 TEST(Profiles, EveryRowHasTheValuesTheChecksRead)
 {

@@ -11,11 +11,15 @@
 #include <QTreeWidget>
 
 #include "cardactions.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/cp1251.h"
+#include "catalogue/delivered.h"
 #include "examples.h"
 #include "profiledata.h"
 #include "propertyrows.h"
 #include "profiledrawing.h"
 #include "sections/extended.h"
+#include "storedprofile.h"
 #include "windowdriver.h"
 
 Q_DECLARE_METATYPE(sections::Kind)
@@ -157,6 +161,46 @@ private slots:
         }
         QVERIFY(decimals > 5);
         QVERIFY2(svg.data().contains(QStringLiteral("r = 3%13").arg(separator).toUtf8()), svg.data().left(4000));
+    }
+
+    // It and Sy follow the profile's rules, and their tooltips name the formula: the
+    // family's for a typed profile, the standard's own for a stored row of 33–42.
+    void itAndSyNameTheFormulaTheyFollow()
+    {
+        const sections::Dimensions heb300 = {{"h", 300}, {"b", 300}, {"s", 11}, {"t", 19}, {"r", 27}};
+        card::ProfileData typed{sections::Kind::IBeamParallel, heb300, {}, {}, {}};
+        const auto meaningOf = [](const auto &groups, const char *key) { return findProperty(groups, key)->meaning; };
+        const auto family = card::propertyGroups(typed);
+        QCOMPARE(findProperty(family, "It")->value, QStringLiteral("193.45"));
+        QCOMPARE(findProperty(family, "Sy")->value, QStringLiteral("427.50"));
+        QVERIFY(
+            meaningOf(family, "It").endsWith(QStringLiteral("\nIt = 1,3·(2·b·t³ + (h − 2t)·s³)/3, без закруглений")));
+        QVERIFY(meaningOf(family, "Sy").endsWith(QStringLiteral("\nSy = t·b²/4: только полки")));
+        QVERIFY(!meaningOf(family, "Ix").contains(QLatin1Char('\n')));
+
+        typed.rules = {sections::TorsionRule::RootFillets, sections::SyRule::HalfSection};
+        const auto own = card::propertyGroups(typed);
+        QCOMPARE(findProperty(own, "It")->value, QStringLiteral("185.05"));
+        QVERIFY(meaningOf(own, "It").contains(QStringLiteral("таблиц производителей (EN 10365)")));
+        QVERIFY(meaningOf(own, "Sy").contains(QStringLiteral("половины сечения")));
+        QCOMPARE(findProperty(own, "Ix")->value, findProperty(family, "Ix")->value);
+
+        // A stored row: the card shows what the catalogue stores.
+        const catalogue::Catalogue store(catalogue::deliveredBlock());
+        for (const char *designation : {"HEB 300", "60Б4"}) {
+            std::size_t row = 0;
+            while (row < store.rowCount()
+                   && QString::fromStdString(
+                          catalogue::cp1251ToUtf8(store.text(row, std::size_t(store.fieldIndex("Marka")))))
+                              .trimmed()
+                          != QString::fromUtf8(designation))
+                ++row;
+            QVERIFY2(row < store.rowCount(), designation);
+            const auto groups = card::propertyGroups(*card::storedProfile(store, row));
+            for (const char *field : {"It", "Sy"})
+                QCOMPARE(findProperty(groups, field)->value,
+                         QString::fromLatin1(store.text(row, std::size_t(store.fieldIndex(field)))).trimmed());
+        }
     }
 
     void titleIsTheDesignationOrTheFamily()

@@ -51,6 +51,23 @@ expect("first MATCHES \"^9,[^,]+ГОСТ 26020-83,20Б1,\"" "--find 20Б1 starts
 expect("second MATCHES \"^15,[^,]+,20Б1,\"" "--find 20Б1 then ${second}")
 expect("third MATCHES \"^33,[^,]+ГОСТ Р 57837-2017,20Б1,\"" "--find 20Б1 then ${third}")
 
+# Values as their standards publish them: It of HEB 300 with the root fillets (185.0 in the
+# producers' tables), Sy of 60Б4 the half-section's (253.12 in ГОСТ Р 57837).
+foreach(case "HEB 300;41;18;185.05" "60Б4;33;16;253.12")
+  list(GET case 0 designation)
+  list(GET case 1 section_expected)
+  list(GET case 2 column)
+  list(GET case 3 value_expected)
+  run(--find "${designation}")
+  split_rows()
+  list(GET rows 1 first)
+  string(REPLACE "," ";" fields "${first}")
+  list(GET fields 0 section_found)
+  list(GET fields ${column} value)
+  expect("section_found EQUAL section_expected AND value STREQUAL value_expected"
+         "--find ${designation}: ${first}")
+endforeach()
+
 foreach(bad "--section;0" "--section;47" "--section" "--bogus" "extra" "--find")
   run(${bad})
   expect("code EQUAL 2" "${bad}: exit ${code}, 2 expected")
@@ -61,6 +78,8 @@ endforeach()
 run(--help)
 expect("code EQUAL 0" "--help: exit ${code}")
 expect("out MATCHES \"^usage: balkosbor-table.*--section N.*sections.csv, 1-46[)]\"" "--help: ${out}")
+expect("out MATCHES \"\nIt of sections 39-42: [^\n]*root fillets[^\n]*\nSy of sections 33-38: [^\n]*half-section\""
+       "--help does not say which sections publish It and Sy by their own rule: ${out}")
 string(FIND "${out}" "\nVersion ${VERSION}, " at)
 expect("NOT at EQUAL -1" "--help does not give the version ${VERSION}: ${out}")
 

@@ -270,6 +270,16 @@ std::vector<SourceSection> readContents(const std::filesystem::path &dir)
         } catch (const std::invalid_argument &e) {
             fail(list, in.line, e.what());
         }
+        const std::size_t itRule = optionalColumn(header, "it_rule"), syRule = optionalColumn(header, "sy_rule");
+        s.itRule = itRule == std::string::npos ? std::string() : in.fields[itRule];
+        s.syRule = syRule == std::string::npos ? std::string() : in.fields[syRule];
+        try {
+            s.rules = sections::valueRulesFromNames(s.itRule, s.syRule);
+        } catch (const std::invalid_argument &e) {
+            fail(list, in.line, e.what());
+        }
+        if (!sections::rulesApply(s.kind, s.rules))
+            fail(list, in.line, "the rules of It and Sy do not apply to " + s.kindName);
         s.facts = readFacts(header, in, list);
         if (!in.fields[file].empty()) {
             s.file = dir / in.fields[file];
@@ -303,7 +313,7 @@ std::vector<std::string> computeTexts(const SourceSection &section, const Source
 {
     sections::RowTexts values;
     try {
-        values = sections::computeRow(section.kind, row.dimensions);
+        values = sections::computeRow(section.kind, row.dimensions, section.rules);
     } catch (const std::exception &e) {
         fail(section.file, row.line, row.designation + ": " + e.what());
     }

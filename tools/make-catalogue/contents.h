@@ -6,7 +6,9 @@
 // exactly as stored), kind (a profile kind name of sections/row.h) and file (the section's
 // dimension table; empty when no dimensions are known, and the section then has no rows).
 // Further columns of sections.csv, each optional, say where a section sits in the tree and
-// where its data came from (see SectionFacts); categories.csv lists the tree's categories.
+// where its data came from (see SectionFacts); it_rule and sy_rule (optional, empty for the
+// family's rule) name the convention of It and Sy its standard publishes (sections::ValueRules);
+// categories.csv lists the tree's categories.
 // A dimension table has a designation column, number columns in millimetres named as the
 // kind expects, and the text columns note and parent, which are kept for the reader only.
 // Columns named *_published_* (A_published_cm2, P_published_kg_m) hold a standard's printed
@@ -58,6 +60,8 @@ struct SourceSection {
     std::string text; // UTF-8
     std::string kindName;
     sections::Kind kind{};
+    std::string itRule, syRule;              // as sections.csv names them
+    sections::ValueRules rules;              // of It and Sy, from those names
     std::filesystem::path file;              // empty: no rows
     std::vector<std::string> dimensionNames; // the table's dimension columns, in its order
     std::vector<SourceRow> rows;

@@ -76,11 +76,12 @@ std::string sectionTableSource(const std::vector<SourceSection> &sections,
                                            [&](const SourceCategory &c) { return c.text == f.category; });
         out += "    {" + std::to_string(s.number) + ", " + cppLiteral(s.text) + ", "
                + cppLiteral(catalogue::utf8ToCp1251(s.text)) + ", " + cppLiteral(s.kindName) + ", "
-               + cppLiteral(f.family) + ", " + std::to_string(category - categories.begin()) + ", "
-               + std::to_string(f.treePosition - 1) + ",\n     " + cppLiteral(f.shortName) + ", "
-               + cppLiteral(f.standard) + ",\n     " + cppLiteral(f.title) + ", " + cppLiteral(f.edition) + ",\n     "
-               + cppLiteral(f.status) + ",\n     " + cppLiteral(f.source) + ",\n     " + cppLiteral(f.inferred) + ", "
-               + std::to_string(s.rows.size()) + ", " + std::to_string(f.listedSizes) + "},\n";
+               + cppLiteral(s.itRule) + ", " + cppLiteral(s.syRule) + ", " + cppLiteral(f.family) + ", "
+               + std::to_string(category - categories.begin()) + ", " + std::to_string(f.treePosition - 1) + ",\n     "
+               + cppLiteral(f.shortName) + ", " + cppLiteral(f.standard) + ",\n     " + cppLiteral(f.title) + ", "
+               + cppLiteral(f.edition) + ",\n     " + cppLiteral(f.status) + ",\n     " + cppLiteral(f.source)
+               + ",\n     " + cppLiteral(f.inferred) + ", " + std::to_string(s.rows.size()) + ", "
+               + std::to_string(f.listedSizes) + "},\n";
     }
     out += "};\n\n";
     for (std::size_t c = 0; c < categories.size(); ++c) {

@@ -108,6 +108,25 @@ Column storedColumn(const catalogue::Catalogue &store, std::string_view header, 
             }};
 }
 
+// The sections whose standard publishes the value by a rule of its own ("39-42"), as runs
+// of consecutive numbers.
+std::string sectionsByOwnRule(std::string_view catalogue::SectionInfo::*rule)
+{
+    std::string text;
+    const auto sections = catalogue::sectionTable();
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if ((sections[i].*rule).empty())
+            continue;
+        std::size_t last = i;
+        while (last + 1 < sections.size() && sections[last + 1].*rule == sections[i].*rule)
+            ++last;
+        text += (text.empty() ? "" : ", ") + std::to_string(sections[i].number)
+                + (last > i ? "-" + std::to_string(sections[last].number) : "");
+        i = last;
+    }
+    return text.empty() ? "none" : text;
+}
+
 } // namespace
 
 std::span<const OptionSpec> optionSpecs()
@@ -149,7 +168,14 @@ std::string usage()
                        "dot decimals, the units of the program's grid) with the columns\n"
                        "section,type,designation,P,h,b,s,t,r,A,Ix,Wx,Sx,ix,Iy,Wy,Sy,iy,It,\n"
                        "x0,y0,Imax,Imin,imax,imin,tan_alpha,Wpl_x,Wpl_y,Iw,surface (cm, cm4, cm, cm3,\n"
-                       "cm6, m2/m; empty where a quantity does not apply).\n\n";
+                       "cm6, m2/m; empty where a quantity does not apply).\n"
+                       "It of sections "
+                       + sectionsByOwnRule(&catalogue::SectionInfo::itRule)
+                       + ": with the root fillets, as the producers' tables of EN 10365; others: the family's rule.\n"
+                         "Sy of sections "
+                       + sectionsByOwnRule(&catalogue::SectionInfo::syRule)
+                       + ": the half-section's static moment about y, web and fillets included; others: the "
+                         "family's rule.\n\n";
     for (const std::span<const OptionSpec> list : {optionSpecs(), checkOptionSpecs(), pairOptionSpecs()}) {
         if (list.data() == checkOptionSpecs().data())
             text += "\n" + std::string(checkUsageHeading());

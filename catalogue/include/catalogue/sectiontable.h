@@ -16,6 +16,8 @@ struct SectionInfo {
     std::string_view text;      // exactly the stored text once converted
     std::string_view type;      // the stored Type, Windows-1251, byte for byte
     std::string_view kind;      // the profile kind's name (sections/row.h)
+    std::string_view itRule;    // the convention of It and of Sy its standard publishes, named
+    std::string_view syRule;    // as sections::valueRulesFromNames takes them; empty: the family's
     std::string_view family;    // the family view: equal_angle, unequal_angle, channel, ibeam, tee,
                                 // c_section, z_section, round_tube, square_tube, rect_tube
     int category;               // index into sectionCategories()

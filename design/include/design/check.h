@@ -60,8 +60,9 @@ std::optional<Profile> rowProfile(const catalogue::Catalogue &store, std::size_t
 std::vector<std::optional<Profile>> catalogueProfiles(const catalogue::Catalogue &store);
 
 // The profile of a geometry typed or drawn by hand, from the sections engine. section: the
-// catalogue section it belongs to (its number), 0 when none; it decides ГОСТ Р 57837 and
-// the rolled standards. Throws std::invalid_argument like sections::sectionValues.
+// catalogue section it belongs to (its number), 0 when none; it decides ГОСТ Р 57837, the
+// rolled standards and the rule of It (EN 10365 I-beams: with the root fillets). Throws
+// std::invalid_argument like sections::sectionValues.
 Profile geometryProfile(sections::Kind kind, const sections::Dimensions &dimensions, int section = 0);
 
 // The profile of a built-up section, for the axial checks: the base profile's class, plates

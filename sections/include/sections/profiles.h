@@ -49,7 +49,13 @@ struct SectionValues {
     double field(std::string_view name) const;
 };
 
-// Throws std::invalid_argument when a dimension is missing or the geometry is impossible.
-SectionValues sectionValues(Kind kind, const Dimensions &dimensions);
+// It and Sy by rules. Throws std::invalid_argument when a dimension is missing, the
+// geometry is impossible or the rules do not apply to the kind (rulesApply).
+SectionValues sectionValues(Kind kind, const Dimensions &dimensions, ValueRules rules = {});
+
+// How the value of field ("It" or "Sy") of a profile of kind follows from its dimensions
+// under rules: one line in Russian, for a tooltip ("It = 1,3·Σ b·t³/3 …"); empty for another
+// field, or where the value does not apply (Sy of Z sections and tees).
+std::string_view formulaText(Kind kind, ValueRules rules, std::string_view field);
 
 } // namespace sections
