@@ -52,4 +52,11 @@ struct SectionValues {
 // Throws std::invalid_argument when a dimension is missing or the geometry is impossible.
 SectionValues sectionValues(Kind kind, const Dimensions &dimensions);
 
+// What a catalogue value field means for a profile of this kind where kinds differ in it:
+// R is a rolled profile's root radius, a bent or cold-formed hollow profile's inner bend
+// radius, a welded round tube's mean radius (and so are its Hef and Bef). Empty for any
+// other field, and for a kind that has no such value. Two profiles whose meanings of a
+// field differ cannot be compared in it.
+std::string_view valueFieldMeaning(Kind kind, std::string_view field);
+
 } // namespace sections
