@@ -69,7 +69,7 @@ TForm1::TForm1(std::span<const std::byte> catalogueBlock, QWidget *parent)
     buildTree();
     loadPictures();
 
-    ApplicationEvents1 = new WheelToKeyFilter(this);
+    ApplicationEvents1 = new WheelToKeyFilter(this, this);
     qApp->installEventFilter(ApplicationEvents1);
     Button1->installEventFilter(this);
     DBGrid1->installEventFilter(this);

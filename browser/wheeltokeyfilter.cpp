@@ -4,10 +4,32 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
+
+WheelToKeyFilter::WheelToKeyFilter(QWidget *mainWindow, QObject *parent) : QObject(parent), mainWindow_(mainWindow) {}
+
+bool WheelToKeyFilter::serves(QObject *watched) const
+{
+    if (mainWindow_ == nullptr)
+        return false;
+    // A real turn reaches the window's handle first, then the widget under the pointer.
+    const QWidget *widget = qobject_cast<QWidget *>(watched);
+    if (const auto *handle = qobject_cast<QWindow *>(watched); widget == nullptr && handle != nullptr)
+        for (QWidget *topLevel : QApplication::topLevelWidgets())
+            if (topLevel->windowHandle() == handle)
+                widget = topLevel;
+    if (widget == nullptr)
+        return false;
+    const QWidget *window = widget->window();
+    if (window == mainWindow_->window())
+        return true;
+    return window->isModal() && window->parentWidget() != nullptr
+           && window->parentWidget()->window() == mainWindow_->window();
+}
 
 bool WheelToKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Wheel)
+    if (event->type() != QEvent::Wheel || !serves(watched))
         return QObject::eventFilter(watched, event);
     auto *wheel = static_cast<QWheelEvent *>(event);
     const int turn = wheel->angleDelta().y();

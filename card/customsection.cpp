@@ -11,6 +11,7 @@
 
 #include "cardactions.h"
 #include "escapeclose.h"
+#include "windowplacement.h"
 #include "sections/extended.h"
 #include "ui_customsection.h"
 #include "qtext/utf8.h"
@@ -91,6 +92,7 @@ CustomSection::CustomSection(QWidget *parent) : QWidget(parent, Qt::Window), ui(
 {
     ui->setupUi(this);
     closeOnEscape(this);
+    openOnScreen(this);
     for (Kind kind : families)
         ui->family->addItem(card::familyName(kind), int(kind));
     ui->splitter->setStretchFactor(0, 0);

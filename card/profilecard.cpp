@@ -5,6 +5,7 @@
 #include "cardactions.h"
 #include "checkpanel.h"
 #include "escapeclose.h"
+#include "windowplacement.h"
 #include "ui_profilecard.h"
 
 ProfileCard::ProfileCard(Lookup lookup, CheckLookup checkLookup, QWidget *parent)
@@ -13,6 +14,7 @@ ProfileCard::ProfileCard(Lookup lookup, CheckLookup checkLookup, QWidget *parent
 {
     ui->setupUi(this);
     closeOnEscape(this);
+    openOnScreen(this);
     QFont large = ui->title->font();
     large.setPointSizeF(large.pointSizeF() * 1.5);
     large.setBold(true);
@@ -129,6 +131,7 @@ void ProfileCard::present(std::size_t storedRow, std::optional<card::PairPlaceme
     ui->title->setText(title);
     ui->standard->setText(profile_.standard);
     ui->provenance->setText(profile_.provenance);
+    ui->provenance->setToolTip(profile_.provenanceDetails);
     ui->provenance->setVisible(!profile_.provenance.isEmpty());
     ui->drawing->setDrawing(drawing, note);
     card::showProperties(ui->properties, groups);

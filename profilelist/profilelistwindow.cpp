@@ -24,6 +24,7 @@
 #include "comparisondrawings.h"
 #include "comparisonmodel.h"
 #include "escapeclose.h"
+#include "windowplacement.h"
 #include "gridexport.h"
 #include "listtables.h"
 #include "positionsmodel.h"
@@ -124,6 +125,7 @@ ProfileListWindow::ProfileListWindow(std::shared_ptr<const profilelist::ProfileF
 {
     ui->setupUi(this);
     closeOnEscape(this);
+    openOnScreen(this);
     setWindowFlag(Qt::Window);
     positions_ = std::make_unique<PositionsModel>(facts_);
     comparison_ = std::make_unique<ComparisonModel>(positions_.get());

@@ -19,6 +19,7 @@
 
 #include "escapeclose.h"
 #include "fieldmark.h"
+#include "windowplacement.h"
 #include "design/steel.h"
 #include "gridexport.h"
 #include "icons.h"
@@ -45,6 +46,7 @@ SelectionWindow::SelectionWindow(std::shared_ptr<const catalogue::Catalogue> sto
 {
     ui->setupUi(this);
     closeOnEscape(this);
+    openOnScreen(this);
     setStyleSheet(markedFieldStyle());
     query_ = std::make_shared<const catalogue::RequirementQuery>(std::move(store));
     model_ = std::make_unique<ResultsModel>(query_);
@@ -159,6 +161,18 @@ void SelectionWindow::buildBounds()
     }
     grid->setColumnStretch(blockColumns - 1, 1);
     grid->setColumnStretch(2 * blockColumns - 1, 1);
+    // The window is kept while hidden, and so are its bounds: say so when it opens again,
+    // and offer to clear them. The row is always there, so that nothing moves.
+    boundsKeptNote_ = new QLabel;
+    boundsKeptNote_->setObjectName(QStringLiteral("boundsKeptNote"));
+    boundsKeptNote_->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    resetBounds_ = new QPushButton(QStringLiteral("Сбросить границы"));
+    resetBounds_->setObjectName(QStringLiteral("resetBounds"));
+    resetBounds_->setToolTip(QStringLiteral("Очистить все границы «от» и «до»"));
+    connect(resetBounds_, &QPushButton::clicked, this, &SelectionWindow::resetBounds);
+    const int lastRow = 1 + int(perBlock);
+    grid->addWidget(boundsKeptNote_, lastRow, 0, 1, 2 * blockColumns - 1);
+    grid->addWidget(resetBounds_, lastRow, 2 * blockColumns - 1, Qt::AlignRight);
     // Tab goes through the bounds row by row, between the scope and the check.
     QWidget *previous = ui->scopeTree;
     for (const BoundRow &b : bounds_) {
@@ -166,7 +180,19 @@ void SelectionWindow::buildBounds()
         setTabOrder(b.min, b.max);
         previous = b.max;
     }
-    setTabOrder(previous, ui->kindCombo);
+    setTabOrder(previous, resetBounds_);
+    setTabOrder(resetBounds_, ui->kindCombo);
+}
+
+void SelectionWindow::resetBounds()
+{
+    updating_ = true;
+    for (const BoundRow &b : bounds_) {
+        b.min->clear();
+        b.max->clear();
+    }
+    updating_ = false;
+    update();
 }
 
 void SelectionWindow::buildCheck()
@@ -328,8 +354,10 @@ void SelectionWindow::scopeTicked(QTreeWidgetItem *item)
 
 void SelectionWindow::open()
 {
-    if (!isVisible())
+    if (!isVisible()) {
         scopeToMainCategory();
+        boundsKeptNote_->setText(anyBound() ? QStringLiteral("Границы сохранены с прошлого подбора.") : QString());
+    }
     show();
     raise();
     activateWindow();
@@ -352,6 +380,15 @@ void SelectionWindow::open(const catalogue::Requirement &requirement)
     updating_ = false;
     update();
     open();
+    boundsKeptNote_->clear(); // the bounds just given, not the last ones
+}
+
+bool SelectionWindow::anyBound() const
+{
+    for (const BoundRow &b : bounds_)
+        if (!b.min->text().isEmpty() || !b.max->text().isEmpty())
+            return true;
+    return false;
 }
 
 std::optional<design::Member> SelectionWindow::readCheck(QStringList &problems)
@@ -429,6 +466,10 @@ void SelectionWindow::update()
     }
 
     requirement_ = r;
+    const bool bounded = anyBound();
+    resetBounds_->setEnabled(bounded);
+    if (!bounded)
+        boundsKeptNote_->clear();
     QTableView *view = ui->resultsView;
     {
         const QSignalBlocker quiet(view->horizontalHeader());

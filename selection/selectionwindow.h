@@ -99,6 +99,9 @@ private:
     void scopeTicked(QTreeWidgetItem *item);
     void tickCategory(QTreeWidgetItem *category);
     void update();
+    // Clears every bound box.
+    void resetBounds();
+    bool anyBound() const;
     // Reads the check group into a member, marking the boxes it cannot use; none when no
     // kind is chosen or a box is wrong (which problems then says).
     std::optional<design::Member> readCheck(QStringList &problems);
@@ -125,6 +128,8 @@ private:
     PairScopeEntry *pairs_ = nullptr;
     QPushButton *trussWebGammaC_ = nullptr; // offers γc = 0.8 for a T of two angles in compression
     QLabel *pairBendingNote_ = nullptr;
+    QLabel *boundsKeptNote_ = nullptr; // says the bounds are the last session's
+    QPushButton *resetBounds_ = nullptr;
     catalogue::Requirement requirement_;
     bool updating_ = false;
 };

@@ -30,21 +30,37 @@ QString standardLine(const catalogue::SectionInfo &section)
     return line;
 }
 
+// Whether the section's sizes were read from the standard itself (its official text or a
+// scan of it), not from a summary, a manufacturer or the designations.
+bool fromStandardText(const catalogue::SectionInfo &section)
+{
+    const std::string_view source = section.source;
+    return source.starts_with("официальный текст стандарта") || source.starts_with("скан стандарта");
+}
+
+// Where the sizes come from, in one sentence that says what to do about it; the details go
+// in provenanceDetails.
 QString provenanceLine(const catalogue::SectionInfo &section)
 {
-    QStringList parts;
+    if (section.sizes == 0)
+        return QStringLiteral("Размеров этого стандарта в каталоге нет.");
+    return fromStandardText(section)
+               ? QStringLiteral("Размеры взяты из текста стандарта.")
+               : QStringLiteral("Размеры взяты не из текста стандарта: перед применением сверьте их со стандартом.");
+}
+
+// The same in full: status, source, what was taken as given, the count of sizes.
+QString provenanceDetails(const catalogue::SectionInfo &section)
+{
+    QStringList lines;
     if (!section.status.empty())
-        parts << QStringLiteral("Статус: %1.").arg(fromUtf8(section.status));
+        lines << QStringLiteral("Статус стандарта: %1.").arg(fromUtf8(section.status));
     if (!section.source.empty())
-        parts << QStringLiteral("Источник размеров: %1.").arg(fromUtf8(section.source));
+        lines << QStringLiteral("Источник размеров: %1.").arg(fromUtf8(section.source));
     if (!section.inferred.empty())
-        parts << QStringLiteral("Принято: %1.").arg(fromUtf8(section.inferred));
-    if (section.listedSizes == 0) // a standard the reference list of sections does not hold
-        parts << QStringLiteral("Размеров в каталоге: %1 (раздел добавлен сверх перечня).").arg(section.sizes);
-    else
-        parts
-            << QStringLiteral("Размеров в каталоге: %1 из %2 по перечню.").arg(section.sizes).arg(section.listedSizes);
-    return parts.join(QLatin1Char(' '));
+        lines << QStringLiteral("Принято: %1.").arg(fromUtf8(section.inferred));
+    lines << QStringLiteral("Размеров в каталоге: %1.").arg(section.sizes);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -59,6 +75,7 @@ std::optional<ProfileData> storedProfile(const catalogue::Catalogue &store, std:
     if (const catalogue::SectionInfo *section = catalogue::sectionByType(type)) {
         profile.standard = standardLine(*section);
         profile.provenance = provenanceLine(*section);
+        profile.provenanceDetails = provenanceDetails(*section);
     } else {
         profile.standard = QString::fromStdString(catalogue::cp1251ToUtf8(type)).trimmed();
     }

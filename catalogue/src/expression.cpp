@@ -67,25 +67,61 @@ bool sameIgnoringCase(std::string_view a, std::string_view b)
     throw FilterError("The filter is not valid: " + what + " at character " + std::to_string(position) + ".");
 }
 
-std::string describe(char c)
+std::string describeByte(unsigned char b)
 {
-    const auto b = static_cast<unsigned char>(c);
-    if (b > 0x20 && b < 0x7F)
-        return std::string("'") + c + "'";
     static constexpr char digits[] = "0123456789ABCDEF";
     return std::string("the byte 0x") + digits[b >> 4] + digits[b & 0xF];
 }
 
+// The length of the UTF-8 character that starts at s[at]; 0 when none starts there.
+std::size_t utf8Length(std::string_view s, std::size_t at)
+{
+    const auto b = static_cast<unsigned char>(s[at]);
+    const std::size_t length = b < 0x80             ? 1
+                               : (b & 0xE0) == 0xC0 ? 2
+                               : (b & 0xF0) == 0xE0 ? 3
+                               : (b & 0xF8) == 0xF0 ? 4
+                                                    : 0;
+    if (length == 0 || at + length > s.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(s[at + k]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+// The character at s[at]: printable ASCII and, in UTF-8, any whole character as typed;
+// anything else by its byte.
+std::string describe(std::string_view s, std::size_t at, bool utf8)
+{
+    const auto b = static_cast<unsigned char>(s[at]);
+    if (b > 0x20 && b < 0x7F)
+        return std::string("'") + s[at] + "'";
+    if (b < 0x80)
+        return describeByte(b);
+    if (!utf8)
+        return describeByte(b);
+    const std::size_t length = utf8Length(s, at);
+    return length == 0 ? describeByte(b) : "'" + std::string(s.substr(at, length)) + "'";
+}
+
+// The comparison operators a typed (UTF-8) expression may also write as one character.
+struct TypedOperator {
+    std::string_view character, op;
+};
+constexpr TypedOperator typedOperators[] = {{"\u2265", ">="}, {"\u2264", "<="}};
+
 class Tokenizer {
 public:
-    Tokenizer(std::string_view s, Syntax syntax) : s_(s), syntax_(syntax) {}
+    // A filter with units is read as typed, in UTF-8; the others in Windows-1251.
+    Tokenizer(std::string_view s, Syntax syntax) : s_(s), syntax_(syntax), utf8_(syntax == Syntax::FilterWithUnits) {}
 
     Token next()
     {
         while (pos_ < s_.size() && isSpace(s_[pos_]))
             ++pos_;
         Token t;
-        t.position = pos_ + 1;
+        t.position = character(pos_);
         if (pos_ == s_.size())
             return t;
         const char c = s_[pos_];
@@ -112,10 +148,30 @@ public:
             }
             return t;
         }
-        fail("unexpected " + describe(c), t.position);
+        if (utf8_)
+            for (const TypedOperator &typed : typedOperators)
+                if (s_.substr(pos_, typed.character.size()) == typed.character) {
+                    t.kind = TokenKind::Operator;
+                    t.text = typed.op;
+                    pos_ += typed.character.size();
+                    return t;
+                }
+        fail("unexpected " + describe(s_, pos_, utf8_), t.position);
     }
 
 private:
+    // The 1-based character position of a byte offset: in UTF-8, continuation bytes count
+    // for nothing.
+    std::size_t character(std::size_t byte) const
+    {
+        if (!utf8_)
+            return byte + 1;
+        std::size_t count = 1;
+        for (std::size_t k = 0; k < byte && k < s_.size(); ++k)
+            count += (static_cast<unsigned char>(s_[k]) & 0xC0) != 0x80;
+        return count;
+    }
+
     Token quoted(Token &t)
     {
         ++pos_;
@@ -130,6 +186,8 @@ private:
                     continue;
                 }
                 ++pos_;
+                if (utf8_)
+                    t.text = utf8ToCp1251(t.text);
                 return t;
             }
             t.text += s_[pos_++];
@@ -171,14 +229,14 @@ private:
         }
         t.text = std::string(s_.substr(start, (t.unit && !junk ? numberEnd : pos_) - start));
         if (junk || (!digits && !fraction) || (point && !fraction))
-            fail("'" + t.text + "' is not a number", t.position);
+            fail("'" + typed(t.text) + "' is not a number", t.position);
         // The unit's power of ten goes into the text, so that "400mm" reads as exactly 40.
         if (t.unit && t.unit->exponent != 0)
             plain += "e" + std::to_string(t.unit->exponent);
         const auto [end, error] =
             std::from_chars(plain.data(), plain.data() + plain.size(), t.number, std::chars_format::general);
         if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(t.number))
-            fail("the number '" + t.text + "' is out of range", t.position);
+            fail("the number '" + typed(t.text) + "' is out of range", t.position);
         t.kind = TokenKind::Number;
         return t;
     }
@@ -192,20 +250,27 @@ private:
         while (at < s_.size() && isSpace(s_[at]))
             ++at;
         std::size_t end = at;
-        while (end < s_.size() && isUnitCharacter(s_[end]))
+        // In UTF-8 every byte of a letter outside ASCII is above 0x7F.
+        while (end < s_.size() && (isUnitCharacter(s_[end]) || (utf8_ && static_cast<unsigned char>(s_[end]) >= 0x80)))
             ++end;
         const std::string_view word = s_.substr(at, end - at);
-        if (const Unit *found = word.empty() ? nullptr : findUnit(word)) {
+        const std::string cp1251 = utf8_ ? utf8ToCp1251(word) : std::string(word);
+        if (const Unit *found = word.empty() ? nullptr : findUnit(cp1251)) {
             t.unit = found;
-            t.unitPosition = at + 1;
+            t.unitPosition = character(at);
             pos_ = end;
-        } else if (at == pos_ && !word.empty() && (isLetter(word.front()) || isCyrillic(word.front()))) {
-            fail("unknown unit '" + cp1251ToUtf8(word) + "' (mm, cm, cm2, cm3, cm4, kg/m...)", at + 1);
+        } else if (at == pos_ && !word.empty()
+                   && (isLetter(word.front()) || static_cast<unsigned char>(word.front()) >= 0x80)) {
+            fail("unknown unit '" + typed(word) + "' (mm, cm, cm2, cm3, cm4, kg/m...)", character(at));
         }
     }
 
+    // A piece of the expression in UTF-8, as the user typed it.
+    std::string typed(std::string_view piece) const { return utf8_ ? std::string(piece) : cp1251ToUtf8(piece); }
+
     std::string_view s_;
     Syntax syntax_;
+    bool utf8_ = false;
     std::size_t pos_ = 0;
 };
 
@@ -258,7 +323,7 @@ private:
     {
         if (token_.kind != TokenKind::Name)
             return false;
-        return syntax_ != Syntax::Requirement ? token_.text == "AND" : sameIgnoringCase(token_.text, "AND");
+        return syntax_ == Syntax::Filter ? token_.text == "AND" : sameIgnoringCase(token_.text, "AND");
     }
 
     Comparison comparison()

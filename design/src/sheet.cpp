@@ -354,6 +354,23 @@ std::string SheetText::render(std::string_view decimalSeparator) const
     return out;
 }
 
+namespace {
+
+// Groups of three digits in an integer part of five digits or more, as a sheet prints
+// 206 000; a no-break space, so that a number never breaks across lines.
+std::string groupThousands(std::string text)
+{
+    const std::size_t start = text.front() == '-' ? 1 : 0;
+    const std::size_t end = std::min(text.find('.'), text.size());
+    if (end - start < 5)
+        return text;
+    for (std::size_t at = end; at > start + 3; at -= 3)
+        text.insert(at - 3, "\u00A0");
+    return text;
+}
+
+} // namespace
+
 std::string sheetNumber(double value, std::string_view decimalSeparator, int decimals)
 {
     if (!std::isfinite(value))
@@ -368,7 +385,7 @@ std::string sheetNumber(double value, std::string_view decimalSeparator, int dec
     std::string text(buffer);
     const std::size_t point = text.find('.');
     if (point == std::string::npos)
-        return text == "-0" ? "0" : text;
+        return text == "-0" ? "0" : groupThousands(text);
     // Significant figures: trailing zeros say nothing. Fixed decimals keep them.
     if (significant) {
         text.erase(text.find_last_not_of('0') + 1);
@@ -377,6 +394,7 @@ std::string sheetNumber(double value, std::string_view decimalSeparator, int dec
     }
     if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-')
         text.erase(0, 1);
+    text = groupThousands(text);
     if (const std::size_t at = text.find('.'); at != std::string::npos)
         text.replace(at, 1, decimalSeparator);
     return text;

@@ -33,6 +33,7 @@ void ComparisonModel::rebuild()
     columns_ = int(list.size());
     const std::size_t rows = facts.properties().size();
     values_.assign(rows * list.size(), 0.0);
+    meanings_.assign(rows * list.size(), {});
     best_.assign(rows, std::nan(""));
     for (std::size_t r = 0; r < rows; ++r) {
         const profilelist::Better better = facts.properties()[r].better;
@@ -41,6 +42,7 @@ void ComparisonModel::rebuild()
         for (std::size_t c = 0; c < list.size(); ++c) {
             const double v = facts.value(list[c].placed, r);
             values_[r * list.size() + c] = v;
+            meanings_[r * list.size() + c] = facts.meaning(list[c].placed, r);
             if (!std::isfinite(v))
                 continue;
             if (std::isnan(best)) {
@@ -91,6 +93,17 @@ double ComparisonModel::value(int row, int column) const
     return values_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)];
 }
 
+std::string_view ComparisonModel::meaningOf(int row, int column) const
+{
+    return column < 0 ? std::string_view() : meanings_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)];
+}
+
+QString ComparisonModel::describe(std::string_view meaning)
+{
+    return meaning.empty() ? QStringLiteral("другая величина")
+                           : QString::fromUtf8(meaning.data(), qsizetype(meaning.size()));
+}
+
 double ComparisonModel::percent(double value, double base)
 {
     if (!std::isfinite(value) || !std::isfinite(base) || base == 0.0)
@@ -125,6 +138,25 @@ QVariant ComparisonModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = index.row(), column = index.column();
     const double v = value(row, column);
+    const std::string_view meaning = meaningOf(row, column), baseMeaning = meaningOf(row, base_);
+    // A quantity that means another thing here than in the base is not compared with it.
+    if (meaning != baseMeaning) {
+        switch (role) {
+        case Qt::DisplayRole:
+            return QStringLiteral("—");
+        case Qt::ToolTipRole:
+            return QStringLiteral("Не сравнивается: здесь это %1, у базы — %2")
+                .arg(describe(meaning), describe(baseMeaning));
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        case PercentRole:
+            return std::nan("");
+        case BestRole:
+            return false;
+        default:
+            return {};
+        }
+    }
     const double change = column == base_ ? std::nan("") : percent(v, value(row, base_));
     switch (role) {
     case Qt::DisplayRole: {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -8,10 +9,11 @@ class PositionsModel;
 
 // The profile list compared: one column per position in the list's order, one row per
 // property of ProfileFacts. One column is the base; every other cell shows its value and
-// its difference from the base in per cent. In each row with a better direction the best
-// value is marked (BestRole) wherever it occurs, provided the row's values differ.
-// Follows the positions model; the base stays with its position while positions move, and
-// falls to the first column when its position goes.
+// its difference from the base in per cent, or «—» where the property means another thing
+// than in the base (a tube's r, its mean radius, against a beam's root radius). In each row
+// with a better direction the best value is marked (BestRole) wherever it occurs, provided
+// the row's values differ. Follows the positions model; the base stays with its position
+// while positions move, and falls to the first column when its position goes.
 class ComparisonModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -50,11 +52,14 @@ signals:
 private:
     void rebuild();
     double value(int row, int column) const;
+    std::string_view meaningOf(int row, int column) const;
+    static QString describe(std::string_view meaning);
 
     PositionsModel *positions_;
     quint64 baseId_ = 0; // the base position's id; 0 for none
     int base_ = -1;
     int columns_ = 0;
-    std::vector<double> values_; // row after row
-    std::vector<double> best_;   // per row; NaN when no value is marked
+    std::vector<double> values_;             // row after row
+    std::vector<std::string_view> meanings_; // the same: ProfileFacts::meaning
+    std::vector<double> best_;               // per row; NaN when no value is marked
 };

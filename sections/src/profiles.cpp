@@ -187,4 +187,31 @@ double SectionValues::field(std::string_view name) const
     throw std::invalid_argument("not a value field: " + std::string(name));
 }
 
+std::string_view valueFieldMeaning(Kind kind, std::string_view field)
+{
+    const bool radius = field == "R", flat = field == "Hef" || field == "Bef";
+    if (!radius && !flat)
+        return {};
+    switch (kind) {
+    case Kind::EqualAngle:
+    case Kind::UnequalAngle:
+    case Kind::ChannelSloped:
+    case Kind::ChannelParallel:
+    case Kind::IBeamSloped:
+    case Kind::IBeamParallel:
+    case Kind::Tee:
+        return radius ? "радиус сопряжения" : "";
+    case Kind::BentChannel:
+    case Kind::CSection:
+    case Kind::ZSection:
+    case Kind::HollowSection:
+        return radius ? "внутренний радиус гиба" : "";
+    case Kind::WeldedRoundTube:
+        return "средний радиус трубы";
+    case Kind::SeamlessRoundTube: // stores none of them
+        return {};
+    }
+    return {};
+}
+
 } // namespace sections

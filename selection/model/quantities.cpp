@@ -74,6 +74,25 @@ std::span<const Quantity> quantities()
     return table();
 }
 
+QString wrapTip(const QString &text, int width)
+{
+    QStringList out;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        QString current;
+        for (const QString &word : line.split(QLatin1Char(' '))) {
+            if (!current.isEmpty() && current.size() + 1 + word.size() > width) {
+                out << current;
+                current = QStringLiteral("  ");
+            } else if (!current.isEmpty() && current != QLatin1String("  ")) {
+                current += QLatin1Char(' ');
+            }
+            current += word;
+        }
+        out << current;
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
 QString formatNumber(double v, int digits)
 {
     QLocale locale;

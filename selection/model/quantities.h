@@ -36,6 +36,11 @@ std::span<const Quantity> quantities();
 // ("12940", "416,67"), the given number of significant digits.
 QString formatNumber(double v, int digits = 5);
 
+// A tooltip's text broken at spaces into lines of at most width characters, so that it
+// stays narrow on any screen; its own line breaks kept, a word longer than width left whole.
+// A continued line is indented by two spaces.
+QString wrapTip(const QString &text, int width = 90);
+
 // A plain decimal number written with a dot ("12.5") as the user reads it, with the current
 // locale's decimal separator; any other text as it is.
 QString localeText(const QString &dotted);

@@ -462,7 +462,7 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
                 .arg(fromUtf8(sections::arrangementCaption(pairs_->arrangement)).section(QLatin1Char(' '), 0, 0),
                      text(baseOf(std::uint32_t(row)), int(marka_)));
         if (field == utilisationField || field == governingField)
-            return checkTip(working(std::uint32_t(row)));
+            return wrapTip(checkTip(working(std::uint32_t(row))));
         return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(column <= StandardColumn || field == governingField

@@ -531,7 +531,7 @@ void TestAbout::wheelTurnArrivesAsArrowKey()
     QWidget mainWindow;
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
-    WheelToKeyFilter hook;
+    WheelToKeyFilter hook(&mainWindow);
     qApp->installEventFilter(&hook);
     TFAbout about(&mainWindow);
 

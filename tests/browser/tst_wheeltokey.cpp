@@ -1,6 +1,7 @@
-// The wheel hook on its own: what reaches the focused widget for each wheel turn, and
-// that other events pass it untouched.
+// The wheel hook on its own: what reaches the focused widget for each wheel turn over the
+// main window, that other windows scroll as usual, and that other events pass it untouched.
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 #include <QVBoxLayout>
@@ -84,7 +85,7 @@ private slots:
         layout->addWidget(target);
         layout->addWidget(other);
         window.resize(200, 200);
-        WheelToKeyFilter filter;
+        WheelToKeyFilter filter(&window);
         qApp->installEventFilter(&filter);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -101,7 +102,7 @@ private slots:
         QWidget window;
         auto *target = new Recorder(&window);
         target->resize(100, 100);
-        WheelToKeyFilter filter;
+        WheelToKeyFilter filter(&window);
         qApp->installEventFilter(&filter);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -111,13 +112,54 @@ private slots:
         QCOMPARE(target->seen, (QStringList{"press other", "release other", "press Down", "release Down"}));
     }
 
+    // The rule is the main window's and the modal windows it opens itself (the About
+    // window); over any other window of the program the wheel reaches the widget under it.
+    void otherWindowsTakeTheWheelAsIs_data()
+    {
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("a window of its own («Подбор», the card)") << false << false;
+        QTest::newRow("a modal window the main window opened") << true << true;
+    }
+
+    void otherWindowsTakeTheWheelAsIs()
+    {
+        QFETCH(bool, modal);
+        QFETCH(bool, rewritten);
+        QWidget mainWindow;
+        mainWindow.resize(200, 200);
+        WheelToKeyFilter filter(&mainWindow);
+        qApp->installEventFilter(&filter);
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+
+        QWidget other(&mainWindow, Qt::Window);
+        auto *focused = new Recorder(&other);
+        auto *under = new Recorder(&other);
+        auto *layout = new QVBoxLayout(&other);
+        layout->addWidget(focused);
+        layout->addWidget(under);
+        other.resize(200, 200);
+        if (modal)
+            other.setWindowModality(Qt::ApplicationModal);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QApplication::setActiveWindow(&other);
+        focused->setFocus();
+        QVERIFY(focused->hasFocus());
+
+        turn(under, QPoint(0, -120));
+        QCOMPARE(focused->seen, rewritten ? (QStringList{"press Down", "release Down"}) : QStringList());
+        QCOMPARE(under->seen, rewritten ? QStringList() : QStringList{"wheel"});
+    }
+
     void withoutFocusTheTurnIsDropped()
     {
         QWidget window;
         auto *target = new Recorder(&window);
         target->setFocusPolicy(Qt::NoFocus);
         target->resize(100, 100);
-        WheelToKeyFilter filter;
+        WheelToKeyFilter filter(&window);
         qApp->installEventFilter(&filter);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -118,19 +118,37 @@ private slots:
         QVERIFY(!keys.contains("Imin")); // a beam has no principal axes apart from x and y
     }
 
-    // A standard stored after the list of sections: its standard, what was taken as given,
-    // and its count without a listed one.
-    void cardOfACurrentStandardTellsItsProvenance()
+    // Where the sizes come from, in one sentence that says what to do; the details (status,
+    // source, what was taken as given, the count) in its tooltip.
+    void cardTellsWhereTheSizesComeFrom_data()
     {
-        QVERIFY(form_->showSection(catalogue::utf8ToCp1251("Швеллеры с уклоном полок UPN по EN 10365")));
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("a manufacturer's catalogue")
+            << QStringLiteral("Швеллеры с уклоном полок UPN по EN 10365")
+            << QStringLiteral("Размеры взяты не из текста стандарта: перед применением сверьте их со стандартом.")
+            << QStringLiteral("Принято: уклон внутренних граней полок 8 % при h ≤ 300 мм");
+        QTest::newRow("summaries of the standard")
+            << QStringLiteral("Уголки равнополочные по ГОСТ 8509-93")
+            << QStringLiteral("Размеры взяты не из текста стандарта: перед применением сверьте их со стандартом.")
+            << QStringLiteral("Размеров в каталоге: 121.");
+        QTest::newRow("the standard's scan") << QStringLiteral("Трубы электросварные по ГОСТ 10704-91")
+                                             << QStringLiteral("Размеры взяты из текста стандарта.")
+                                             << QStringLiteral("Источник размеров: скан стандарта");
+    }
+
+    void cardTellsWhereTheSizesComeFrom()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, sentence);
+        QFETCH(QString, detail);
+        QVERIFY(form_->showSection(catalogue::utf8ToCp1251(section.toStdString())));
         click(grid()->viewport(), cell(0).center());
         QTest::keyClick(grid(), Qt::Key_Return);
-        QCOMPARE(shownTitle(), QStringLiteral("UPN 50"));
-        QVERIFY(card()->findChild<QLabel *>("standard")->text().startsWith("EN 10365 «Швеллеры"));
-        const QString provenance = card()->findChild<QLabel *>("provenance")->text();
-        QVERIFY2(provenance.contains("8 % при h ≤ 300 мм"), qPrintable(provenance));
-        QVERIFY2(provenance.endsWith("Размеров в каталоге: 18 (раздел добавлен сверх перечня)."),
-                 qPrintable(provenance));
+        const auto *provenance = card()->findChild<QLabel *>("provenance");
+        QCOMPARE(provenance->text(), sentence);
+        QVERIFY2(provenance->toolTip().contains(detail), qPrintable(provenance->toolTip()));
     }
 
     // Opened from the grid it follows the grid's row; opened from elsewhere it stays.

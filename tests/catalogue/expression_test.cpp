@@ -316,6 +316,61 @@ TEST(ExpressionFields, SymbolsFirstThenRecordNamesInAnyCase)
     EXPECT_EQ(catalogue::fieldSymbol("Hef"), "Hef");
 }
 
+// A filter with units is read as typed in UTF-8 (the table tool's --where): AND in any
+// case, ≥ and ≤ for >= and <=, and an error quotes the character as typed at its position
+// counted in characters. The grid's filter keeps its own rules.
+TEST_F(ExpressionTest, TypedFilterWithUnits)
+{
+    const auto comparisons = [&](std::string_view typed, catalogue::Syntax syntax) {
+        std::vector<std::string> out;
+        for (const catalogue::Comparison &c : catalogue::parseExpression(typed, data.fields(), syntax))
+            out.push_back(data.fields()[c.field].name + std::to_string(int(c.op)) + "|" + std::to_string(c.number) + "|"
+                          + catalogue::cp1251ToUtf8(c.text));
+        return out;
+    };
+    const auto typed = catalogue::Syntax::FilterWithUnits;
+    struct Same {
+        const char *typed, *plain;
+    };
+    const Same same[] = {
+        {"Wx≥500 and h≤40", "Wx>=500 AND h<=40"},
+        {"Wx ≥ 500 And h ≤ 400 мм", "Wx>=500 AND h<=40"},
+        {"h≤40см AND Type='Двутавры'", "h<=40 AND Type='Двутавры'"},
+    };
+    for (const Same &c : same) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(comparisons(c.typed, typed), comparisons(c.plain, typed));
+    }
+
+    struct Bad {
+        std::string expression;
+        catalogue::Syntax syntax;
+        const char *message;
+    };
+    const Bad bad[] = {
+        {"Wx → 500", typed, "unexpected '→' at character 4"},
+        {"h≤40 AND Wx ≠ 5", typed, "unexpected '≠' at character 13"},
+        {"h≤40 AND Wx>=5 мн", typed, "unexpected 'м' at character 16"},
+        {"h≤40 AND Wx>=5мн", typed, "unknown unit 'мн'"},
+        {"Wx>=5 or h<3", typed, "unexpected text after the comparison at character 7"},
+        {std::string("Wx >= 5 \xFF"), typed, "unexpected the byte 0xFF at character 9"},
+        // The grid's filter: upper-case AND only, and neither ≥ nor ≤.
+        {"Wx>=500 and h<=40", catalogue::Syntax::Filter, "unexpected text after the comparison"},
+        {utf8ToCp1251("Wx ≥ 500"), catalogue::Syntax::Filter, "unexpected '?' at character 4"},
+        {utf8ToCp1251("Wx > 5 Ж"), catalogue::Syntax::Filter, "unexpected text after the comparison"},
+        {utf8ToCp1251("Wx > 5 AND Ж"), catalogue::Syntax::Filter, "unexpected the byte 0xC6 at character 12"},
+    };
+    for (const Bad &c : bad) {
+        SCOPED_TRACE(c.expression);
+        try {
+            catalogue::parseExpression(c.expression, data.fields(), c.syntax);
+            ADD_FAILURE() << "accepted";
+        } catch (const catalogue::FilterError &e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
 // A length above any profile's, typed without a unit, was likely meant in mm; a unit, or
 // another quantity, says nothing.
 TEST_F(ExpressionTest, LengthsAboveAnyProfilesAreLikelyMillimetres)

@@ -105,33 +105,51 @@ TEST(Sheet, DecimalSeparatorIsOnlyTheRenderers)
     }
 }
 
-TEST(Sheet, NumbersHaveFourSignificantFigures)
+// Four significant figures, so that a value typed or taken from a table reads as written
+// and a worked-out one as a hand calculation rounds it; five digits and more before the
+// decimal point grouped by threes.
+TEST(Sheet, NumbersAsAnEngineerWritesThem)
 {
     struct Case {
         double value;
         int decimals;
         const char *expected;
     };
+    const std::string nbsp = "\u00A0";
     const Case cases[] = {
+        // worked out
         {79.9653, -1, "79,97"},
         {0.697312, -1, "0,6973"},
         {1500, -1, "1500"},
-        {206000, -1, "206000"},
         {2.7296, -1, "2,73"},
-        {240, -1, "240"},
         {0.00012346, -1, "0,0001235"},
         {9.99996, -1, "10"},
-        {-0.00001, 3, "0,000"},
         {-12.345, -1, "-12,35"},
+        {123456.789, -1, "123 457"},
+        {-1234567, -1, "-1 234 567"},
+        // given: as typed
         {0, -1, "0"},
+        {240, -1, "240"},
+        {0.8, -1, "0,8"},
+        {0.04, -1, "0,04"},
+        {0.14, -1, "0,14"},
+        {40, -1, "40"},
+        {206000, -1, "206 000"},
+        {-0.00001, 3, "0,000"},
+        // utilisations: three decimals
         {0.83, 3, "0,830"},
         {1.0512, 3, "1,051"},
         {0.9995, 3, "1,000"},
+        {12345.6, 3, "12 345,600"},
         {NAN, -1, "—"},
         {INFINITY, 3, "—"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(design::sheetNumber(c.value, ",", c.decimals), c.expected) << c.value;
+    for (const Case &c : cases) {
+        std::string expected = c.expected;
+        for (std::size_t at = expected.find(' '); at != std::string::npos; at = expected.find(' ', at))
+            expected.replace(at, 1, nbsp);
+        EXPECT_EQ(design::sheetNumber(c.value, ",", c.decimals), expected) << c.value;
+    }
 }
 
 // Each kind's blocks come in the Result's order with its verdict; a failing check says so.

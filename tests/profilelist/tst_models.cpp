@@ -330,6 +330,43 @@ private slots:
         QVERIFY(!comparison_->rowHasValue(b));
         QVERIFY(!comparison_->index(s, 0).data(ComparisonModel::BestRole).toBool()); // not judged
     }
+
+    // r is a beam's root radius, a bent channel's bend radius and a welded tube's mean
+    // radius: compared only between profiles where it means the same; «—» with the reason
+    // elsewhere. A quantity every profile means alike (A) is compared as before.
+    void aQuantityThatMeansAnotherThingShowsADash()
+    {
+        const std::vector<listfixture::Row> rows = {
+            {"Двутавры с уклоном полок по ГОСТ 8239-89", "20", {{"P", "21.00"}, {"A", "26.80"}, {"R", "0.8500"}}},
+            {"Трубы электросварные по ГОСТ 10704-91", "57x3.0", {{"P", "3.990"}, {"A", "5.090"}, {"R", "2.700"}}},
+            {"Двутавры с уклоном полок по ГОСТ 8239-89", "24", {{"P", "27.30"}, {"A", "34.80"}, {"R", "0.9500"}}},
+        };
+        const std::vector<std::byte> block = testsupport::catalogueBlock(rows); // outlives the store
+        auto store = std::make_shared<const catalogue::Catalogue>(block);
+        PositionsModel positions(std::make_shared<const profilelist::ProfileFacts>(store));
+        ComparisonModel comparison(&positions);
+        QAbstractItemModelTester tester(&comparison, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            QVERIFY(positions.append(row));
+        int r = -1, a = -1;
+        for (int row = 0; row < comparison.rowCount(); ++row) {
+            const QString caption = comparison.headerData(row, Qt::Vertical).toString();
+            r = caption == QStringLiteral("r, см") ? row : r;
+            a = caption == QStringLiteral("A, см²") ? row : a;
+        }
+        QVERIFY(r >= 0 && a >= 0);
+        QCOMPARE(cell(comparison, r, 0), "0.8500");
+        QCOMPARE(cell(comparison, r, 1), "—");
+        QVERIFY(std::isnan(comparison.index(r, 1).data(ComparisonModel::PercentRole).toDouble()));
+        QCOMPARE(cell(comparison, r, 1, Qt::ToolTipRole),
+                 "Не сравнивается: здесь это средний радиус трубы, у базы — радиус сопряжения");
+        QCOMPARE(cell(comparison, r, 2), "0.9500  +11.8 %");
+        QCOMPARE(cell(comparison, a, 1), "5.090  −81.0 %");
+        comparison.setBaseColumn(1);
+        QCOMPARE(cell(comparison, r, 1), "2.700");
+        QCOMPARE(cell(comparison, r, 0), "—");
+        QCOMPARE(cell(comparison, r, 2), "—");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestModels)

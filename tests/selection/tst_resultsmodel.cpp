@@ -330,6 +330,9 @@ private slots:
                              "определяет"),
               QStringLiteral("Не проверяется: ")})
             QVERIFY2(tip.contains(line), qPrintable(tip));
+        // The tooltip stays narrow: the list of what is not checked is wrapped.
+        for (const QString &line : tip.split(QLatin1Char('\n')))
+            QVERIFY2(line.size() <= 90, qPrintable(line));
         for (int row = 0; row < model.rowCount(); ++row) {
             QVERIFY(model.checkResult(row)->passes());
             QVERIFY(model.index(row, 1).data().toString() != QStringLiteral("30К1"));

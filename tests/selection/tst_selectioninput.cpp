@@ -105,6 +105,29 @@ private slots:
                  QStringLiteral("проверка по СП 16.13330 (N: не задано, ly: не число)"));
     }
 
+    void tipsAreWrappedAtSpaces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("wrapped");
+        QTest::newRow("short lines stay")
+            << QStringLiteral("Прочность: 0,5\nφ = 0,7") << QStringLiteral("Прочность: 0,5\nφ = 0,7");
+        QTest::newRow("a long line breaks at the last space that fits")
+            << QStringLiteral("Не проверяется: местная устойчивость стенки")
+            << QStringLiteral("Не проверяется: местная\n  устойчивость стенки");
+        QTest::newRow("each line on its own") << QStringLiteral("раз два три\nчетыре пять шесть семь восемь")
+                                              << QStringLiteral("раз два три\nчетыре пять шесть семь\n  восемь");
+        QTest::newRow("a word longer than the width stays whole")
+            << QStringLiteral("а сверхдлинноесловобезпробелов б")
+            << QStringLiteral("а\n  сверхдлинноесловобезпробелов\n  б");
+    }
+
+    void tipsAreWrappedAtSpaces()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, wrapped);
+        QCOMPARE(selection::wrapTip(text, 24), wrapped);
+    }
+
     // The scope is the main window's tree; a standard without rows is in it with none.
     void scopeIsTheTreeWithItsRows()
     {

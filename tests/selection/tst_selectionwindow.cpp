@@ -217,6 +217,35 @@ private slots:
         QVERIFY(!window()->boundBox("A", false)->property("invalid").toBool());
     }
 
+    // The window is kept while closed, bounds and all: on opening again it says so, and
+    // «Сбросить границы» clears them.
+    void theLastBoundsAreSaidAndCanBeReset()
+    {
+        openWithKeys();
+        auto *reset = window()->findChild<QPushButton *>("resetBounds");
+        QCOMPARE(label("boundsKeptNote"), QString());
+        QVERIFY(!reset->isEnabled());
+        type(window()->boundBox("Wx", true), QStringLiteral("500"));
+        const int bounded = model()->rowCount();
+        QVERIFY(reset->isEnabled());
+        QCOMPARE(label("boundsKeptNote"), QString()); // typed now, not kept
+
+        window()->close();
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+        openWithKeys();
+        QCOMPARE(window()->boundBox("Wx", true)->text(), QStringLiteral("500"));
+        QCOMPARE(label("boundsKeptNote"), QStringLiteral("Границы сохранены с прошлого подбора."));
+        const QRect resetAt = reset->geometry();
+
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QCOMPARE(window()->boundBox("Wx", true)->text(), QString());
+        QVERIFY(model()->rowCount() > bounded);
+        QCOMPARE(label("boundsKeptNote"), QString());
+        QVERIFY(!reset->isEnabled());
+        QCOMPARE(reset->geometry(), resetAt); // nothing moves
+    }
+
     void badBoundsAreMarkedAndSaid_data()
     {
         QTest::addColumn<QString>("min");

@@ -102,12 +102,22 @@ foreach(row IN LISTS rows)
   endif()
 endforeach()
 
-foreach(bad "--where;Wx>=" "--where;Type < 5" "--where;Wx >= 5 and h < 3" "--where;Foo > 1")
+foreach(bad "--where;Wx>=" "--where;Type < 5" "--where;Wx >= 5 or h < 3" "--where;Foo > 1")
   run(${bad})
   expect("code EQUAL 2" "${bad}: exit ${code}, 2 expected")
   expect("out STREQUAL \"\"" "${bad}: standard output ${out}")
   expect("err MATCHES \"^balkosbor-table: --where: [^\n]+\nusage: balkosbor-table\"" "${bad}: error output ${err}")
 endforeach()
+
+# An empty expression would list the whole catalogue: an error instead.
+run(--where=)
+expect("code EQUAL 2" "--where=: exit ${code}, 2 expected")
+expect("out STREQUAL \"\"" "--where=: standard output ${out}")
+expect("err MATCHES \"^balkosbor-table: --where needs an expression\"" "--where=: error output ${err}")
+
+# Lower-case and, ≥ and ≤ as typed.
+run(--where "Wx≥500 and h≤40" --section 9)
+expect("code EQUAL 0" "--where with ≥ ≤ and: exit ${code}: ${err}")
 
 # A length above a metre typed without a unit: the rows, and one warning line.
 run(--where "h<=400" --section 9)

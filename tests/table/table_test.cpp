@@ -60,8 +60,11 @@ TEST(TableOptions, BadCommandLinesAreOneLineErrors)
         {{"--where", "Iw>=5 мн"}, "unexpected"},
         {{"--where", "h<=40cn"}, "unknown unit 'cn'"},
         {{"--where", "Wpl_x = 'a'"}, "holds numbers"},
-        {{"--where", "h<=40 and A>=5"}, "unexpected text after the comparison"},
+        {{"--where", "h<=40 or A>=5"}, "unexpected text after the comparison at character 7"},
         {{"--where", "x0>=0,014m"}, "unexpected ','"}, // the CSV's decimals are points
+        {{"--where", "Wx ⩾ 500"}, "unexpected '⩾' at character 4"},
+        {{"--where", ""}, "--where needs an expression"},
+        {{"--where= \t"}, "--where needs an expression"},
     };
     for (const Case &c : cases)
         expectUsageError([&] { table::parseOptions(c.args); }, c.message);
@@ -201,6 +204,7 @@ TEST(TableWhere, UnitsGiveTheSameRowsAsTheCsvUnits)
         {"imin>=20mm AND imin<=25mm", "imin>=2 AND imin<=2.5"},
         {"Wpl_x>=500 см³ AND P<=45kg/m", "Wpl_x>=500 AND P<=45"},
         {"surface>=1.5m2/m", "surface>=1.5"},
+        {"h≤400mm and Wx≥500", "h<=40 AND Wx>=500"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.withUnits);

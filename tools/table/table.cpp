@@ -47,14 +47,16 @@ void applyFind(Options &options, std::string_view value)
 std::vector<catalogue::Comparison> whereComparisons(std::string_view utf8,
                                                     const std::vector<catalogue::FieldDescriptor> &fields)
 {
-    return catalogue::parseExpression(catalogue::utf8ToCp1251(catalogue::plainSuperscripts(utf8)), fields,
-                                      catalogue::Syntax::FilterWithUnits);
+    return catalogue::parseExpression(catalogue::plainSuperscripts(utf8), fields, catalogue::Syntax::FilterWithUnits);
 }
 
 // The expression is checked against the record's fields here, so a malformed one is a
 // usage error before anything is printed.
 void applyWhere(Options &options, std::string_view value)
 {
+    // An empty expression would list the whole catalogue: a mistake in a script, not a wish.
+    if (value.find_first_not_of(" \t") == std::string_view::npos)
+        throw UsageError("--where needs an expression, e.g. \"Wx>=500 AND h<=40\"");
     const std::vector<catalogue::FieldDescriptor> fields = whereFields(catalogue::profileFieldDescriptors());
     try {
         for (const catalogue::Comparison &c : whereComparisons(value, fields))
@@ -76,7 +78,8 @@ constexpr OptionSpec specs[] = {
      applyFind},
     {"--where", "EXPR",
      "only the rows for which EXPR holds, lightest first: comparisons of the CSV's columns with numbers, "
-     "joined by AND, e.g. \"Wx>=500 AND h<=40\"; a number is in the CSV's units unless a unit "
+     "joined by AND (any case), e.g. \"Wx>=500 AND h<=40\"; ≥ and ≤ may stand for >= and <=; a number is in the CSV's "
+     "units unless a unit "
      "follows it (h<=400mm, A>=50cm2, Wx>=500 см3, P<=30kg/m)",
      applyWhere},
     {"--help", "", "print this help and exit", applyHelp},

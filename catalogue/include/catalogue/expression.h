@@ -4,16 +4,21 @@
 // One parser reads both:
 //
 //   expression := (nothing) | comparison (joiner comparison)*
-//   joiner     := 'AND'                            in a filter, with or without units
+//   joiner     := 'AND'                            in a filter
+//               | 'AND' (any case)                 in a filter with units
 //               | 'AND' (any case) | (nothing)     in a requirement text
 //   comparison := field operator value
 //   operator   := '=' | '<>' | '<' | '<=' | '>' | '>='
+//               | '≥' | '≤'                        in a filter with units, for '>=' and '<='
 //   value      := text | number
 //   text       := "'" (any byte but "'" | "''")* "'"
 //   number     := '-'? digits ('.' digits)?        a requirement text also takes ',' for '.'
 //                 unit?                            not in a plain filter
 //   unit       := mm | cm | m | mm2 | cm2 | ... | kg/m | m2/m, or the same in Cyrillic (мм, см,
 //                 кг/м, Windows-1251): catalogue/units.h
+//
+// A filter or a requirement text is Windows-1251; a filter with units is UTF-8, as typed on
+// a command line, and an error quotes its characters and counts its positions as typed.
 //
 // Spaces and tabs may stand between tokens. A field is named by one of the grid's symbols
 // exactly as its caption prints it (case matters: Ix and ix differ), else by a field's
@@ -43,7 +48,7 @@ enum class Compare { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual
 enum class Syntax {
     Filter,          // comparisons joined by AND
     Requirement,     // joined by AND in any case or by spaces alone; decimal comma and units allowed
-    FilterWithUnits, // a filter whose numbers may carry units (the table tool's --where)
+    FilterWithUnits, // UTF-8: a filter whose numbers may carry units (the table tool's --where)
 };
 
 struct Comparison {

@@ -32,7 +32,9 @@ public:
     SheetText(const std::string &text) { add(text); }
 
     SheetText &add(std::string_view text);
-    // Four significant figures, trailing zeros dropped: 79.97, 0.6973, 1500, 2.73.
+    // Four significant figures, trailing zeros dropped, so that a value typed or taken from
+    // a table reads as written (0.8, 0.04, 40, 206 000) and a worked-out one as a hand
+    // calculation rounds it (79.97, 0.6973, 2.73).
     SheetText &add(double value);
     // A fixed number of decimals: utilisations as 0.830.
     SheetText &fixed(double value, int decimals);
@@ -52,7 +54,8 @@ private:
     std::vector<Piece> pieces_;
 };
 
-// A number as the sheet writes it; decimals as in SheetText::Piece. Infinite or NaN: "—".
+// A number as the sheet writes it; decimals as in SheetText::Piece. An integer part of five
+// digits or more is grouped by threes with a no-break space (206 000). Infinite or NaN: "—".
 std::string sheetNumber(double value, std::string_view decimalSeparator, int decimals = -1);
 
 // One head line: "Сталь" and its text.

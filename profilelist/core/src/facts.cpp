@@ -9,6 +9,7 @@
 #include "catalogue/sectiontable.h"
 #include "profilelist/takeoff.h"
 #include "sections/format.h"
+#include "sections/profiles.h"
 #include "shapes/rowshape.h"
 
 namespace profilelist {
@@ -97,6 +98,10 @@ ProfileFacts::ProfileFacts(std::shared_ptr<const catalogue::Catalogue> store, st
     for (const StoredProperty &stored : storedProperties) {
         properties_.push_back({catalogue::typographicCaption(*catalogue::storedQuantity(stored.field)), stored.better});
         storedFields_.push_back(fieldOf(*store_, stored.field));
+        bool varies = false; // whether some kind gives the field a meaning of its own
+        for (int kind = 0; kind <= int(sections::Kind::HollowSection); ++kind)
+            varies = varies || !sections::valueFieldMeaning(sections::Kind(kind), stored.field).empty();
+        meaningVaries_.push_back(varies);
         keys_.push_back(pairKey(stored.field));
     }
     for (const ExtraProperty &property : extra_) {
@@ -248,6 +253,16 @@ std::string ProfileFacts::text(const Placed &placed, std::size_t property) const
         return text(placed.storedRow, property);
     const double number = value(placed, property);
     return std::isfinite(number) ? sections::formatByMagnitude(number) : std::string();
+}
+
+std::string_view ProfileFacts::meaning(const Placed &placed, std::size_t property) const
+{
+    if (property >= storedFields_.size() || !meaningVaries_[property])
+        return {};
+    const std::optional<shapes::RowShape> shape =
+        shapes::rowShape(store_->text(placed.storedRow, type_), store_->text(placed.storedRow, marka_));
+    return shape ? sections::valueFieldMeaning(shape->kind, store_->fields()[storedFields_[property]].name)
+                 : std::string_view();
 }
 
 Resolved resolve(const ProfileFacts &facts, const std::vector<ListEntry> &entries)

@@ -58,4 +58,11 @@ SectionValues sectionValues(Kind kind, const Dimensions &dimensions, ValueRules 
 // field, or where the value does not apply (Sy of Z sections and tees).
 std::string_view formulaText(Kind kind, ValueRules rules, std::string_view field);
 
+// What a catalogue value field means for a profile of this kind where kinds differ in it:
+// R is a rolled profile's root radius, a bent or cold-formed hollow profile's inner bend
+// radius, a welded round tube's mean radius (and so are its Hef and Bef). Empty for any
+// other field, and for a kind that has no such value. Two profiles whose meanings of a
+// field differ cannot be compared in it.
+std::string_view valueFieldMeaning(Kind kind, std::string_view field);
+
 } // namespace sections

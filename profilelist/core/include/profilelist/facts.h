@@ -92,11 +92,16 @@ public:
     double surfacePerMetre(const Placed &placed) const;
     double value(const Placed &placed, std::size_t property) const;
     std::string text(const Placed &placed, std::size_t property) const;
+    // What a property means for the position where profiles differ in it (a tube's r is its
+    // mean radius, a beam's the root radius: sections::valueFieldMeaning); empty where it
+    // means the same for every profile. A pair means what its profile does.
+    std::string_view meaning(const Placed &placed, std::size_t property) const;
 
 private:
     std::shared_ptr<const catalogue::Catalogue> store_;
     std::vector<Property> properties_;
     std::vector<std::size_t> storedFields_; // store field of each stored property
+    std::vector<bool> meaningVaries_;       // per stored property: meaning() may differ by kind
     std::vector<ExtraProperty> extra_;
     std::function<double(std::size_t)> surface_;
     std::size_t type_ = 0, marka_ = 0, mass_ = 0;
