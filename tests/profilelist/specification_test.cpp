@@ -51,7 +51,7 @@ Texts texts(const SpecificationRow &row)
     Texts out{kinds[int(row.kind)], row.profile, row.steel, row.size};
     for (const std::optional<double> &kg : row.groupKg)
         out.push_back(tonnesText(kg));
-    out.push_back(tonnesText(row.massKg));
+    out.push_back(massText(row));
     return out;
 }
 

@@ -103,7 +103,7 @@ std::optional<int> runSpecification(std::span<const std::string_view> args,
         out << kindName(row.kind) << ',' << field(row.profile) << ',' << field(row.steel) << ',' << field(row.size);
         for (const std::optional<double> &kg : row.groupKg)
             out << ',' << profilelist::tonnesText(kg);
-        out << ',' << profilelist::tonnesText(row.massKg) << '\n';
+        out << ',' << profilelist::massText(row) << '\n';
     }
     return out.flush() ? 0 : 1;
 }

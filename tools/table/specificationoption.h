@@ -27,7 +27,8 @@ std::string_view specificationUsage();
 // columns kind,profile,steel,size, one per construction group in the list's order (its
 // name as the caption), then total; kind is row, grade_total («Итого»), standard_total
 // («Всего профиля»), total («Всего масса металла») or grade (a row of «В том числе по
-// маркам»); masses in tonnes to 3 decimals, empty where a group has none.
+// маркам»); masses in tonnes to 3 decimals, empty where a group has none (a total that
+// misses a position of unknown mass is marked as profilelist::massText() says).
 std::optional<int> runSpecification(std::span<const std::string_view> args,
                                     const std::function<std::shared_ptr<const catalogue::Catalogue>()> &store,
                                     std::ostream &out, std::ostream &err);

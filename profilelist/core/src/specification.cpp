@@ -75,6 +75,21 @@ std::string tonnesText(std::optional<double> kg)
     return kg && std::isfinite(*kg) ? sections::formatFixed(*kg / 1000.0, 3) : std::string();
 }
 
+std::string massText(const SpecificationRow &row)
+{
+    if (row.massComplete)
+        return tonnesText(row.massKg);
+    return row.massKg > 0.0 ? "≥ " + tonnesText(row.massKg) : "—";
+}
+
+std::string surfaceText(const SpecificationRow &row)
+{
+    const std::string text = sections::formatFixed(row.surfaceM2, 2);
+    if (row.surfaceComplete)
+        return text;
+    return row.surfaceM2 > 0.0 ? "≥ " + text : "—";
+}
+
 Specification specify(const ProfileFacts &facts, std::span<const Placed> positions)
 {
     std::vector<std::string> groups; // every group, in the order of first appearance

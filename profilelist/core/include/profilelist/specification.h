@@ -60,5 +60,10 @@ std::string steelText(std::string_view steel);
 
 // A mass in tonnes to three decimals with a dot, rounded half up ("1.235"); empty when none.
 std::string tonnesText(std::optional<double> kg);
+// A row's whole mass as tonnesText(); a sum that misses a position of unknown mass says so
+// ("≥ 1.235"), and a row of no known mass at all is "—".
+std::string massText(const SpecificationRow &row);
+// A row's painted surface in m² to two decimals, marked the same way.
+std::string surfaceText(const SpecificationRow &row);
 
 } // namespace profilelist
