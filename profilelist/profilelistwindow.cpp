@@ -400,7 +400,8 @@ void ProfileListWindow::setUpViews()
         list->setItemDelegateForColumn(column, new LocaleNumbers(list));
     for (int column = PositionsModel::Designation; column < PositionsModel::ColumnCount; ++column)
         captions->resizeSection(column, column == PositionsModel::Surface ? 120
-                                        : column == PositionsModel::Group ? 130
+                                        : column == PositionsModel::Steel ? 70
+                                        : column == PositionsModel::Group ? 110
                                                                           : 96);
     list->setItemDelegateForColumn(PositionsModel::Steel,
                                    new ChoiceEditor(
