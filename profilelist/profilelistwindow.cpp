@@ -1,8 +1,10 @@
 #include "profilelistwindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,10 +21,12 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
 #include "comparisondrawings.h"
 #include "comparisonmodel.h"
+#include "design/steel.h"
 #include "escapeclose.h"
 #include "windowplacement.h"
 #include "gridexport.h"
@@ -30,6 +34,8 @@
 #include "positionsmodel.h"
 #include "profilelist/listfile.h"
 #include "savedialog.h"
+#include "specificationform.h"
+#include "specificationsheet.h"
 #include "storedprofile.h"
 #include "takeoffsheet.h"
 #include "totalsmodel.h"
@@ -97,6 +103,36 @@ public:
         if (auto *line = qobject_cast<QLineEdit *>(editor))
             line->setText(withDecimal(line->text(), editor->locale().decimalPoint()));
     }
+};
+
+// A grade or a construction group typed, or chosen from what the list offers.
+class ChoiceEditor : public QStyledItemDelegate {
+public:
+    ChoiceEditor(std::function<QStringList()> choices, QObject *parent)
+        : QStyledItemDelegate(parent), choices_(std::move(choices))
+    {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *box = new QComboBox(parent);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->addItems(choices_());
+        return box;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        static_cast<QComboBox *>(editor)->setCurrentText(index.data(Qt::EditRole).toString());
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<QComboBox *>(editor)->currentText(), Qt::EditRole);
+    }
+
+private:
+    std::function<QStringList()> choices_;
 };
 
 // The grid's export form of a table of the list.
@@ -200,6 +236,78 @@ QTableView *ProfileListWindow::totalsView() const
 {
     return ui->totalsView;
 }
+QTableView *ProfileListWindow::specificationView() const
+{
+    return ui->specificationView;
+}
+
+SpecificationForm ProfileListWindow::specification() const
+{
+    return specificationForm(*positions_, ui->surfaceBox->isChecked());
+}
+
+bool ProfileListWindow::onSpecification() const
+{
+    return ui->views->currentWidget() == ui->specificationPage;
+}
+
+void ProfileListWindow::showSpecification()
+{
+    const SpecificationForm form = specification();
+    const int columns = form.columnCount(), firstGroup = SpecificationForm::FirstGroup, total = form.totalColumn();
+    QTableView *view = ui->specificationView;
+    view->clearSpans();
+    specification_->clear();
+    specification_->setColumnCount(columns);
+    QFont strong = view->font();
+    strong.setBold(true);
+    const QString decimal = QLocale().decimalPoint();
+    const auto item = [&](const QString &text, bool bold, Qt::Alignment align) {
+        auto *cell = new QStandardItem(text);
+        cell->setTextAlignment(align | Qt::AlignVCenter);
+        if (bold)
+            cell->setFont(strong);
+        return cell;
+    };
+    // Two rows of captions: the groups under the caption that spans them.
+    const QColor captionTint(0xee, 0xf2, 0xf8);
+    QList<QStandardItem *> top, under;
+    for (int c = 0; c < columns; ++c) {
+        const bool group = c >= firstGroup && c < total;
+        top << item(group && c == firstGroup ? SpecificationForm::groupsCaption()
+                    : group                  ? QString()
+                                             : form.captions[c],
+                    true, Qt::AlignHCenter);
+        under << item(group ? form.captions[c] : QString(), true, Qt::AlignHCenter);
+        top.last()->setBackground(captionTint);
+        under.last()->setBackground(captionTint);
+    }
+    specification_->appendRow(top);
+    specification_->appendRow(under);
+    for (int c = 0; c < columns; ++c)
+        if (c < firstGroup || c >= total)
+            view->setSpan(0, c, 2, 1);
+    if (total > firstGroup + 1)
+        view->setSpan(0, firstGroup, 1, total - firstGroup);
+    for (int r = 0; r < form.rows.size(); ++r) {
+        const SpecificationForm::Line line = form.lines[r];
+        const bool bold = line == SpecificationForm::Line::GradeTotal || line == SpecificationForm::Line::StandardTotal
+                          || line == SpecificationForm::Line::Total;
+        QList<QStandardItem *> cells;
+        for (int c = 0; c < columns; ++c)
+            cells << item(form.isNumeric(c) ? withDecimal(form.rows[r][c], decimal) : form.rows[r][c], bold,
+                          form.isNumeric(c)                ? Qt::AlignRight
+                          : c == SpecificationForm::Number ? Qt::AlignHCenter
+                                                           : Qt::AlignLeft);
+        specification_->appendRow(cells);
+    }
+    // The form's proportions: 40, 30, 30, 10 mm, 15 mm a group, 25 mm the total and the surface.
+    const int perMm = std::max(4, view->fontMetrics().horizontalAdvance(u'0') / 2 + 2);
+    const int widths[] = {40, 30, 30, 10};
+    for (int c = 0; c < columns; ++c)
+        view->setColumnWidth(c, perMm * (c < firstGroup ? widths[c] : c < total ? 15 : 25));
+    view->resizeRowsToContents();
+}
 
 void ProfileListWindow::setUpViews()
 {
@@ -288,10 +396,34 @@ void ProfileListWindow::setUpViews()
     list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 6);
     QHeaderView *captions = list->horizontalHeader();
     captions->setSectionResizeMode(PositionsModel::Section, QHeaderView::Stretch);
-    for (int column = PositionsModel::MassPerMetre; column < PositionsModel::ColumnCount; ++column)
+    for (int column = PositionsModel::MassPerMetre; column <= PositionsModel::Surface; ++column)
         list->setItemDelegateForColumn(column, new LocaleNumbers(list));
     for (int column = PositionsModel::Designation; column < PositionsModel::ColumnCount; ++column)
-        captions->resizeSection(column, column == PositionsModel::Surface ? 120 : 96);
+        captions->resizeSection(column, column == PositionsModel::Surface ? 120
+                                        : column == PositionsModel::Steel ? 70
+                                        : column == PositionsModel::Group ? 110
+                                                                          : 96);
+    list->setItemDelegateForColumn(PositionsModel::Steel,
+                                   new ChoiceEditor(
+                                       [] {
+                                           QStringList grades;
+                                           for (const std::string_view grade : design::steelGrades())
+                                               grades << QString::fromUtf8(grade.data(), qsizetype(grade.size()));
+                                           return grades;
+                                       },
+                                       list));
+    // The list's groups first, then the usual ones it has not yet.
+    list->setItemDelegateForColumn(
+        PositionsModel::Group,
+        new ChoiceEditor(
+            [this] {
+                QStringList groups = positions_->groups();
+                for (const char *usual : {"Колонны", "Балки", "Связи", "Фермы", "Прогоны", "Прочие"})
+                    if (!groups.contains(QString::fromUtf8(usual)))
+                        groups << QString::fromUtf8(usual);
+                return groups;
+            },
+            list));
     // A pair's name ("2 ∟ 125x80x8 большими полками, a = 10") is not cut: its column and its
     // comparison column widen to it; they never narrow here.
     const auto fitNames = [list, profiles] {
@@ -325,6 +457,30 @@ void ProfileListWindow::setUpViews()
     };
     connect(totals_.get(), &QAbstractItemModel::modelReset, this, fitTotals);
     fitTotals();
+
+    // The specification's form: its captions in the first two rows, spanning as on paper.
+    specification_ = new QStandardItemModel(this);
+    QTableView *form = ui->specificationView;
+    form->setModel(specification_);
+    form->horizontalHeader()->hide();
+    form->verticalHeader()->hide();
+    form->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    form->setSelectionMode(QAbstractItemView::NoSelection);
+    form->setWordWrap(true);
+    followPositions(
+        positions_.get(), this, [this] { showSpecification(); }, true);
+    connect(ui->surfaceBox, &QCheckBox::toggled, this, &ProfileListWindow::showSpecification);
+    showSpecification();
+    // The buttons name what they save or print: the open tab's table.
+    connect(ui->views, &QTabWidget::currentChanged, this, [this] {
+        const bool specification = onSpecification();
+        const QString what = specification ? QStringLiteral("спецификацию") : QStringLiteral("ведомость");
+        ui->exportButton->setToolTip(QStringLiteral("Сохранить %1 в файл CSV").arg(what));
+        ui->printButton->setToolTip(specification ? QStringLiteral("Напечатать спецификацию по форме (A4 или A3)")
+                                                  : QStringLiteral("Напечатать ведомость на листах A4"));
+        ui->pdfButton->setToolTip(specification ? QStringLiteral("Сохранить спецификацию в файл PDF по форме")
+                                                : QStringLiteral("Сохранить ведомость в файл PDF (A4)"));
+    });
 
     connect(compared, &QAbstractItemView::activated, this,
             [this](const QModelIndex &index) { showProfileOf(index.column()); });
@@ -498,6 +654,7 @@ void ProfileListWindow::copyTable()
     if (positions_->rowCount() == 0)
         return;
     const ListTable table = ui->views->currentWidget() == ui->comparisonPage ? comparisonTable(*comparison_)
+                            : onSpecification()                              ? specificationTable(specification())
                                                                              : takeOffTable(*positions_, *totals_);
     const QString decimal = QLocale().decimalPoint();
     auto *data = new QMimeData;
@@ -609,8 +766,49 @@ bool ProfileListWindow::askSave()
     return !path.isEmpty() && saveList(path);
 }
 
+bool ProfileListWindow::exportSpecificationCsv(const QString &path)
+{
+    const QByteArray bytes = gridexport::toCsv(exported(specificationTable(specification())),
+                                               gridexport::CsvDialect{u';', QStringLiteral(",")});
+    const QString reason = gridexport::writeFile(path, bytes);
+    if (!reason.isEmpty()) {
+        dialogs_.warning(
+            QStringLiteral("Спецификация не сохранена в «%1»: %2.").arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    }
+    tell(QStringLiteral("Спецификация сохранена в «%1».").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+bool ProfileListWindow::writeSpecificationPdf(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const SpecificationForm form = specification();
+    const QString reason = gridexport::writeFile(path, [&form](QIODevice &file) {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(300);
+        pdf.setTitle(QStringLiteral("Спецификация металлопроката"));
+        pdf.setCreator(QApplication::applicationDisplayName());
+        return paintSpecificationSheets(pdf, form, QLocale()) ? QString() : QStringLiteral("не удалось создать PDF");
+    });
+    if (!reason.isEmpty()) {
+        dialogs_.warning(QStringLiteral("Спецификация не сохранена в «%1»: %2.").arg(shown, reason));
+        return false;
+    }
+    tell(QStringLiteral("Спецификация сохранена в «%1».").arg(shown));
+    return true;
+}
+
 void ProfileListWindow::askExport()
 {
+    if (onSpecification()) {
+        const QString path =
+            dialogs_.fileName(QStringLiteral("Экспорт спецификации"), QStringLiteral("Спецификация металлопроката.csv"),
+                              QStringLiteral("Таблица CSV (*.csv)"), true);
+        if (!path.isEmpty())
+            exportSpecificationCsv(path);
+        return;
+    }
     const QString path = dialogs_.fileName(QStringLiteral("Экспорт ведомости"), QStringLiteral("Ведомость.csv"),
                                            QStringLiteral("Таблица CSV (*.csv)"), true);
     if (!path.isEmpty())
@@ -619,6 +817,14 @@ void ProfileListWindow::askExport()
 
 void ProfileListWindow::askPdf()
 {
+    if (onSpecification()) {
+        const QString path =
+            dialogs_.fileName(QStringLiteral("Спецификация в PDF"), QStringLiteral("Спецификация металлопроката.pdf"),
+                              QStringLiteral("Документ PDF (*.pdf)"), true);
+        if (!path.isEmpty())
+            writeSpecificationPdf(path);
+        return;
+    }
     const QString path = dialogs_.fileName(QStringLiteral("Ведомость в PDF"), QStringLiteral("Ведомость.pdf"),
                                            QStringLiteral("Документ PDF (*.pdf)"), true);
     if (!path.isEmpty())
@@ -627,6 +833,12 @@ void ProfileListWindow::askPdf()
 
 void ProfileListWindow::askPrint()
 {
+    if (onSpecification()) {
+        const SpecificationForm form = specification();
+        dialogs_.print(
+            [&form](QPagedPaintDevice &device) { return paintSpecificationSheets(device, form, QLocale()); });
+        return;
+    }
     const ListTable table = takeOffTable(*positions_, *totals_);
     dialogs_.print([&table](QPagedPaintDevice &device) {
         return paintTakeOffSheets(device, QStringLiteral("Ведомость профилей"), table, QLocale());

@@ -13,6 +13,8 @@ class ComparisonModel;
 class PositionsModel;
 class QAbstractItemView;
 class QIdentityProxyModel;
+class QStandardItemModel;
+struct SpecificationForm;
 class QTableView;
 class TotalsModel;
 
@@ -40,6 +42,10 @@ public:
     ComparisonDrawings *comparisonDrawings() const { return drawings_; }
     QTableView *positionsView() const;
     QTableView *totalsView() const;
+    // The tab «Спецификация металлопроката (ТСМ)»: the form's captions in its first two rows.
+    QTableView *specificationView() const;
+    // The steel specification of the list as the tab shows it (with the surface when its box is ticked).
+    SpecificationForm specification() const;
 
     // The answers to «Сохранить изменения в списке?».
     enum class Unsaved { Save, Discard, Cancel };
@@ -75,6 +81,10 @@ public:
     bool maybeSave();
     bool exportCsv(const QString &path);
     bool writePdf(const QString &path);
+    // The steel specification: CSV in UTF-8 with ";" and decimal commas, whatever the
+    // locale (a spreadsheet or a CAD table reads it), and PDF laid out as its form.
+    bool exportSpecificationCsv(const QString &path);
+    bool writeSpecificationPdf(const QString &path);
     // The open tab's table to the clipboard as text and HTML.
     void copyTable();
     // Removes the selected positions (the comparison's selected columns on that tab).
@@ -121,6 +131,8 @@ private:
     void askExport();
     void askPdf();
     void askPrint();
+    bool onSpecification() const;
+    void showSpecification();
     void tell(const QString &message);
 
     std::unique_ptr<Ui::ProfileListWindow> ui;
@@ -129,6 +141,7 @@ private:
     std::unique_ptr<ComparisonModel> comparison_;
     std::unique_ptr<TotalsModel> totals_;
     QIdentityProxyModel *comparisonLook_ = nullptr;
+    QStandardItemModel *specification_ = nullptr; // the form as the tab shows it
     ComparisonDrawings *drawings_ = nullptr;
     Dialogs dialogs_;
     QString folder_;   // where the last file was chosen

@@ -9,13 +9,15 @@ ListTable takeOffTable(const PositionsModel &positions, const TotalsModel &total
     ListTable table;
     table.captions << QStringLiteral("№");
     table.numeric << true;
-    for (int column = 0; column < positions.columnCount(); ++column) {
+    // The grade and group belong to the specification, not to the take-off.
+    constexpr int columns = PositionsModel::Surface + 1;
+    for (int column = 0; column < columns; ++column) {
         table.captions << positions.headerData(column, Qt::Horizontal).toString();
         table.numeric << (column >= PositionsModel::MassPerMetre);
     }
     for (int row = 0; row < positions.rowCount(); ++row) {
         QStringList cells{QString::number(row + 1)};
-        for (int column = 0; column < positions.columnCount(); ++column)
+        for (int column = 0; column < columns; ++column)
             cells << positions.index(row, column).data().toString();
         table.rows << cells;
     }

@@ -19,7 +19,9 @@ bool validPlace(const profilelist::ProfileFacts &facts, const profilelist::Place
 {
     return placed.storedRow < facts.rowCount() && profilelist::checkedLength(placed.length) == placed.length
            && placed.count >= 1 && placed.count <= profilelist::largestCount
-           && (!placed.pair || facts.pairValues(placed.storedRow, *placed.pair) != nullptr);
+           && (!placed.pair || facts.pairValues(placed.storedRow, *placed.pair) != nullptr)
+           && profilelist::parseSteel(placed.steel).value == placed.steel
+           && profilelist::parseGroup(placed.group).value == placed.group;
 }
 
 } // namespace
@@ -172,6 +174,15 @@ profilelist::TakeOffTotals PositionsModel::totals() const
     return profilelist::totalTakeOff(lines);
 }
 
+QStringList PositionsModel::groups() const
+{
+    QStringList groups;
+    for (const Position &position : positions_)
+        if (const QString group = fromUtf8(position.placed.group); !groups.contains(group))
+            groups << group;
+    return groups;
+}
+
 int PositionsModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(positions_.size());
@@ -190,8 +201,8 @@ QVariant PositionsModel::data(const QModelIndex &index, int role) const
     if (role == StoredRowRole)
         return qulonglong(placed.storedRow);
     if (role == Qt::TextAlignmentRole)
-        return int(index.column() <= Designation ? Qt::AlignLeft | Qt::AlignVCenter
-                                                 : Qt::AlignRight | Qt::AlignVCenter);
+        return int(index.column() <= Designation || index.column() >= Steel ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                            : Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole && index.column() == Section)
         return fromUtf8(facts_->section(placed.storedRow));
     if (role != Qt::DisplayRole && role != Qt::EditRole)
@@ -215,6 +226,10 @@ QVariant PositionsModel::data(const QModelIndex &index, int role) const
         return listNumber(line(index.row()).mass() / 1000.0, 3);
     case Surface:
         return listNumber(line(index.row()).surface(), 2);
+    case Steel:
+        return fromUtf8(placed.steel);
+    case Group:
+        return fromUtf8(placed.group);
     default:
         return {};
     }
@@ -234,7 +249,9 @@ QVariant PositionsModel::headerData(int section, Qt::Orientation orientation, in
         QStringLiteral("Кол-во, шт"),
         QStringLiteral("Масса, кг"),
         QStringLiteral("Масса, т"),
-        QStringLiteral("Поверхность, м²")};
+        QStringLiteral("Поверхность, м²"),
+        QStringLiteral("Сталь"),
+        QStringLiteral("Элемент")};
     return section >= 0 && section < ColumnCount ? captions[section] : QVariant();
 }
 
@@ -243,7 +260,7 @@ Qt::ItemFlags PositionsModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::ItemIsDropEnabled; // between rows
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren | Qt::ItemIsDragEnabled;
-    if (index.column() == Length || index.column() == Count)
+    if (index.column() == Length || index.column() == Count || index.column() == Steel || index.column() == Group)
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -251,13 +268,21 @@ Qt::ItemFlags PositionsModel::flags(const QModelIndex &index) const
 bool PositionsModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
-        || (index.column() != Length && index.column() != Count))
+        || (index.column() != Length && index.column() != Count && index.column() != Steel && index.column() != Group))
         return false;
     profilelist::Placed &placed = positions_[std::size_t(index.row())].placed;
     const bool typed = value.typeId() == QMetaType::QString;
     const std::string text = value.toString().toStdString();
     QString refusal;
-    if (index.column() == Length) {
+    if (index.column() == Steel || index.column() == Group) {
+        const profilelist::Text read =
+            index.column() == Steel ? profilelist::parseSteel(text) : profilelist::parseGroup(text);
+        if (!read.error.empty()) {
+            emit editRefused(QStringLiteral("Позиция %1: %2.").arg(index.row() + 1).arg(fromUtf8(read.error)));
+            return false;
+        }
+        (index.column() == Steel ? placed.steel : placed.group) = read.value;
+    } else if (index.column() == Length) {
         std::optional<double> length;
         if (typed) {
             const profilelist::Parsed<double> parsed = profilelist::parseLength(text);

@@ -20,7 +20,21 @@ class PositionsModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Section, Designation, MassPerMetre, Length, Count, Mass, MassTonnes, Surface, ColumnCount };
+    // Steel and Group, the grade and construction group of the steel specification, stand
+    // last: the take-off's table ends at Surface.
+    enum Column {
+        Section,
+        Designation,
+        MassPerMetre,
+        Length,
+        Count,
+        Mass,
+        MassTonnes,
+        Surface,
+        Steel,
+        Group,
+        ColumnCount
+    };
     // A position's stored row, as qulonglong.
     static constexpr int StoredRowRole = Qt::UserRole + 1;
     // The most positions the open list holds (a file may name more: profilelist::maxFilePositions).
@@ -41,7 +55,7 @@ public:
 
     // Appends a position; false, changing nothing, for a row outside the catalogue, a
     // length or count outside the take-off's bounds, a pair that cannot be built of the
-    // row's profile, or a full list.
+    // row's profile, a grade or group the list file could not hold, or a full list.
     bool append(std::size_t storedRow, double length = defaultLength, long count = 1);
     bool append(const profilelist::Placed &placed);
     // Removes the positions at these rows (any order, repeats allowed).
@@ -56,14 +70,17 @@ public:
     // The take-off line of a row and the totals of every position.
     profilelist::TakeOffLine line(int row) const;
     profilelist::TakeOffTotals totals() const;
+    // The construction groups of the positions, each once, in the order each first appears.
+    QStringList groups() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // Length and Count take a text as typed or a number; refused input changes nothing and
-    // tells why through editRefused().
+    // Length and Count take a text as typed or a number, Steel and Group a text
+    // (profilelist::parseSteel, parseGroup); refused input changes nothing and tells why
+    // through editRefused().
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     bool moveRows(const QModelIndex &sourceParent, int sourceRow, int count, const QModelIndex &destinationParent,
                   int destinationChild) override;

@@ -19,23 +19,25 @@ TEST(ListFile, RoundTrip)
 {
     const std::vector<ListEntry> entries = {
         {"Двутавры с уклоном полок по ГОСТ 8239-89", "20", 6.0, 4, 0},
-        {"Швеллеры; \"особые\", по ТУ 1", "5 П", 5.85, 1, 0},
+        {"Швеллеры; \"особые\", по ТУ 1", "5 П", 5.85, 1, 0, std::nullopt, "С345", "Колонны; ряд А"},
         {"Двутавры с уклоном полок по ГОСТ 8239-89", "20", 0.001, 1000000, 0},
         {"Трубы электросварные по ГОСТ 10704-91", "57x3", 100000.0, 12, 0},
         {"Уголки равнополочные по ГОСТ 8509-93", "100x100x8", 3.0, 2, 0, Pair{Arrangement::Tee, 12.5}},
-        {"Уголки равнополочные по ГОСТ 8509-93", "100x100x8", 3.0, 2, 0, Pair{Arrangement::Cross, 0.0}},
+        {"Уголки равнополочные по ГОСТ 8509-93", "100x100x8", 3.0, 2, 0, Pair{Arrangement::Cross, 0.0}, "09Г2С",
+         "Связи"},
         {"Швеллеры с параллельными гранями полок по ГОСТ 8240-97", "20П", 6.0, 1, 0,
          Pair{Arrangement::ChannelsBox, 10000.0}},
     };
     const std::string bytes = writeListFile(entries);
     EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF"
-                                  "Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм)\r\n"
-                                  "Двутавры с уклоном полок по ГОСТ 8239-89;20;6;4;;\r\n"
-                                  "\"Швеллеры; \"\"особые\"\", по ТУ 1\";5 П;5.85;1;;\r\n"));
+                                  "Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм);Сталь;Элемент\r\n"
+                                  "Двутавры с уклоном полок по ГОСТ 8239-89;20;6;4;;;С255;Прочие\r\n"
+                                  "\"Швеллеры; \"\"особые\"\", по ТУ 1\";5 П;5.85;1;;;С345;\"Колонны; ряд А\"\r\n"));
     EXPECT_TRUE(
-        bytes.ends_with("Уголки равнополочные по ГОСТ 8509-93;100x100x8;3;2;t;12.5\r\n"
-                        "Уголки равнополочные по ГОСТ 8509-93;100x100x8;3;2;cross;0\r\n"
-                        "Швеллеры с параллельными гранями полок по ГОСТ 8240-97;20П;6;1;channels-box;10000\r\n"));
+        bytes.ends_with("Уголки равнополочные по ГОСТ 8509-93;100x100x8;3;2;t;12.5;С255;Прочие\r\n"
+                        "Уголки равнополочные по ГОСТ 8509-93;100x100x8;3;2;cross;0;09Г2С;Связи\r\n"
+                        "Швеллеры с параллельными гранями полок по ГОСТ 8240-97;20П;6;1;channels-box;10000;С255;"
+                        "Прочие\r\n"));
     ListFile read = readListFile(bytes);
     ASSERT_EQ(read.error, "");
     ASSERT_EQ(read.entries.size(), entries.size());
@@ -130,6 +132,65 @@ TEST(ListFile, PairColumns)
               "Строка 2: полей 6, а нужно 4: стандарт, профиль, длина, количество.");
 }
 
+TEST(ListFile, GradeAndGroupColumns)
+{
+    const std::string head8 = "Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм);Сталь;Элемент\n";
+    const auto entry = [](std::size_t line, std::string steel, std::string group, std::optional<Pair> pair = {}) {
+        return ListEntry{"A", "B", 1.0, 1, line, pair, std::move(steel), std::move(group)};
+    };
+    const struct {
+        std::string bytes;
+        std::vector<ListEntry> entries;
+    } cases[] = {
+        // Lists written before grades open with the defaults.
+        {head + "A;B;1;1\n", {entry(2, "С255", "Прочие")}},
+        {head6 + "A;B;1;1;t;10\n", {entry(2, "С255", "Прочие", Pair{Arrangement::Tee, 10.0})}},
+        {head8 + "A;B;1;1;;;С345;Колонны\n", {entry(2, "С345", "Колонны")}},
+        // A grade of the steel table under its own name, whatever the letters typed; another as typed.
+        {head8 + "A;B;1;1;;; c345k ;Балки\nA;B;1;1;;;C255Б;Балки\nA;B;1;1;;;09Г2С-12;Балки\n",
+         {entry(2, "С345К", "Балки"), entry(3, "С255Б", "Балки"), entry(4, "09Г2С-12", "Балки")}},
+        // Left out or empty: the defaults.
+        {head8 + "A;B;1;1\nA;B;1;1;t;10\nA;B;1;1;;; ; \n",
+         {entry(2, "С255", "Прочие"), entry(3, "С255", "Прочие", Pair{Arrangement::Tee, 10.0}),
+          entry(4, "С255", "Прочие")}},
+        {head8 + "A;B;1;1;;;С255;\"Фермы, пояса\"\n", {entry(2, "С255", "Фермы, пояса")}},
+        {head8 + "A;B;1;1;;;" + std::string(20, 'S') + ";" + std::string(40, 'G') + "\n",
+         {entry(2, std::string(20, 'S'), std::string(40, 'G'))}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const ListFile read = readListFile(c.bytes);
+        EXPECT_EQ(read.error, "");
+        EXPECT_EQ(read.entries, c.entries);
+    }
+
+    const struct {
+        std::string record;
+        std::string error;
+    } refused[] = {
+        {"A;B;1;1;;;С255", "Строка 3: полей 7, а нужно 8: стандарт, профиль, длина, количество, сечение, зазор, "
+                           "сталь, элемент."},
+        {"A;B;1;1;;;С255;Балки;", "Строка 3: полей 9, а нужно 8: стандарт, профиль, длина, количество, сечение, "
+                                  "зазор, сталь, элемент."},
+        {"A;B;1;1;;;" + std::string(21, 'S') + ";Балки", "Строка 3: «SSSSSSSSSSSSSSSSSSSSS»: не длиннее 20 знаков."},
+        {"A;B;1;1;;;С255;" + std::string(41, 'G'), "Строка 3: «" + std::string(40, 'G') + "…»: не длиннее 40 знаков."},
+        {"A;B;1;1;;;С255;\"Балки\tряд\"", ""}, // a tab inside is a character like any other
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.record);
+        const ListFile read = readListFile(head8 + "A;B;1;1\n" + c.record + "\n");
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(read.entries.empty(), !c.error.empty());
+    }
+
+    // What a user types in the list: the same rules, and an empty text refused.
+    EXPECT_EQ(parseSteel(" с390б ").value, "С390Б");
+    EXPECT_EQ(parseSteel("").error, "марка стали не указана");
+    EXPECT_EQ(parseGroup("  ").error, "элемент не указан");
+    EXPECT_EQ(parseGroup("Колонны\x01").error, "«Колонны\x01»: в тексте недопустимые знаки");
+    EXPECT_EQ(parseGroup("Ж" + std::string(39, 'x')).value, "Ж" + std::string(39, 'x')) << "characters, not bytes";
+}
+
 TEST(ListFile, DamagedFilesSayWhy)
 {
     std::string binary = head + "A;B;1;1\n";
@@ -158,16 +219,17 @@ TEST(ListFile, DamagedFilesSayWhy)
         // Without it, Windows-1251 is the other choice: its undefined byte fits neither.
         {head + "A;\xC4\xE2\x98;1;1\n", "Файл ни в кодировке UTF-8, ни в Windows-1251: сохраните список в UTF-8."},
         {catalogue::utf8ToCp1251("Стандарт;;;\n"),
-         "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм)»."},
+         "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор "
+         "(мм);Сталь;Элемент»."},
         {"\xFF\xFE"
          "S\0t\0",
          "Файл в кодировке UTF-16: сохраните список в UTF-8."},
-        {"\"\"",
-         "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм)»."},
-        {"A;B;1;1\n",
-         "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм)»."},
-        {"Стандарт;Профиль;Длина (м)\nA;B;1\n",
-         "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор (мм)»."},
+        {"\"\"", "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина (м);Количество;Сечение;Зазор "
+                 "(мм);Сталь;Элемент»."},
+        {"A;B;1;1\n", "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина "
+                      "(м);Количество;Сечение;Зазор (мм);Сталь;Элемент»."},
+        {"Стандарт;Профиль;Длина (м)\nA;B;1\n", "Первая строка — не заголовок списка профилей «Стандарт;Профиль;Длина "
+                                                "(м);Количество;Сечение;Зазор (мм);Сталь;Элемент»."},
         {head, "В файле нет ни одной позиции."},
         {head + "\r\n\r\n", "В файле нет ни одной позиции."},
         {many, "В файле больше 1000 позиций."},

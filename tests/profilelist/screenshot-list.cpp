@@ -1,6 +1,7 @@
 // Saves pictures of the profile list for the documentation: the program started on the
 // delivered catalogue, offscreen; profiles shown in the main window and added with the
-// grid's Insert key, a few lengths and counts typed into the take-off.
+// grid's Insert key, a few lengths and counts typed into the take-off; then the list of the
+// specification's tests opened and its specification shown and saved as PDF.
 // Usage: profilelist-screenshot OUTPUT-DIRECTORY
 
 #include <cstdio>
@@ -117,8 +118,14 @@ void drive()
         std::fprintf(stderr, "no angle 100x100x8 or channel 20\n");
         saved = false;
     }
+    // The steel specification of the tests' list: four standards, two grades, three groups.
     testsupport::ModalAnswers letGo; // the list was never saved
     letGo.then<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Discard)->click(); });
+    saved = saved && list->openList(QStringLiteral(SPECIFICATION_LIST));
+    tabs->setCurrentIndex(2);
+    list->resize(1220, 760);
+    saved = saved && save(list, "profile-list-specification.png");
+    saved = saved && list->writeSpecificationPdf(QDir(outputDirectory).filePath("profile-list-specification.pdf"));
     form->close();
 }
 

@@ -9,7 +9,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -18,6 +20,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -85,6 +88,29 @@ class TestWindow : public QObject {
         QTest::keyClicks(view, text.left(1));
         QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    // Chooses or types a grade or group as a user does: F2 opens the cell's list, the text
+    // replaces what it shows, Enter commits.
+    void choose(int row, int column, const QString &text)
+    {
+        QTableView *view = list_->positionsView();
+        list_->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), list_);
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(row, column));
+        QTest::keyClick(view, Qt::Key_F2);
+        QWidget *focus = QApplication::focusWidget();
+        auto *box = qobject_cast<QComboBox *>(focus);
+        if (box == nullptr && focus != nullptr)
+            box = qobject_cast<QComboBox *>(focus->parentWidget());
+        QVERIFY(box != nullptr && box->isEditable());
+        box->lineEdit()->selectAll();
+        for (const QChar character : text) // QTest types ASCII only: the rest as the keyboard sends it
+            QTest::sendKeyEvent(QTest::Click, box->lineEdit(), character.unicode() < 128 ? Qt::Key_A : Qt::Key_unknown,
+                                QString(character), Qt::NoModifier);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
         QApplication::processEvents();
     }
 
@@ -298,7 +324,7 @@ private slots:
         QFile file(path("pairs.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("\r\nШвеллеры с параллельными гранями полок по ГОСТ 8240-97;20П;1;1;"
-                                        "channels-back;10\r\n"));
+                                        "channels-back;10;С255;Прочие\r\n"));
         list_->positions()->removePositions({0, 1, 2});
         QVERIFY(list_->openList(path("pairs.csv")));
         QCOMPARE(list_->positions()->index(0, PositionsModel::Designation).data().toString(), "2 ∟ 100x100x8, a = 12");
@@ -623,6 +649,103 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.readAll().startsWith("%PDF-"));
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), (QStringList{"takeoff.csv", "takeoff.pdf"}));
+    }
+
+    // Grades and groups typed into the take-off make the tab «Спецификация металлопроката
+    // (ТСМ)»; it is saved as CSV (";" and decimal commas whatever the locale) and PDF.
+    void theSpecificationTab()
+    {
+        insert(0); // "20", 21.00 kg/m
+        insert(1); // "24", 27.30 kg/m
+        insert(2); // "57x3", 3.990 kg/m
+        tabs()->setCurrentIndex(1);
+        QCOMPARE(list_->positions()->index(0, PositionsModel::Steel).data().toString(), "С255");
+        QCOMPARE(list_->positions()->index(0, PositionsModel::Group).data().toString(), "Прочие");
+        choose(0, PositionsModel::Steel, "c345");
+        choose(0, PositionsModel::Group, "Колонны");
+        choose(1, PositionsModel::Group, "Балки");
+        QVERIFY(list_->positions()->setData(list_->positions()->index(2, PositionsModel::Group), "Балки"));
+        QCOMPARE(list_->positions()->index(0, PositionsModel::Steel).data().toString(), "С345");
+        QCOMPARE(list_->positions()->index(0, PositionsModel::Group).data().toString(), "Колонны");
+        choose(1, PositionsModel::Group, " ");
+        QCOMPARE(list_->notice(), "Позиция 2: элемент не указан.");
+        choose(1, PositionsModel::Steel, QString(21, u'С'));
+        QCOMPARE(list_->notice(), "Позиция 2: «" + QString(21, u'С') + "»: не длиннее 20 знаков.");
+
+        tabs()->setCurrentIndex(2);
+        const QAbstractItemModel *shown = list_->specificationView()->model();
+        const auto row = [shown](int r) {
+            QStringList cells;
+            for (int c = 0; c < shown->columnCount(); ++c)
+                cells << shown->index(r, c).data().toString();
+            return cells;
+        };
+        const QString ibeams = "Двутавры стальные горячекатаные ГОСТ 8239-89";
+        const QString tubes = "Трубы стальные электросварные прямошовные ГОСТ 10704-91";
+        const QString c255 = "С255 ГОСТ 27772-2015", c345 = "С345 ГОСТ 27772-2015";
+        const QString point = QLocale().decimalPoint();
+        const auto n = [point](QString text) { return text.replace(".", point); };
+        const QList<QStringList> expected = {
+            {"Наименование профиля, ГОСТ, ТУ", "Наименование или марка металла, ГОСТ, ТУ",
+             "Номер или размеры профиля, мм", "№ п.п.", "Масса металла по элементам конструкций, т", "",
+             "Общая масса, т"},
+            {"", "", "", "", "Колонны", "Балки", ""},
+            {ibeams, c255, "24", "1", "", n("0.027"), n("0.027")},
+            {"", "", "Итого", "2", "", n("0.027"), n("0.027")},
+            {"", c345, "20", "3", n("0.021"), "", n("0.021")},
+            {"", "", "Итого", "4", n("0.021"), "", n("0.021")},
+            {"", "", "Всего профиля", "5", n("0.021"), n("0.027"), n("0.048")},
+            {tubes, c255, "57x3", "6", "", n("0.004"), n("0.004")},
+            {"", "", "Итого", "7", "", n("0.004"), n("0.004")},
+            {"", "", "Всего профиля", "8", "", n("0.004"), n("0.004")},
+            {"Всего масса металла", "", "", "9", n("0.021"), n("0.031"), n("0.052")},
+            {"В том числе по маркам:", "", "", "", "", "", ""},
+            {"", c255, "", "10", "", n("0.031"), n("0.031")},
+            {"", c345, "", "11", n("0.021"), "", n("0.021")},
+        };
+        QCOMPARE(shown->rowCount(), expected.size());
+        for (int r = 0; r < expected.size(); ++r)
+            QCOMPARE(row(r), expected[r]);
+        QCOMPARE(list_->specificationView()->columnSpan(0, 4), 2);
+        QCOMPARE(list_->specificationView()->rowSpan(0, 0), 2);
+
+        // The surface's column when asked for.
+        list_->findChild<QCheckBox *>("surfaceBox")->setChecked(true);
+        QCOMPARE(shown->columnCount(), 8);
+        QCOMPARE(shown->index(0, 7).data().toString(), "Площадь окрашиваемой поверхности, м²");
+
+        // The buttons act on the open tab.
+        chosen_ = path("ТСМ.csv");
+        list_->findChild<QPushButton *>("exportButton")->click();
+        QFile csv(path("ТСМ.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray bytes = csv.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
+        QCOMPARE(lines[0], "Наименование профиля, ГОСТ, ТУ;Наименование или марка металла, ГОСТ, ТУ;"
+                           "Номер или размеры профиля, мм;№ п.п.;Масса металла по элементам конструкций, т;;"
+                           "Общая масса, т;Площадь окрашиваемой поверхности, м²");
+        QCOMPARE(lines[1], ";;;;Колонны;Балки;;");
+        QVERIFY2(lines[10].startsWith("Всего масса металла;;;9;0,021;0,031;0,052;"), qPrintable(lines[10]));
+        chosen_ = path("ТСМ.pdf");
+        list_->findChild<QPushButton *>("pdfButton")->click();
+        QFile pdf(path("ТСМ.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF-"));
+        QVERIFY(warnings_.isEmpty());
+        QCOMPARE(list_->notice(), "Спецификация сохранена в «" + QDir::toNativeSeparators(path("ТСМ.pdf")) + "».");
+
+        // Saved and opened again, grades and groups stay; a list of before them opens with the defaults.
+        QVERIFY(list_->saveList(path("list.csv")));
+        QVERIFY(list_->openList(path("list.csv")));
+        QCOMPARE(list_->positions()->placed()[0].steel, "С345");
+        QCOMPARE(list_->positions()->placed()[2].group, "Балки");
+        write("old.csv", "Стандарт;Профиль;Длина (м);Количество\nДвутавры с уклоном полок по ГОСТ 8239-89;24;2;3\n");
+        QVERIFY(list_->openList(path("old.csv")));
+        QCOMPARE(list_->positions()->index(0, PositionsModel::Steel).data().toString(), "С255");
+        QCOMPARE(list_->positions()->index(0, PositionsModel::Group).data().toString(), "Прочие");
+        QCOMPARE(row(1), (QStringList{"", "", "", "", "Прочие", "", ""})); // the surface still asked for
+        QCOMPARE(row(2).mid(0, 4), (QStringList{ibeams, c255, "24", "1"}));
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@
 
 #include "catalogue/delivered.h"
 #include "programversion.h"
+#include "specificationoption.h"
 #include "table.h"
 
 namespace {
@@ -49,17 +52,26 @@ int main(int argc, char **argv)
 {
     const std::vector<std::string> texts = utf8Arguments(argc, argv);
     const std::vector<std::string_view> args(texts.begin(), texts.end());
+    try {
+        const auto store = [] { return std::make_shared<const catalogue::Catalogue>(catalogue::deliveredBlock()); };
+        if (const std::optional<int> status = table::runSpecification(args, store, std::cout, std::cerr))
+            return *status;
+    } catch (const std::exception &e) {
+        std::cerr << "balkosbor-table: " << e.what() << "\n";
+        return 1;
+    }
     table::Options options;
     try {
         options = table::parseOptions(args);
     } catch (const table::UsageError &e) {
-        std::cerr << "balkosbor-table: " << e.what() << "\n" << table::usage();
+        std::cerr << "balkosbor-table: " << e.what() << "\n" << table::usage() << table::specificationUsage();
         return 2;
     }
     for (const std::string &warning : options.warnings)
         std::cerr << "balkosbor-table: " << warning << "\n";
     if (options.help) {
-        std::cout << table::usage() << "\nVersion " BALKOSBOR_VERSION ", from the catalogue of Балкосбор.\n";
+        std::cout << table::usage() << table::specificationUsage()
+                  << "\nVersion " BALKOSBOR_VERSION ", from the catalogue of Балкосбор.\n";
         return std::cout.flush() ? 0 : 1;
     }
     try {

@@ -43,6 +43,10 @@ std::span<const SteelRow> steelTable();
 // The grade names, sorted, each once.
 std::vector<std::string_view> steelGrades();
 
+// The standard every grade of the table is made to (the code's tables В.3–В.5 list the
+// grades of ГОСТ 27772 only): what a steel specification writes after the grade.
+inline constexpr std::string_view gradesStandard = "ГОСТ 27772-2015";
+
 // The steel of a member: a grade of the table, or a design resistance Ry the user typed,
 // which then applies to every profile whatever its thickness. Cheap to copy.
 class Steel {

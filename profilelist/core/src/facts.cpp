@@ -119,9 +119,14 @@ std::string ProfileFacts::section(std::size_t storedRow) const
     return catalogue::cp1251ToUtf8(trimmed(store_->text(storedRow, type_)));
 }
 
+const catalogue::SectionInfo *ProfileFacts::sectionInfo(std::size_t storedRow) const
+{
+    return catalogue::sectionByType(store_->text(storedRow, type_));
+}
+
 std::string ProfileFacts::standard(std::size_t storedRow) const
 {
-    if (const catalogue::SectionInfo *info = catalogue::sectionByType(store_->text(storedRow, type_)))
+    if (const catalogue::SectionInfo *info = sectionInfo(storedRow))
         return std::string(info->shortName);
     const std::string text = section(storedRow);
     const std::size_t by = text.rfind(" по ");
@@ -275,7 +280,7 @@ Resolved resolve(const ProfileFacts &facts, const std::vector<ListEntry> &entrie
         std::string why;
         if (const std::optional<std::size_t> row = facts.find(entry.section, entry.designation)) {
             if (!entry.pair || facts.builtUp(*row, *entry.pair, &why)) {
-                resolved.positions.push_back({*row, entry.length, entry.count, entry.pair});
+                resolved.positions.push_back({*row, entry.length, entry.count, entry.pair, entry.steel, entry.group});
                 continue;
             }
             unbuilt = true;
@@ -303,7 +308,7 @@ std::vector<ListEntry> listEntries(const ProfileFacts &facts, const std::vector<
     std::vector<ListEntry> entries;
     for (const Placed &position : positions)
         entries.push_back({facts.section(position.storedRow), facts.designation(position.storedRow), position.length,
-                           position.count, 0, position.pair});
+                           position.count, 0, position.pair, position.steel, position.group});
     return entries;
 }
 

@@ -1,21 +1,24 @@
 #include "profilelist/listfile.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include "catalogue/cp1251.h"
+#include "design/steel.h"
 #include "profilelist/takeoff.h"
 
 namespace profilelist {
 namespace {
 
 constexpr std::string_view bom = "\xEF\xBB\xBF";
-constexpr std::array<std::string_view, 6> header = {"Стандарт",   "Профиль", "Длина (м)",
-                                                    "Количество", "Сечение", "Зазор (мм)"};
-// Files written before pairs had the first four columns only.
+constexpr std::array<std::string_view, 8> header = {"Стандарт", "Профиль",    "Длина (м)", "Количество",
+                                                    "Сечение",  "Зазор (мм)", "Сталь",     "Элемент"};
+// Files written before pairs had the first four columns only, those written before grades six.
 constexpr std::size_t singleColumns = 4;
+constexpr std::size_t pairColumns = 6;
 
 struct Record {
     std::vector<std::string> fields;
@@ -210,6 +213,27 @@ Parsed<Pair> parsePair(std::string_view nameField, std::string_view gapField)
     return {pair, {}};
 }
 
+// The characters of a UTF-8 text that sequenceLength() reads through; text is valid UTF-8.
+std::size_t characters(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); i += std::max<std::size_t>(1, sequenceLength(text, i)))
+        ++count;
+    return count;
+}
+
+Text parseMarking(std::string_view text, std::string_view what, std::size_t longest)
+{
+    std::string value = trimmed(text);
+    if (value.empty())
+        return {{}, std::string(what) + " не указан" + (what == "элемент" ? "" : "а")};
+    if (!utf8Problem(value).empty() || binary(value))
+        return {{}, quoted(value) + ": в тексте недопустимые знаки"};
+    if (characters(value) > longest)
+        return {{}, quoted(value) + ": не длиннее " + std::to_string(longest) + " знаков"};
+    return {value, {}};
+}
+
 std::string headerText()
 {
     std::string text;
@@ -219,6 +243,20 @@ std::string headerText()
 }
 
 } // namespace
+
+Text parseSteel(std::string_view text)
+{
+    Text read = parseMarking(text, "марка стали", longestSteel);
+    if (read.error.empty())
+        if (const std::optional<design::Steel> grade = design::Steel::grade(read.value))
+            read.value = std::string(grade->name());
+    return read;
+}
+
+Text parseGroup(std::string_view text)
+{
+    return parseMarking(text, "элемент", longestGroup);
+}
 
 ListFile readListFile(std::string_view bytes)
 {
@@ -255,7 +293,7 @@ ListFile readListFile(std::string_view bytes)
 
     // Only blank records (a lone "" is one) give no header either.
     const std::size_t columns = records.empty() ? 0 : records.front().fields.size();
-    bool isHeader = columns == header.size() || columns == singleColumns;
+    bool isHeader = columns == header.size() || columns == pairColumns || columns == singleColumns;
     for (std::size_t k = 0; isHeader && k < columns; ++k)
         isHeader = trimmed(records.front().fields[k]) == header[k];
     if (!isHeader)
@@ -269,12 +307,15 @@ ListFile readListFile(std::string_view bytes)
     for (std::size_t r = 1; r < records.size(); ++r) {
         const Record &record = records[r];
         const std::string at = lineText(record.line);
-        if (record.fields.size() != columns && record.fields.size() != singleColumns)
+        const std::size_t fields = record.fields.size();
+        if (fields > columns || (fields != singleColumns && fields != pairColumns && fields != header.size()))
             return {{},
-                    at + "полей " + std::to_string(record.fields.size())
-                        + (columns == singleColumns
-                               ? ", а нужно 4: стандарт, профиль, длина, количество."
-                               : ", а нужно 6: стандарт, профиль, длина, количество, сечение, зазор.")};
+                    at + "полей " + std::to_string(fields)
+                        + (columns == singleColumns ? ", а нужно 4: стандарт, профиль, длина, количество."
+                           : columns == pairColumns
+                               ? ", а нужно 6: стандарт, профиль, длина, количество, сечение, зазор."
+                               : ", а нужно 8: стандарт, профиль, длина, количество, сечение, зазор, сталь, "
+                                 "элемент.")};
         ListEntry entry;
         entry.section = trimmed(record.fields[0]);
         entry.designation = trimmed(record.fields[1]);
@@ -296,6 +337,20 @@ ListFile readListFile(std::string_view bytes)
             if (!pair.error.empty())
                 return {{}, at + pair.error + "."};
             entry.pair = pair.value;
+        }
+        if (record.fields.size() > pairColumns) {
+            const auto marking = [&](std::string_view field, Text (*parse)(std::string_view), std::string &into) {
+                if (trimmed(field).empty())
+                    return std::string();
+                Text read = parse(field);
+                if (read.error.empty())
+                    into = std::move(read.value);
+                return read.error;
+            };
+            for (const std::string &error : {marking(record.fields[6], parseSteel, entry.steel),
+                                             marking(record.fields[7], parseGroup, entry.group)})
+                if (!error.empty())
+                    return {{}, at + error + "."};
         }
         file.entries.push_back(std::move(entry));
     }
@@ -323,7 +378,7 @@ std::string writeListFile(const std::vector<ListEntry> &entries)
                 + (entry.pair ? std::string(sections::arrangementName(entry.pair->arrangement)) + ';'
                                     + lengthText(entry.pair->gap)
                               : std::string(";"))
-                + "\r\n";
+                + ';' + field(entry.steel) + ';' + field(entry.group) + "\r\n";
     return text;
 }
 

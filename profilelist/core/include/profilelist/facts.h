@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/sectiontable.h"
 #include "profilelist/listfile.h"
 #include "sections/builtup.h"
 
@@ -35,12 +36,15 @@ struct ExtraProperty {
 };
 
 // One position of a list: a stored row, or a pair built of its profile, with its length
-// (m) and count.
+// (m) and count, its steel grade and its construction group (as parseSteel() and
+// parseGroup() give them).
 struct Placed {
     std::size_t storedRow = 0;
     double length = 0.0;
     long count = 0;
     std::optional<Pair> pair = std::nullopt; // none: the single profile
+    std::string steel = std::string(defaultSteel);
+    std::string group = std::string(defaultGroup);
 };
 
 class ProfileFacts {
@@ -57,6 +61,8 @@ public:
     // The row's section text, and its short name: the section table's ("ГОСТ 26020-83 Б"),
     // or for a section the table lacks what follows the text's last " по ", or the whole text.
     std::string section(std::size_t storedRow) const;
+    // The row's section in the section table; nullptr for a section the table lacks.
+    const catalogue::SectionInfo *sectionInfo(std::size_t storedRow) const;
     std::string standard(std::size_t storedRow) const;
     std::string designation(std::size_t storedRow) const; // trimmed
     double massPerMetre(std::size_t storedRow) const;     // kg/m; NaN when not stored
