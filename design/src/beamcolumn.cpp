@@ -404,7 +404,7 @@ BeamColumnResult beamColumn(const Profile &p, const std::optional<IBeamWalls> &w
     // п. 9.2.5: the rule for a section narrower than 0.3 of its height is not settled in the
     // transcriptions at hand.
     if (p.b < 0.3 * p.h)
-        notChecked("не проверено: ширина сечения меньше 0.3 высоты (b/h = " + format2(p.b / p.h)
+        notChecked("не проверено: ширина сечения меньше 0.3 высоты (b/h = " + sections::formatFixed(p.b / p.h, 3)
                    + "), правило п. 9.2.5 для таких сечений не установлено");
 
     r.notCheckedList = {notCheckedElastic, notCheckedBiaxial, notCheckedEndMoments};

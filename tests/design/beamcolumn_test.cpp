@@ -659,7 +659,7 @@ TEST(BeamColumn, NotCheckedWithTheReason)
     b = design::beamColumn(narrow.profile, narrow.walls, member(500, 100, 6, 3, 240));
     EXPECT_FALSE(b.checked);
     EXPECT_EQ(b.notChecked,
-              "не проверено: ширина сечения меньше 0.3 высоты (b/h = 0.30), правило п. 9.2.5 для таких сечений не "
+              "не проверено: ширина сечения меньше 0.3 высоты (b/h = 0.297), правило п. 9.2.5 для таких сечений не "
               "установлено");
 
     // No walls: local buckling applies and is not made.
@@ -736,6 +736,29 @@ TEST(BeamColumn, MemberProblems)
     BeamColumnMember equal = member(100, 10, 3, 3, 240);
     equal.MxOut = 10;
     EXPECT_TRUE(design::beamColumnProblems(equal).empty()) << "Mx′ = Mx is allowed";
+}
+
+// Inputs at the edges of what is accepted never give a NaN on a checked member: a tiny N
+// (e and m without bound: m_ef past the table, c by (113) towards 0), a huge moment, a long or
+// a very short member.
+TEST(BeamColumn, ExtremeMembersStayFinite)
+{
+    const Row k = catalogueRow(11, "30К1");
+    const BeamColumnMember members[] = {
+        member(1e-9, 100, 6, 6, 240),     member(1e-300, 1e300, 6, 6, 240), member(100, 1e-9, 6, 6, 240),
+        member(100, 10, 1e-6, 1e-6, 240), member(100, 10, 1e4, 1e4, 240),   member(1e6, 10, 6, 6, 1000),
+    };
+    for (const BeamColumnMember &m : members) {
+        SCOPED_TRACE(std::to_string(m.N) + " " + std::to_string(m.Mx) + " " + std::to_string(m.lx));
+        const BeamColumnResult b = design::beamColumn(k.profile, k.walls, m);
+        if (b.checked) {
+            EXPECT_FALSE(std::isnan(b.utilisation));
+            EXPECT_GE(b.c, 0.0);
+            EXPECT_LE(b.c, 1.0);
+        } else {
+            EXPECT_FALSE(b.notChecked.empty());
+        }
+    }
 }
 
 // Every I-beam of the catalogue gets a verdict or a reason, never a crash or a NaN
