@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "catalogue/sectiontable.h"
 #include "sections/format.h"
 #include "shapes/rowshape.h"
 
@@ -408,7 +407,7 @@ BeamColumnResult beamColumn(const Profile &p, const std::optional<IBeamWalls> &w
                    + "), правило п. 9.2.5 для таких сечений не установлено");
 
     r.notCheckedList = {notCheckedElastic, notCheckedBiaxial, notCheckedEndMoments};
-    r.notes = {noteTableD3, noteFormulas};
+    r.notes = {noteFormulas};
 
     // Strength, (106).
     r.uStrength = u106(m.N, m.Mx, p.A, p.Wx, m.Ry, m.gammaC);
@@ -433,6 +432,7 @@ BeamColumnResult beamColumn(const Profile &p, const std::optional<IBeamWalls> &w
             if (r.phiECappedByPhiX)
                 r.notes.push_back(notePhiECapped);
             r.uInPlane = m.N * 10.0 / (r.phiEUsed * p.A * m.Ry * m.gammaC);
+            r.notes.push_back(noteTableD3);
         } else if (r.phiE.miss == PhiEMiss::LambdaAbove) {
             notChecked("не проверено: λ̄x = " + format2(r.x.lambdaBar)
                        + " больше 9, вне табл. Д.3 (φe не экстраполируется)");

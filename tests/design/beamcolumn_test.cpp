@@ -367,6 +367,14 @@ Row catalogueRow(int section, const char *designation)
     return {*design::rowProfile(worked::store(), row), design::rowIBeamWalls(worked::store(), row)};
 }
 
+bool mentions(const std::vector<std::string_view> &texts, std::string_view part)
+{
+    for (const std::string_view text : texts)
+        if (text.find(part) != std::string_view::npos)
+            return true;
+    return false;
+}
+
 BeamColumnMember member(double N, double Mx, double lx, double ly, double Ry)
 {
     BeamColumnMember m;
@@ -436,6 +444,12 @@ TEST(BeamColumn, KColumnWithMBelowOne)
     EXPECT_EQ(b.governing, BeamColumnCheck::OutOfPlane);
     EXPECT_EQ(b.utilisation, *b.uOutOfPlane);
     EXPECT_FALSE(b.passes());
+    // What is left out is said, and how φe was taken.
+    for (const char *left : {"(105)", "9.2.9", "9.2.3", "λu и назначение", "нетто"})
+        EXPECT_TRUE(mentions(b.notCheckedList, left)) << left;
+    EXPECT_TRUE(mentions(b.notes, "табл. Д.3"));
+    EXPECT_FALSE(mentions(b.notes, "m = 5")) << "m < 5: the flange limit is not held";
+    EXPECT_FALSE(mentions(b.notes, "Mx/2"));
 }
 
 // A Б-beam with m_ef between 5 and 20: 30Б1 (ГОСТ 26020), N 200 kN, Mx 100 kN·m, l_x 6 m,
@@ -527,6 +541,7 @@ TEST(BeamColumn, MxBetweenFiveAndTenTakesCBy114)
     EXPECT_FALSE(b.cMaxBounds);
     EXPECT_NEAR(*b.uOutOfPlane, 1.50542, 5e-5);
     EXPECT_TRUE(b.flangeHeldAtMFive);
+    EXPECT_TRUE(mentions(b.notes, "m = 5"));
     EXPECT_NEAR(b.lambdaUf, 0.39555, 5e-5);
     EXPECT_EQ(b.governing, BeamColumnCheck::OutOfPlane);
 }
@@ -569,14 +584,8 @@ TEST(BeamColumn, CMaxBoundsCPastLambdaC)
     EXPECT_NEAR(b.phiE.phiE, 0.33801, 5e-5);
     EXPECT_NEAR(*b.uInPlane, 0.28236, 5e-5);
     EXPECT_TRUE(b.passes());
-    const auto has = [&](std::string_view text) {
-        for (const std::string_view n : b.notes)
-            if (n.find(text) != std::string_view::npos)
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(has("Mx/2"));
-    EXPECT_TRUE(has("c_max"));
+    EXPECT_TRUE(mentions(b.notes, "Mx/2"));
+    EXPECT_TRUE(mentions(b.notes, "c_max"));
 }
 
 // m_ef > 20 (п. 9.2.2): the member is checked as a bent one: no (109), the rest made.
@@ -601,6 +610,9 @@ TEST(BeamColumn, PastMEfTwentyActsAsBent)
     EXPECT_EQ(b.lambdaU, 120.0);
     EXPECT_NEAR(*b.uSlenderness, 98.3284 / 120.0, 1e-5);
     EXPECT_EQ(b.governing, BeamColumnCheck::OutOfPlane);
+    EXPECT_TRUE(mentions(b.notes, "(109)"));
+    EXPECT_TRUE(mentions(b.notes, "α табл. 32 принят равным 1"));
+    EXPECT_FALSE(mentions(b.notes, "табл. Д.3")) << "no φe was taken";
 }
 
 // The purpose's α takes φe: the К-column above, α = 1500·10/(0.67961·107.99·240) = 0.85160,
