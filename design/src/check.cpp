@@ -42,8 +42,13 @@ struct SteelChoice {
     double t = 0.0;
     double Ry = 0.0;
 
+    int tableFrom = 0, tableTo = 0; // set when the grade is outside the profile's bent table
+
     std::string why(const Steel &steel) const
     {
+        if (tableFrom)
+            return "не проверено: профили этой таблицы — из сталей С" + std::to_string(tableFrom) + "–С"
+                   + std::to_string(tableTo);
         if (!positive(t))
             return "не проверено: у профиля нет толщины для выбора Ry";
         const std::string table(productTable(product));
@@ -53,11 +58,28 @@ struct SteelChoice {
     }
 };
 
+// Whether a grade's number (345 of С345К) lies within from … to.
+bool gradeWithin(std::string_view grade, int from, int to)
+{
+    const std::size_t digit = grade.find_first_of("0123456789");
+    int number = 0;
+    for (std::size_t i = digit; i < grade.size() && grade[i] >= '0' && grade[i] <= '9'; ++i)
+        number = number * 10 + (grade[i] - '0');
+    return digit != std::string_view::npos && number >= from && number <= to;
+}
+
 inline SteelChoice chooseSteel(const Profile &p, const Steel &steel)
 {
     SteelChoice c;
     if (steel.isTyped()) {
         c.Ry = steel.typedRy();
+        return c;
+    }
+    // The bent tables differ in their bend radii: a profile of one is not rolled from another
+    // table's grades. A typed Ry is the user's own and checks both.
+    if (p.steelFrom && !gradeWithin(steel.name(), p.steelFrom, p.steelTo)) {
+        c.tableFrom = p.steelFrom;
+        c.tableTo = p.steelTo;
         return c;
     }
     // ГОСТ Р 57837 beams take the grades of their own table and the shaped ones.
@@ -89,7 +111,7 @@ enum class Remark {
     BracedFlange,
     NoLateralTorsional,
     NoDeflection,
-    LocalBuckling,
+    WallsConservative,
     FlexuralTorsional,
     WithBending,
     NetSection,
@@ -100,15 +122,18 @@ enum class Remark {
     OneTranscriptionB3,
     OneTranscriptionB4,
     OneTranscriptionB5,
+    BeamWebConservative,
+    WallsTranscription,
 };
 
 constexpr std::string_view remarks[] = {
     "Предельная гибкость (λu не задана)",
     "Прочность на срез (Q не задана)",
     "Устойчивость плоской формы изгиба: сжатый пояс раскреплён по длине (l_b не задана)",
-    "Устойчивость плоской формы изгиба: проверяется только для двутавров и швеллеров",
+    "Устойчивость плоской формы изгиба: замкнутому сечению трубы не требуется",
     "Прогиб (не заданы пролёт и нормативная нагрузка)",
-    "Местная устойчивость стенки и полок",
+    "Стенка сверх предела табл. 9 не проходит: приведённое сечение (п. 7.3.6) и увеличение λ̄uw (п. 7.3.11) не "
+    "учитываются — в запас",
     "Изгибно-крутильная форма потери устойчивости тавров и швеллеров",
     "Сжатие или растяжение с изгибом (N вместе с M)",
     "Ослабление сечения отверстиями (сечение нетто)",
@@ -118,6 +143,10 @@ constexpr std::string_view remarks[] = {
     "Ry по одной выписке таблицы В.3: сверить с официальным текстом",
     "Ry по одной выписке таблицы В.4: сверить с официальным текстом",
     "Ry по одной выписке таблицы В.5: сверить с официальным текстом",
+    "Стенка балки: предел λ̄uw по пп. 8.5.1, 8.5.9 (без рёбер жёсткости); устойчивость стенки с рёбрами не "
+    "рассчитывается — в запас",
+    "Предельные гибкости стенок и полок (табл. 9, 10, пп. 8.5.18, 11.2) по одной-двум выпискам норм: сверить с "
+    "официальным текстом",
 };
 
 std::uint32_t bit(Remark remark)
@@ -165,6 +194,7 @@ struct Tally {
     void shear(const ShearValues &) {}
     void lateralTorsional(const LateralTorsionalValues &) {}
     void deflection(const DeflectionValues &) {}
+    void walls(const WallsValues &) {}
 };
 
 struct Report : Tally {
@@ -173,6 +203,8 @@ struct Report : Tally {
 
     void check(CheckId id, double u)
     {
+        if (r.outcomeCount == r.outcomes.size())
+            throw std::logic_error("design::Result holds too few outcomes");
         r.outcomes[r.outcomeCount++] = {id, u};
         Tally::check(id, u);
     }
@@ -189,6 +221,7 @@ struct Report : Tally {
     void shear(const ShearValues &v) { r.shear = v; }
     void lateralTorsional(const LateralTorsionalValues &v) { r.lateralTorsional = v; }
     void deflection(const DeflectionValues &v) { r.deflection = v; }
+    void walls(const WallsValues &v) { r.walls = v; }
 };
 
 // 1/φ for λ̄ ≥ 0 by formulas (8)–(9); delta receives δ, 0 where φ = 7.6/λ̄². Formula (8),
@@ -246,6 +279,7 @@ inline bool hasMinimumAxis(const Profile &p)
 struct Axes {
     double inversePhi = 0.0; // 1/φ of the smallest φ; 0 when not buckling
     double lambdaMax = 0.0;  // the largest λ
+    double root = 0.0;       // √(Ry/E) when buckling: λ̄max = lambdaMax·root
 };
 
 // λ about x, y (and v) for the member's lengths; with φ when buckling.
@@ -269,6 +303,7 @@ template <typename Out> Axes bucklingAxes(const Profile &p, const Member &m, dou
     const SectionType types[] = {m.typeX.value_or(defaultSectionType(p, 'x')),
                                  m.typeY.value_or(defaultSectionType(p, 'y')), SectionType::C};
     const double root = std::sqrt(Ry * (1.0 / elasticModulus));
+    axes.root = root;
     double phi = 0.0;
     for (std::size_t a = 0; a < count; ++a) {
         const AxisBuckling axis = bucklingAxis(names[a], lengths[a], radii[a], root, types[a]);
@@ -294,12 +329,31 @@ template <typename Out> void slenderness(const Member &m, double lambdaMax, Out 
     out.check(id, lambdaMax / *m.lambdaU);
 }
 
+// The wall checks of design/walls.h, after the member's own: each wall that applies is a check.
+template <typename Out> void wallChecks(const Profile &p, const WallsValues &w, bool compression, Out &out)
+{
+    out.walls(w);
+    if (w.web.made)
+        out.check(compression ? CheckId::Web : CheckId::BeamWeb, w.web.u);
+    if (w.outstand.made)
+        out.check(!compression                      ? CheckId::BeamFlange
+                  : p.walls == WallFamily::RectTube ? CheckId::TubeSide
+                                                    : CheckId::Flange,
+                  w.outstand.u);
+    if (w.tube && w.tubeWall.needed)
+        out.check(CheckId::TubeWall, w.tubeWall.u);
+    if (w.web.made || w.outstand.made || w.tubeWall.needed)
+        out.note(Remark::WallsTranscription);
+}
+
 // Each kind's checks return the first profile value they need and the profile lacks, or
 // nullptr when they were made.
 template <typename Out> const char *compression(const Profile &p, const Member &m, double Ry, Out &out)
 {
     if (const char *missing =
             firstMissing({{"A", p.A}, {"ix", p.ix}, {"iy", p.iy}, {"imin", hasMinimumAxis(p) ? p.imin : 1.0}}))
+        return missing;
+    if (const char *missing = wallsMissing(p))
         return missing;
     // п. 7.1.1, formula (5), on the gross area: N/(A·Ry·γc).
     const double strength = m.N / (p.A * Ry * m.gammaC / 10.0);
@@ -309,7 +363,11 @@ template <typename Out> const char *compression(const Profile &p, const Member &
     out.check(CheckId::Stability, strength * axes.inversePhi);
     // п. 10.4.1, table 32: λu as the user gives it.
     slenderness(m, axes.lambdaMax, out, CheckId::Slenderness);
-    out.notChecked(Remark::LocalBuckling);
+    // п. 7.3, п. 11.2: the walls at the member's largest λ̄.
+    const WallsValues walls = compressionWalls(p, axes.lambdaMax * axes.root, Ry, m.N * 10.0 / p.A, m.gammaC);
+    wallChecks(p, walls, true, out);
+    if (walls.web.made)
+        out.note(Remark::WallsConservative);
     if (p.shape == Shape::Tee || p.shape == Shape::Channel || p.shape == Shape::CSection)
         out.notChecked(Remark::FlexuralTorsional);
     out.notChecked(Remark::WithBending);
@@ -348,6 +406,8 @@ template <typename Out> const char *bending(const Profile &p, const Member &m, d
                                             {"Iy", lateral ? p.Iy : one},
                                             {"It", lateral ? p.It : one},
                                             {"h", lateral ? p.h : one}}))
+        return missing;
+    if (const char *missing = wallsMissing(p))
         return missing;
     // п. 8.2.1, formula (41): M/(Wn,min·Ry·γc) with the stored (smaller) modulus.
     out.check(CheckId::BendingStrength, m.M * 1000.0 / (p.Wx * Ry * m.gammaC));
@@ -400,15 +460,21 @@ template <typename Out> const char *bending(const Profile &p, const Member &m, d
     } else {
         out.notChecked(Remark::NoDeflection);
     }
-    out.notChecked(Remark::LocalBuckling);
+    // п. 8.5, п. 11.2: the web and the compressed flange, or a round tube's wall.
+    const WallsValues walls = bendingWalls(p, Ry, m.M * 1000.0 / p.Wx, m.gammaC);
+    wallChecks(p, walls, false, out);
+    if (walls.web.made)
+        out.note(Remark::BeamWebConservative);
     out.notChecked(Remark::WithBending);
     out.notChecked(Remark::NetSection);
     return nullptr;
 }
 
-// Why a profile was not checked: no steel row, or a missing value.
+// Why a profile was not checked: no steel row, a family the checks are not made for, or a
+// missing value.
 struct Unchecked {
     SteelChoice steel;
+    std::string_view uncovered;
     const char *missing = nullptr;
 };
 
@@ -419,6 +485,10 @@ template <typename Out> bool evaluate(const Profile &p, const Member &m, Out &ou
     if (!(why.steel.Ry > 0.0))
         return false;
     const double Ry = why.steel.Ry;
+    why.uncovered =
+        wallsNotCovered(p.walls, m.kind == MemberKind::Compression, m.kind == MemberKind::Bending, m.lb.has_value());
+    if (!why.uncovered.empty())
+        return false;
     switch (m.kind) {
     case MemberKind::Compression:
         why.missing = compression(p, m, Ry, out);
@@ -527,6 +597,15 @@ std::string_view checkKey(CheckId id)
         return "ltb";
     case CheckId::Deflection:
         return "deflection";
+    case CheckId::Web:
+    case CheckId::BeamWeb:
+        return "web";
+    case CheckId::Flange:
+    case CheckId::TubeSide:
+    case CheckId::BeamFlange:
+        return "flange";
+    case CheckId::TubeWall:
+        return "wall";
     }
     return {};
 }
@@ -552,6 +631,18 @@ std::string_view checkName(CheckId id)
         return "Устойчивость плоской формы изгиба, п. 8.4.1, приложение Ж";
     case CheckId::Deflection:
         return "Прогиб, СП 20.13330, табл. Д.1";
+    case CheckId::Web:
+        return "Местная устойчивость стенки, п. 7.3.2";
+    case CheckId::Flange:
+        return "Местная устойчивость свеса полки, п. 7.3.8";
+    case CheckId::TubeSide:
+        return "Местная устойчивость стенки трубы по стороне b, п. 7.3.2";
+    case CheckId::BeamWeb:
+        return "Местная устойчивость стенки балки, пп. 8.5.1, 8.5.9";
+    case CheckId::BeamFlange:
+        return "Местная устойчивость сжатого пояса, п. 8.5.18";
+    case CheckId::TubeWall:
+        return "Местная устойчивость стенки круглой трубы, пп. 11.2.1, 11.2.2";
     }
     return {};
 }
@@ -644,7 +735,8 @@ Result check(const Profile &profile, const Member &member)
                               row->Ry,    row->Ru,    shearFactor * row->Ry, row->agreement}
                   : SteelUsed{{}, {}, 0.0, 0.0, 0.0, why.steel.Ry, 0.0, shearFactor * why.steel.Ry, 0};
     if (!made) {
-        r.notChecked = std::string("не проверено: у профиля нет значения ") + why.missing;
+        r.notChecked = why.uncovered.empty() ? std::string("не проверено: у профиля нет значения ") + why.missing
+                                             : "не проверено: " + std::string(why.uncovered);
         return r;
     }
     if (member.steel.isTyped())

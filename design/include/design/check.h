@@ -20,6 +20,7 @@
 
 #include "catalogue/catalogue.h"
 #include "design/steel.h"
+#include "design/walls.h"
 #include "sections/builtup.h"
 #include "sections/row.h"
 
@@ -47,6 +48,15 @@ struct Profile {
     double Wx = 0.0, Sx = 0.0;                 // cm³; Wx the smaller where they differ
     double ix = 0.0, iy = 0.0;                 // cm
     double imin = 0.0;                         // cm, angles and Z sections; 0 for the rest
+
+    // The walls (design/walls.h): the family, and the radii the flat widths are worked from,
+    // mm: rho the rolled root radius (R where the table has it, else r), bendRadius the bent
+    // profiles' inner radius R, outerRadius the hollow sections' outer corner radius.
+    WallFamily walls = WallFamily::IBeam;
+    double rho = 0.0, bendRadius = 0.0, outerRadius = 0.0;
+    // A bent table rolled from some grades only (ГОСТ 8278, 13229): the numbers of its first
+    // and last grade, 255 and 375 for С255–С375; 0 for a table of any grade.
+    int steelFrom = 0, steelTo = 0;
 };
 
 // The profile of a stored row: its section's family and standard from the section table,
@@ -117,10 +127,17 @@ enum class CheckId {
     Shear,               // п. 8.2.1
     LateralTorsional,    // п. 8.4.1, Annex Ж
     Deflection,          // СП 20.13330, table Д.1
+    Web,                 // п. 7.3.2, table 9: a compressed member's web (tubes: the h side)
+    Flange,              // п. 7.3.8, table 10: a compressed member's flange outstand
+    TubeSide,            // п. 7.3.2, table 9: a compressed hollow section's b side
+    BeamWeb,             // п. 8.5.1, 8.5.9: a beam's web (hollow sections: the h side)
+    BeamFlange,          // п. 8.5.18: a beam's compressed flange (hollow sections: the b side)
+    TubeWall,            // п. 11.2.1, 11.2.2: the wall of a round tube
 };
 
 // A short Latin key for tables and scripts: strength, stability, slenderness, bending,
-// shear, ltb, deflection (both strengths are "strength").
+// shear, ltb, deflection, web, flange, wall (both strengths are "strength", a tube's b side
+// "flange").
 std::string_view checkKey(CheckId id);
 // The Russian name with its clause: "Устойчивость при центральном сжатии, п. 7.1.3".
 std::string_view checkName(CheckId id);
@@ -198,8 +215,9 @@ struct Result {
 
     SteelUsed steel;
 
-    // The checks made, in a fixed order per kind.
-    std::array<CheckOutcome, 4> outcomes{};
+    // The checks made, in a fixed order per kind; no kind makes more than the array holds
+    // (check() throws std::logic_error rather than write past it).
+    std::array<CheckOutcome, 8> outcomes{};
     std::size_t outcomeCount = 0;
     std::span<const CheckOutcome> checks() const { return {outcomes.data(), outcomeCount}; }
     // The outcome of one check; nullptr when it was not made.
@@ -215,6 +233,7 @@ struct Result {
     ShearValues shear;
     LateralTorsionalValues lateralTorsional;
     DeflectionValues deflection;
+    WallsValues walls; // compression and bending
 
     // What is not checked for this member and profile ("Не проверяется: …"), and notes on
     // how the checks were made (gross section, the form of table Ж.1, one transcription of
