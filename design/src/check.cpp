@@ -1,6 +1,7 @@
 #include "design/check.h"
 
 #include "sections/format.h"
+#include "wallsdetail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -353,18 +354,18 @@ template <typename Out> const char *compression(const Profile &p, const Member &
     if (const char *missing =
             firstMissing({{"A", p.A}, {"ix", p.ix}, {"iy", p.iy}, {"imin", hasMinimumAxis(p) ? p.imin : 1.0}}))
         return missing;
-    if (const char *missing = wallsMissing(p))
-        return missing;
+    const Axes axes = bucklingAxes(p, m, Ry, out, true);
+    // п. 7.3, п. 11.2: the walls at the member's largest λ̄.
+    const WallsValues walls = detail::compressionWalls(p, axes.lambdaMax * axes.root, Ry, m.N, m.gammaC, axes.root);
+    if (walls.missing)
+        return walls.missing;
     // п. 7.1.1, formula (5), on the gross area: N/(A·Ry·γc).
     const double strength = m.N / (p.A * Ry * m.gammaC / 10.0);
     out.check(CheckId::CompressionStrength, strength);
     // п. 7.1.3, formula (7), the smallest φ of the axes: N/(φ·A·Ry·γc).
-    const Axes axes = bucklingAxes(p, m, Ry, out, true);
     out.check(CheckId::Stability, strength * axes.inversePhi);
     // п. 10.4.1, table 32: λu as the user gives it.
     slenderness(m, axes.lambdaMax, out, CheckId::Slenderness);
-    // п. 7.3, п. 11.2: the walls at the member's largest λ̄.
-    const WallsValues walls = compressionWalls(p, axes.lambdaMax * axes.root, Ry, m.N * 10.0 / p.A, m.gammaC);
     wallChecks(p, walls, true, out);
     if (walls.web.made)
         out.note(Remark::WallsConservative);
@@ -407,8 +408,10 @@ template <typename Out> const char *bending(const Profile &p, const Member &m, d
                                             {"It", lateral ? p.It : one},
                                             {"h", lateral ? p.h : one}}))
         return missing;
-    if (const char *missing = wallsMissing(p))
-        return missing;
+    // п. 8.5, п. 11.2: the web and the compressed flange, or a round tube's wall.
+    const WallsValues walls = bendingWalls(p, Ry, m.M, m.gammaC);
+    if (walls.missing)
+        return walls.missing;
     // п. 8.2.1, formula (41): M/(Wn,min·Ry·γc) with the stored (smaller) modulus.
     out.check(CheckId::BendingStrength, m.M * 1000.0 / (p.Wx * Ry * m.gammaC));
 
@@ -460,8 +463,6 @@ template <typename Out> const char *bending(const Profile &p, const Member &m, d
     } else {
         out.notChecked(Remark::NoDeflection);
     }
-    // п. 8.5, п. 11.2: the web and the compressed flange, or a round tube's wall.
-    const WallsValues walls = bendingWalls(p, Ry, m.M * 1000.0 / p.Wx, m.gammaC);
     wallChecks(p, walls, false, out);
     if (walls.web.made)
         out.note(Remark::BeamWebConservative);
@@ -485,10 +486,11 @@ template <typename Out> bool evaluate(const Profile &p, const Member &m, Out &ou
     if (!(why.steel.Ry > 0.0))
         return false;
     const double Ry = why.steel.Ry;
-    why.uncovered =
-        wallsNotCovered(p.walls, m.kind == MemberKind::Compression, m.kind == MemberKind::Bending, m.lb.has_value());
-    if (!why.uncovered.empty())
+    const bool compressed = m.kind == MemberKind::Compression, bent = m.kind == MemberKind::Bending;
+    if (!wallsCovered(p.walls, compressed, bent)) {
+        why.uncovered = wallsNotCovered(p.walls, compressed, bent, m.lb.has_value());
         return false;
+    }
     switch (m.kind) {
     case MemberKind::Compression:
         why.missing = compression(p, m, Ry, out);

@@ -25,9 +25,13 @@ constexpr auto rowOf = &worked::findRow;
 // Ry = 240 MPa throughout: √(Ry/E) = √(240/206000) = 0.0341328.
 constexpr double Ry = 240.0;
 
+// A profile of the given plates, with A = 10 cm² and Wx = 1000 cm³: N in kN and M in kN·m
+// are then σ in MPa.
 Profile plates(WallFamily family, double h, double b, double s, double t, double radius)
 {
     Profile p;
+    p.A = 10;
+    p.Wx = 1000;
     p.walls = family;
     p.h = h;
     p.b = b;
@@ -195,10 +199,7 @@ TEST(Walls, RoundTubeShell)
 
     // A tube 530x6 (r/t = 262/6 = 43.67) is below the limit, 530x5 (52.5) above it: u = σ1/σcr1
     // = 150/215.70 = 0.6954; at λ̄ 1.5 also (r/t)/92.040 = 0.5704, the smaller.
-    Profile tube;
-    tube.walls = WallFamily::RoundTube;
-    tube.h = tube.b = 530;
-    tube.s = 6;
+    Profile tube = plates(WallFamily::RoundTube, 530, 530, 6, 6, 0);
     const design::WallsValues below = design::compressionWalls(tube, 1.5, Ry, 150.0, 1.0);
     EXPECT_TRUE(below.tube);
     EXPECT_NEAR(below.tubeWall.rOverT, 43.667, 1e-3);

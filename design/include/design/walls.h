@@ -106,20 +106,36 @@ struct WallsValues {
     WallValues web, outstand;
     bool tube = false; // a round tube: the wall below, no web or outstand
     TubeWallValues tubeWall;
+    // The first dimension the walls need and the profile lacks ("ρ", "R", "R_outer", "s"), or
+    // nullptr; the other values are then not worked out.
+    const char *missing = nullptr;
 };
 
-// The first dimension the profile's walls need and it lacks ("ρ", "R", "R_outer", "s"), or
-// nullptr.
-const char *wallsMissing(const Profile &p);
-
-// The walls of a centrally compressed member: lambdaBar its largest λ̄, sigma = N/A.
-WallsValues compressionWalls(const Profile &p, double lambdaBar, double Ry, double sigma, double gammaC);
-// The walls of a beam bent about x: sigma = M/Wx.
-WallsValues bendingWalls(const Profile &p, double Ry, double sigma, double gammaC);
+// The walls of a centrally compressed member: lambdaBar its largest λ̄, N in kN (a round
+// tube's σ1 = N/A). root: √(Ry/E) as the caller has it (0: worked out here).
+WallsValues compressionWalls(const Profile &p, double lambdaBar, double Ry, double N, double gammaC, double root = 0.0);
+// The walls of a beam bent about x by M, kN·m (σ = M/Wx).
+WallsValues bendingWalls(const Profile &p, double Ry, double M, double gammaC, double root = 0.0);
 
 // Why a member of this family cannot be checked, in Russian without "не проверено: ";
 // empty when it can. compression / bending: the member's kind (tension has no walls);
 // lateral: l_b was given.
 std::string_view wallsNotCovered(WallFamily family, bool compression, bool bending, bool lateral);
+
+// Whether wallsNotCovered is empty, without a call: the checks ask it of every row.
+inline bool wallsCovered(WallFamily family, bool compression, bool bending)
+{
+    switch (family) {
+    case WallFamily::CSection:
+    case WallFamily::ZSection:
+        return !compression && !bending;
+    case WallFamily::EqualAngle:
+    case WallFamily::UnequalAngle:
+    case WallFamily::Tee:
+        return !bending;
+    default:
+        return true;
+    }
+}
 
 } // namespace design
