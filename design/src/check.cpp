@@ -1,6 +1,7 @@
 #include "design/check.h"
 
 #include "sections/format.h"
+#include "wallsdetail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +41,13 @@ struct SteelChoice {
     double t = 0.0;
     double Ry = 0.0;
 
+    int tableFrom = 0, tableTo = 0; // set when the grade is outside the profile's bent table
+
     std::string why(const Steel &steel) const
     {
+        if (tableFrom)
+            return "не проверено: профили этой таблицы — из сталей С" + std::to_string(tableFrom) + "–С"
+                   + std::to_string(tableTo);
         if (!positive(t))
             return "не проверено: у профиля нет толщины для выбора Ry";
         const std::string table(productTable(product));
@@ -51,11 +57,28 @@ struct SteelChoice {
     }
 };
 
+// Whether a grade's number (345 of С345К) lies within from … to.
+bool gradeWithin(std::string_view grade, int from, int to)
+{
+    const std::size_t digit = grade.find_first_of("0123456789");
+    int number = 0;
+    for (std::size_t i = digit; i < grade.size() && grade[i] >= '0' && grade[i] <= '9'; ++i)
+        number = number * 10 + (grade[i] - '0');
+    return digit != std::string_view::npos && number >= from && number <= to;
+}
+
 inline SteelChoice chooseSteel(const Profile &p, const Steel &steel)
 {
     SteelChoice c;
     if (steel.isTyped()) {
         c.Ry = steel.typedRy();
+        return c;
+    }
+    // The bent tables differ in their bend radii: a profile of one is not rolled from another
+    // table's grades. A typed Ry is the user's own and checks both.
+    if (p.steelFrom && !gradeWithin(steel.name(), p.steelFrom, p.steelTo)) {
+        c.tableFrom = p.steelFrom;
+        c.tableTo = p.steelTo;
         return c;
     }
     // ГОСТ Р 57837 beams take the grades of their own table and the shaped ones.
@@ -87,7 +110,7 @@ enum class Remark {
     BracedFlange,
     NoLateralTorsional,
     NoDeflection,
-    LocalBuckling,
+    WallsConservative,
     FlexuralTorsional,
     WithBending,
     NetSection,
@@ -98,15 +121,18 @@ enum class Remark {
     OneTranscriptionB3,
     OneTranscriptionB4,
     OneTranscriptionB5,
+    BeamWebConservative,
+    WallsTranscription,
 };
 
 constexpr std::string_view remarks[] = {
     "Предельная гибкость (λu не задана)",
     "Прочность на срез (Q не задана)",
     "Устойчивость плоской формы изгиба: сжатый пояс раскреплён по длине (l_b не задана)",
-    "Устойчивость плоской формы изгиба: проверяется только для двутавров и швеллеров",
+    "Устойчивость плоской формы изгиба: замкнутому сечению трубы не требуется",
     "Прогиб (не заданы пролёт и нормативная нагрузка)",
-    "Местная устойчивость стенки и полок",
+    "Стенка сверх предела табл. 9 не проходит: приведённое сечение (п. 7.3.6) и увеличение λ̄uw (п. 7.3.11) не "
+    "учитываются — в запас",
     "Изгибно-крутильная форма потери устойчивости тавров и швеллеров",
     "Сжатие или растяжение с изгибом (N вместе с M)",
     "Ослабление сечения отверстиями (сечение нетто)",
@@ -116,6 +142,10 @@ constexpr std::string_view remarks[] = {
     "Ry по одной выписке таблицы В.3: сверить с официальным текстом",
     "Ry по одной выписке таблицы В.4: сверить с официальным текстом",
     "Ry по одной выписке таблицы В.5: сверить с официальным текстом",
+    "Стенка балки: предел λ̄uw по пп. 8.5.1, 8.5.9 (без рёбер жёсткости); устойчивость стенки с рёбрами не "
+    "рассчитывается — в запас",
+    "Предельные гибкости стенок и полок (табл. 9, 10, пп. 8.5.18, 11.2) по одной-двум выпискам норм: сверить с "
+    "официальным текстом",
 };
 
 std::uint32_t bit(Remark remark)
@@ -163,6 +193,7 @@ struct Tally {
     void shear(const ShearValues &) {}
     void lateralTorsional(const LateralTorsionalValues &) {}
     void deflection(const DeflectionValues &) {}
+    void walls(const WallsValues &) {}
 };
 
 struct Report : Tally {
@@ -187,6 +218,7 @@ struct Report : Tally {
     void shear(const ShearValues &v) { r.shear = v; }
     void lateralTorsional(const LateralTorsionalValues &v) { r.lateralTorsional = v; }
     void deflection(const DeflectionValues &v) { r.deflection = v; }
+    void walls(const WallsValues &v) { r.walls = v; }
 };
 
 // 1/φ for λ̄ ≥ 0 by formulas (8)–(9); delta receives δ, 0 where φ = 7.6/λ̄². Formula (8),
@@ -244,6 +276,7 @@ inline bool hasMinimumAxis(const Profile &p)
 struct Axes {
     double inversePhi = 0.0; // 1/φ of the smallest φ; 0 when not buckling
     double lambdaMax = 0.0;  // the largest λ
+    double root = 0.0;       // √(Ry/E) when buckling: λ̄max = lambdaMax·root
 };
 
 // λ about x, y (and v) for the member's lengths; with φ when buckling.
@@ -267,6 +300,7 @@ template <typename Out> Axes bucklingAxes(const Profile &p, const Member &m, dou
     const SectionType types[] = {m.typeX.value_or(defaultSectionType(p, 'x')),
                                  m.typeY.value_or(defaultSectionType(p, 'y')), SectionType::C};
     const double root = std::sqrt(Ry * (1.0 / elasticModulus));
+    axes.root = root;
     double phi = 0.0;
     for (std::size_t a = 0; a < count; ++a) {
         const AxisBuckling axis = bucklingAxis(names[a], lengths[a], radii[a], root, types[a]);
@@ -292,6 +326,23 @@ template <typename Out> void slenderness(const Member &m, double lambdaMax, Out 
     out.check(id, lambdaMax / *m.lambdaU);
 }
 
+// The wall checks of design/walls.h, after the member's own: each wall that applies is a check.
+template <typename Out> void wallChecks(const Profile &p, const WallsValues &w, bool compression, Out &out)
+{
+    out.walls(w);
+    if (w.web.made)
+        out.check(compression ? CheckId::Web : CheckId::BeamWeb, w.web.u);
+    if (w.outstand.made)
+        out.check(!compression                      ? CheckId::BeamFlange
+                  : p.walls == WallFamily::RectTube ? CheckId::TubeSide
+                                                    : CheckId::Flange,
+                  w.outstand.u);
+    if (w.tube && w.tubeWall.needed)
+        out.check(CheckId::TubeWall, w.tubeWall.u);
+    if (w.web.made || w.outstand.made || w.tubeWall.needed)
+        out.note(Remark::WallsTranscription);
+}
+
 // Each kind's checks return the first profile value they need and the profile lacks, or
 // nullptr when they were made.
 template <typename Out> const char *compression(const Profile &p, const Member &m, double Ry, Out &out)
@@ -299,15 +350,21 @@ template <typename Out> const char *compression(const Profile &p, const Member &
     if (const char *missing =
             firstMissing({{"A", p.A}, {"ix", p.ix}, {"iy", p.iy}, {"imin", hasMinimumAxis(p) ? p.imin : 1.0}}))
         return missing;
+    const Axes axes = bucklingAxes(p, m, Ry, out, true);
+    // п. 7.3, п. 11.2: the walls at the member's largest λ̄.
+    const WallsValues walls = detail::compressionWalls(p, axes.lambdaMax * axes.root, Ry, m.N, m.gammaC, axes.root);
+    if (walls.missing)
+        return walls.missing;
     // п. 7.1.1, formula (5), on the gross area: N/(A·Ry·γc).
     const double strength = m.N / (p.A * Ry * m.gammaC / 10.0);
     out.check(CheckId::CompressionStrength, strength);
     // п. 7.1.3, formula (7), the smallest φ of the axes: N/(φ·A·Ry·γc).
-    const Axes axes = bucklingAxes(p, m, Ry, out, true);
     out.check(CheckId::Stability, strength * axes.inversePhi);
     // п. 10.4.1, table 32: λu as the user gives it.
     slenderness(m, axes.lambdaMax, out, CheckId::Slenderness);
-    out.notChecked(Remark::LocalBuckling);
+    wallChecks(p, walls, true, out);
+    if (walls.web.made)
+        out.note(Remark::WallsConservative);
     if (p.shape == Shape::Tee || p.shape == Shape::Channel || p.shape == Shape::CSection)
         out.notChecked(Remark::FlexuralTorsional);
     out.notChecked(Remark::WithBending);
@@ -347,6 +404,10 @@ template <typename Out> const char *bending(const Profile &p, const Member &m, d
                                             {"It", lateral ? p.It : one},
                                             {"h", lateral ? p.h : one}}))
         return missing;
+    // п. 8.5, п. 11.2: the web and the compressed flange, or a round tube's wall.
+    const WallsValues walls = bendingWalls(p, Ry, m.M, m.gammaC);
+    if (walls.missing)
+        return walls.missing;
     // п. 8.2.1, formula (41): M/(Wn,min·Ry·γc) with the stored (smaller) modulus.
     out.check(CheckId::BendingStrength, m.M * 1000.0 / (p.Wx * Ry * m.gammaC));
 
@@ -394,17 +455,19 @@ template <typename Out> const char *bending(const Profile &p, const Member &m, d
     } else {
         out.notChecked(Remark::NoDeflection);
     }
-    out.notChecked(Remark::LocalBuckling);
+    wallChecks(p, walls, false, out);
+    if (walls.web.made)
+        out.note(Remark::BeamWebConservative);
     out.notChecked(Remark::WithBending);
     out.notChecked(Remark::NetSection);
     return nullptr;
 }
 
-// Why a profile was not checked: no steel row, a pair as a kind pairs do not take, or a
-// missing value.
+// Why a profile was not checked: no steel row, a pair as a kind pairs do not take, a family
+// the checks are not made for, or a missing value.
 struct Unchecked {
     SteelChoice steel;
-    std::string_view refused;
+    std::string_view refused; // the reason, when not a missing value
     const char *missing = nullptr;
 };
 
@@ -417,6 +480,11 @@ template <typename Out> bool evaluate(const Profile &p, const Member &m, Out &ou
     const double Ry = why.steel.Ry;
     if (p.builtUp() && !pairsTake(m.kind)) {
         why.refused = pairNotTaken(m.kind);
+        return false;
+    }
+    const bool compressed = m.kind == MemberKind::Compression, bent = m.kind == MemberKind::Bending;
+    if (!wallsCovered(p.walls, compressed, bent)) {
+        why.refused = wallsNotCovered(p.walls, compressed, bent, m.lb.has_value());
         return false;
     }
     switch (m.kind) {
@@ -474,6 +542,15 @@ std::string_view checkKey(CheckId id)
         return "ltb";
     case CheckId::Deflection:
         return "deflection";
+    case CheckId::Web:
+    case CheckId::BeamWeb:
+        return "web";
+    case CheckId::Flange:
+    case CheckId::TubeSide:
+    case CheckId::BeamFlange:
+        return "flange";
+    case CheckId::TubeWall:
+        return "wall";
     }
     return {};
 }
@@ -499,6 +576,18 @@ std::string_view checkName(CheckId id)
         return "Устойчивость плоской формы изгиба, п. 8.4.1, приложение Ж";
     case CheckId::Deflection:
         return "Прогиб, СП 20.13330, табл. Д.1";
+    case CheckId::Web:
+        return "Местная устойчивость стенки, п. 7.3.2";
+    case CheckId::Flange:
+        return "Местная устойчивость свеса полки, п. 7.3.8";
+    case CheckId::TubeSide:
+        return "Местная устойчивость стенки трубы по стороне b, п. 7.3.2";
+    case CheckId::BeamWeb:
+        return "Местная устойчивость стенки балки, пп. 8.5.1, 8.5.9";
+    case CheckId::BeamFlange:
+        return "Местная устойчивость сжатого пояса, п. 8.5.18";
+    case CheckId::TubeWall:
+        return "Местная устойчивость стенки круглой трубы, пп. 11.2.1, 11.2.2";
     }
     return {};
 }

@@ -15,7 +15,30 @@ namespace {
 
 constexpr double missing = std::numeric_limits<double>::quiet_NaN();
 
-// Shape and steel table by the profile kind; section (0: none) picks out ГОСТ Р 57837.
+// The grades a bent section's table is rolled from, by its text ("… из стали С255-С375 …"):
+// the first two numbers after "стал"; both 0 when the text names none.
+void steelRange(Profile &p, const catalogue::SectionInfo *info)
+{
+    if (!info)
+        return;
+    const std::string_view text = info->text;
+    std::size_t at = text.find("стал");
+    int numbers[2] = {0, 0};
+    for (int &n : numbers) {
+        at = text.find_first_of("0123456789", at);
+        if (at == std::string_view::npos)
+            return;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+            n = n * 10 + (text[at] - '0');
+    }
+    if (numbers[0] > 0 && numbers[0] <= numbers[1]) {
+        p.steelFrom = numbers[0];
+        p.steelTo = numbers[1];
+    }
+}
+
+// Shape, walls and steel table by the profile kind; section (0: none) picks out ГОСТ Р 57837
+// and the bent tables' grades.
 Profile classified(sections::Kind kind, int section)
 {
     using K = sections::Kind;
@@ -24,16 +47,20 @@ Profile classified(sections::Kind kind, int section)
     case K::EqualAngle:
     case K::UnequalAngle:
         p.shape = Shape::Angle;
+        p.walls = kind == K::EqualAngle ? WallFamily::EqualAngle : WallFamily::UnequalAngle;
         p.product = Product::Shaped;
         break;
     case K::ChannelSloped:
     case K::ChannelParallel:
         p.shape = Shape::Channel;
+        p.walls = WallFamily::RolledChannel;
         p.product = Product::Shaped;
         break;
     case K::BentChannel:
         p.shape = Shape::Channel;
+        p.walls = WallFamily::BentChannel;
         p.product = Product::Sheet;
+        steelRange(p, catalogue::sectionByNumber(section));
         break;
     case K::IBeamSloped:
     case K::IBeamParallel:
@@ -41,29 +68,36 @@ Profile classified(sections::Kind kind, int section)
         p.shape = Shape::IBeam;
         p.product = Product::Shaped;
         p.rolledIBeam = true;
+        p.walls = WallFamily::IBeam;
         if (const catalogue::SectionInfo *info = catalogue::sectionByNumber(section))
             if (info->text.find("57837") != std::string_view::npos)
                 p.product = Product::Beam57837;
         break;
     case K::Tee:
         p.shape = Shape::Tee;
+        p.walls = WallFamily::Tee;
         p.product = Product::Shaped;
         break;
     case K::CSection:
         p.shape = Shape::CSection;
+        p.walls = WallFamily::CSection;
         p.product = Product::Sheet;
         break;
     case K::ZSection:
         p.shape = Shape::ZSection;
+        p.walls = WallFamily::ZSection;
         p.product = Product::Sheet;
+        steelRange(p, catalogue::sectionByNumber(section));
         break;
     case K::WeldedRoundTube:
     case K::SeamlessRoundTube:
         p.shape = Shape::RoundTube;
+        p.walls = WallFamily::RoundTube;
         p.product = Product::Sheet;
         break;
     case K::HollowSection:
         p.shape = Shape::RectTube;
+        p.walls = WallFamily::RectTube;
         p.product = Product::Sheet;
         break;
     }
@@ -90,6 +124,23 @@ void setPlates(Profile &p, const sections::Dimensions &d)
     // To a micrometre, so that a wall of 3.9 mm typed or computed as 3.9000000000000004 lands
     // on the steel row up to 3.9 mm.
     p.thickness = std::round((p.product == Product::Sheet ? p.s : p.t) * 1000.0) / 1000.0;
+    // The radii the walls' flat widths are worked from: the table's R, else r, of a rolled
+    // profile; the bend radius of a bent one; the outer corners of a hollow section.
+    switch (p.walls) {
+    case WallFamily::BentChannel:
+    case WallFamily::CSection:
+    case WallFamily::ZSection:
+        p.bendRadius = dimension(d, {"R"});
+        break;
+    case WallFamily::RectTube:
+        p.outerRadius = dimension(d, {"R_outer"});
+        break;
+    case WallFamily::RoundTube:
+        break;
+    default:
+        p.rho = dimension(d, {"R", "r"});
+        break;
+    }
 }
 
 bool needsImin(Shape shape)

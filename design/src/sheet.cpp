@@ -1,6 +1,7 @@
 #include "design/sheet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -287,6 +288,203 @@ SheetBlock deflectionBlock(const Profile &p, const Member &m, const Result &r)
     return b;
 }
 
+// text with its decimal numbers ("0,15") as numbers of as many decimals, so that each rendering
+// writes them with its own separator, as the code prints its coefficients.
+SheetText &coded(SheetText &line, std::string_view text)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))
+            || (i > 0 && std::isdigit(static_cast<unsigned char>(text[i - 1]))))
+            continue;
+        std::size_t end = i;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (end + 1 >= text.size() || text[end] != ',' || !std::isdigit(static_cast<unsigned char>(text[end + 1])))
+            continue;
+        std::size_t decimals = end + 1;
+        while (decimals < text.size() && std::isdigit(static_cast<unsigned char>(text[decimals])))
+            ++decimals;
+        line << text.substr(start, i - start);
+        line.fixed(std::stod(std::string(text.substr(i, end - i)) + "."
+                             + std::string(text.substr(end + 1, decimals - end - 1))),
+                   int(decimals - end - 1));
+        start = decimals;
+        i = decimals - 1;
+    }
+    return line << text.substr(start);
+}
+
+// The flat width of a wall worked from the profile's dimensions, by its family.
+SheetText plateStep(const Profile &p, const Plate &plate, bool web)
+{
+    SheetText line(web ? "h_ef = " : "b_ef = ");
+    const double c = std::max(p.outerRadius, p.s);
+    switch (p.walls) {
+    case WallFamily::IBeam:
+    case WallFamily::RolledChannel:
+        if (web)
+            line << "h − 2·(t + ρ) = " << p.h << " − 2·(" << p.t << " + " << p.rho << ")";
+        else if (p.walls == WallFamily::IBeam)
+            line << "(b − s)/2 − ρ = (" << p.b << " − " << p.s << ")/2 − " << p.rho;
+        else
+            line << "b − s − ρ = " << p.b << " − " << p.s << " − " << p.rho;
+        break;
+    case WallFamily::BentChannel:
+        if (web)
+            line << "h − 2·(s + R) = " << p.h << " − 2·(" << p.s << " + " << p.bendRadius << ")";
+        else
+            line << "b − s − R = " << p.b << " − " << p.s << " − " << p.bendRadius;
+        break;
+    case WallFamily::Tee:
+        if (web)
+            line << "h − t − ρ = " << p.h << " − " << p.t << " − " << p.rho;
+        else
+            line << "(b − s)/2 − ρ = (" << p.b << " − " << p.s << ")/2 − " << p.rho;
+        break;
+    case WallFamily::EqualAngle:
+        line << "b − t − R = " << p.b << " − " << p.t << " − " << p.rho;
+        break;
+    case WallFamily::UnequalAngle:
+        line << "h − t − R = " << p.h << " − " << p.t << " − " << p.rho << " (большая полка)";
+        break;
+    case WallFamily::RectTube:
+        line << (web ? "h − 2·c = " : "b − 2·c = ") << (web ? p.h : p.b) << " − 2 · " << c << ", c = max(R_outer; s)";
+        break;
+    default:
+        break;
+    }
+    line << " = " << plate.width << " мм, t = " << plate.t << " мм";
+    return line;
+}
+
+// λ̄u of a compressed member's wall at its λ̄, the branch of table 9 or 10 with λ̄ substituted.
+SheetText compressionLimitStep(const Profile &p, const WallValues &w, bool web, double lambdaBar)
+{
+    const double held = std::clamp(lambdaBar, 0.8, 4.0);
+    const char *u = web ? "λ̄uw = " : "λ̄uf = ";
+    SheetText line(u);
+    const bool tubeSide = p.walls == WallFamily::RectTube;
+    if (web || tubeSide) {
+        switch (p.walls) {
+        case WallFamily::IBeam:
+            if (lambdaBar <= 2.0)
+                coded(line, "1,30 + 0,15·λ̄² = 1,30 + 0,15 · ") << lambdaBar << "²";
+            else
+                coded(line, "min(2,3; 1,20 + 0,35·λ̄) = min(2,3; 1,20 + 0,35 · ") << lambdaBar << ")";
+            break;
+        case WallFamily::RolledChannel:
+        case WallFamily::RectTube:
+            if (lambdaBar <= 1.0)
+                coded(line, "1,2 при λ̄ ≤ 1");
+            else
+                coded(line, "min(1,6; 1,0 + 0,2·λ̄) = min(1,6; 1,0 + 0,2 · ") << lambdaBar << ")";
+            break;
+        case WallFamily::BentChannel:
+            if (lambdaBar <= 0.8)
+                coded(line, "1,0 при λ̄ ≤ 0,8");
+            else
+                coded(line, "min(1,6; 0,85 + 0,19·λ̄) = min(1,6; 0,85 + 0,19 · ") << lambdaBar << ")";
+            break;
+        case WallFamily::Tee:
+            coded(line, "(0,40 + 0,07·λ̄)·(1 + 0,25·√(2 − b/h_ef)) = (0,40 + 0,07 · ") << held;
+            coded(line, ")·(1 + 0,25·√(2 − ") << std::clamp(p.b / w.plate.width, 1.0, 2.0) << "))";
+            break;
+        default:
+            break;
+        }
+        return line << " = " << w.limit << " (табл. 9)";
+    }
+    switch (p.walls) {
+    case WallFamily::IBeam:
+    case WallFamily::Tee:
+        coded(line, "0,36 + 0,10·λ̄ = 0,36 + 0,10 · ") << held << " (формула (37)";
+        break;
+    case WallFamily::EqualAngle:
+        coded(line, "0,40 + 0,07·λ̄ = 0,40 + 0,07 · ") << held << " (формула (39)";
+        break;
+    default:
+        coded(line, "0,43 + 0,08·λ̄ = 0,43 + 0,08 · ") << held << " (формула (38)";
+        break;
+    }
+    coded(line, ", табл. 10, λ̄ в пределах 0,8…4) = ") << w.limit;
+    return line;
+}
+
+SheetBlock wallBlock(CheckId id, const Profile &p, const Member &m, const Result &r)
+{
+    SheetBlock b;
+    const bool web = id == CheckId::Web || id == CheckId::BeamWeb;
+    const bool compression = id == CheckId::Web || id == CheckId::Flange || id == CheckId::TubeSide;
+    const WallValues &w = web ? r.walls.web : r.walls.outstand;
+    const char *bar = web ? "λ̄w" : "λ̄f";
+    const char *limit = web ? "λ̄uw" : "λ̄uf";
+    b.steps.push_back(plateStep(p, w.plate, web));
+    b.steps.push_back(SheetText(bar) << " = (" << (web ? "h_ef" : "b_ef") << "/t)·√(Ry/E) = (" << w.plate.width << " / "
+                                     << w.plate.t << ")·√(" << r.steel.Ry << " / " << elasticModulus
+                                     << ") = " << w.lambdaBar);
+    if (compression) {
+        b.steps.push_back(SheetText("λ̄ = ") << r.walls.lambdaBar << " (наибольшая условная гибкость стержня)");
+        b.steps.push_back(compressionLimitStep(p, w, web, r.walls.lambdaBar));
+    } else if (web) {
+        b.steps.push_back(SheetText("λ̄uw = ")
+                          << lambdaUwBending << ": стенка без рёбер жёсткости и без проверки устойчивости");
+    } else {
+        SheetText sigma("σc = M/(Wx·γc) = ");
+        sigma << m.M << " кН·м / (" << p.Wx << modulusUnit << " · " << m.gammaC
+              << ") = " << m.M * 1000.0 / (p.Wx * m.gammaC) << " МПа";
+        if (!(r.walls.sigmaC < r.steel.Ry))
+            sigma << " > Ry: σc = Ry = " << r.walls.sigmaC << " МПа";
+        b.steps.push_back(sigma);
+        const bool tube = p.walls == WallFamily::RectTube;
+        const double k = tube ? 1.5 : 0.5;
+        b.steps.push_back(SheetText("λ̄uf = ")
+                          << k << "·√(Ry/σc) = " << k << "·√(" << r.steel.Ry << " / " << r.walls.sigmaC
+                          << ") = " << w.limit << (tube ? " (формула (98))" : " (формула (97))"));
+    }
+    b.formula = std::string(bar) + " / " + limit + " ≤ 1";
+    b.substituted << bar << " / " << limit << " = " << w.lambdaBar << " / " << w.limit << " = ";
+    return b;
+}
+
+// The wall of a round tube as a shell (п. 11.2.1), where п. 11.2.2 asks for it.
+SheetBlock tubeWallBlock(const Member &m, const Result &r)
+{
+    SheetBlock b;
+    const TubeWallValues &w = r.walls.tubeWall;
+    b.steps.push_back(SheetText("r = (D − s)/2 = ") << w.r << " мм, t = s = " << w.t << " мм, r/t = " << w.rOverT
+                                                    << " > (π/2)·√(E/Ry) = " << w.noCheck);
+    if (m.kind == MemberKind::Compression)
+        b.steps.push_back(SheetText("σ1 = N/A = ") << w.sigma1 << " МПа");
+    else
+        b.steps.push_back(SheetText("σ1 = M/Wx = ") << w.sigma1 << " МПа");
+    SheetText shell;
+    if (w.rOverT <= 300.0) {
+        SheetText psi;
+        b.steps.push_back(coded(psi, "ψ = 0,97 − (0,00025 + 0,95·Ry/E)·r/t = 0,97 − (0,00025 + 0,95 · ")
+                          << r.steel.Ry << " / " << elasticModulus << ") · " << w.rOverT << " = " << w.psi
+                          << " (формула (155))");
+        shell << "σcr1 = min(ψ·Ry; c·E·t/r) = min(" << w.psi * r.steel.Ry << "; ";
+    } else {
+        shell << "r/t > 300: σcr1 = c·E·t/r = (";
+    }
+    b.steps.push_back(SheetText("c = ") << w.c << " по табл. 34 при r/t = " << w.rOverT);
+    shell << w.c * elasticModulus / w.rOverT << ") = " << w.sigmaCr1 << " МПа";
+    b.steps.push_back(shell);
+    const double ratio = w.sigma1 / (m.gammaC * w.sigmaCr1);
+    if (w.rOverTMax > 0.0) {
+        b.steps.push_back(SheetText("λ̄ = ") << r.walls.lambdaBar << " ≥ " << 0.65 << ": r/t ≤ π·√(E/Ry) = "
+                                            << w.rOverTMax << ", (r/t)/(π·√(E/Ry)) = " << w.rOverT / w.rOverTMax);
+        b.formula = "max(σ1/(γc·σcr1); (r/t)/(π·√(E/Ry))) ≤ 1";
+        b.substituted << "max(" << w.sigma1 << " МПа / (" << m.gammaC << " · " << w.sigmaCr1 << " МПа); "
+                      << w.rOverT / w.rOverTMax << ") = max(" << ratio << "; " << w.rOverT / w.rOverTMax << ") = ";
+    } else {
+        b.formula = "σ1 / (γc·σcr1) ≤ 1";
+        b.substituted << "σ1 / (γc·σcr1) = " << w.sigma1 << " МПа / (" << m.gammaC << " · " << w.sigmaCr1 << " МПа) = ";
+    }
+    return b;
+}
+
 SheetBlock block(const CheckOutcome &c, const Profile &p, const Member &m, const Result &r)
 {
     switch (c.id) {
@@ -306,6 +504,14 @@ SheetBlock block(const CheckOutcome &c, const Profile &p, const Member &m, const
         return lateralBlock(p, m, r);
     case CheckId::Deflection:
         return deflectionBlock(p, m, r);
+    case CheckId::Web:
+    case CheckId::Flange:
+    case CheckId::TubeSide:
+    case CheckId::BeamWeb:
+    case CheckId::BeamFlange:
+        return wallBlock(c.id, p, m, r);
+    case CheckId::TubeWall:
+        return tubeWallBlock(m, r);
     }
     return {};
 }
@@ -458,6 +664,12 @@ Sheet makeSheet(const SheetProfile &about, const Profile &profile, const Member 
     if (!result.checked) {
         sheet.notChecked = result.notChecked;
         return sheet;
+    }
+    if (result.walls.tube && !result.walls.tubeWall.needed) {
+        const TubeWallValues &w = result.walls.tubeWall;
+        sheet.head.push_back({"Стенка трубы", SheetText("r/t = (D − s)/(2·s) = ")
+                                                  << w.rOverT << " ≤ (π/2)·√(E/Ry) = " << w.noCheck
+                                                  << ": проверка местной устойчивости не требуется (п. 11.2.2)"});
     }
     for (const std::string_view note : result.notes())
         sheet.notes.emplace_back(note);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include <QHash>
 #include <QLocale>
 
 #include "catalogue/cp1251.h"
@@ -262,17 +263,13 @@ void ResultsModel::runCheck()
     // checked (for the reason) or that is looked at.
     const std::vector<design::Verdict> stored = design::verdicts(profiles_, *member_);
     std::vector<std::uint32_t> passing;
-    bool otherReasons = false;
+    // The rows not checked, by reason: the largest group's reason is the one shown.
+    QHash<QString, std::size_t> reasons;
     for (std::uint32_t row : order_) {
         const design::Verdict v = row < rowCount_ ? stored[row] : pairVerdict(row);
         if (!v.checked) {
-            const QString why = notCheckedWhy(fullCheck(row));
-            if (notChecked_++ == 0)
-                notCheckedReason_ = why;
-            else if (why != notCheckedReason_ && !otherReasons) {
-                otherReasons = true;
-                notCheckedReason_ += QStringLiteral(" и др.");
-            }
+            ++notChecked_;
+            ++reasons[notCheckedWhy(fullCheck(row))];
             continue;
         }
         if (!v.passes()) {
@@ -285,6 +282,14 @@ void ResultsModel::runCheck()
         verdicts_.push_back(v);
         passing.push_back(row);
     }
+    std::size_t largest = 0;
+    for (auto at = reasons.cbegin(); at != reasons.cend(); ++at)
+        if (at.value() > largest || (at.value() == largest && at.key() < notCheckedReason_)) {
+            largest = at.value();
+            notCheckedReason_ = at.key();
+        }
+    if (reasons.size() > 1)
+        notCheckedReason_ += QStringLiteral(" и др.");
     order_ = std::move(passing);
 }
 
@@ -325,6 +330,12 @@ QString ResultsModel::checkTip(const design::Result &r) const
                         .arg(r.stability.governingAxis);
         if (c.id == design::CheckId::LateralTorsional)
             line += QStringLiteral(" (φb = %1)").arg(formatNumber(r.lateralTorsional.phiB, 3));
+        const bool web = c.id == design::CheckId::Web || c.id == design::CheckId::BeamWeb;
+        if (web || c.id == design::CheckId::Flange || c.id == design::CheckId::TubeSide
+            || c.id == design::CheckId::BeamFlange) {
+            const design::WallValues &w = web ? r.walls.web : r.walls.outstand;
+            line += QStringLiteral(" (λ̄ = %1, предел %2)").arg(formatNumber(w.lambdaBar, 3), formatNumber(w.limit, 3));
+        }
         if (c.id == r.governing)
             line += QStringLiteral(" — определяет");
         lines << line;

@@ -324,8 +324,8 @@ TEST(Bending, DeflectionUniformAndPoint)
     EXPECT_EQ(r.deflection.n, 250);
 }
 
-// Outside I-beams and channels the beam's flange restraint is not checked but said; so is
-// a braced flange, a missing Q and a missing deflection input.
+// A tube's flange restraint needs no check and says so; so is a braced flange, a missing Q
+// and a missing deflection input. The walls are checks, not a line of the list.
 TEST(Bending, WhatIsNotCheckedIsListed)
 {
     const auto listed = [](const design::Result &r, std::string_view text) {
@@ -336,20 +336,24 @@ TEST(Bending, WhatIsNotCheckedIsListed)
     };
     Member m = member(MemberKind::Bending);
     design::Result r = design::check(ibeam(), m);
-    EXPECT_EQ(r.checks().size(), 1u);
+    ASSERT_EQ(r.checks().size(), 3u);
+    EXPECT_EQ(r.checks()[1].id, CheckId::BeamWeb);
+    EXPECT_EQ(r.checks()[2].id, CheckId::BeamFlange);
     EXPECT_TRUE(listed(r, "сжатый пояс раскреплён"));
     EXPECT_TRUE(listed(r, "Q не задана"));
     EXPECT_TRUE(listed(r, "Прогиб"));
-    EXPECT_TRUE(listed(r, "Местная устойчивость"));
+    EXPECT_FALSE(listed(r, "Местная устойчивость"));
     EXPECT_TRUE(listed(r, "N вместе с M"));
     EXPECT_TRUE(listed(r, "сечение нетто"));
 
     Profile tube = ibeam();
     tube.shape = Shape::RectTube;
+    tube.walls = design::WallFamily::RectTube;
     m.lb = 6;
     r = design::check(tube, m);
+    ASSERT_TRUE(r.checked) << r.notChecked;
     EXPECT_EQ(r.find(CheckId::LateralTorsional), nullptr);
-    EXPECT_TRUE(listed(r, "только для двутавров и швеллеров"));
+    EXPECT_TRUE(listed(r, "замкнутому сечению трубы не требуется"));
 
     r = design::check(ibeam(), member(MemberKind::Tension));
     const std::vector<std::string_view> notes = r.notes();

@@ -498,9 +498,11 @@ private slots:
                                          "Ни один профиль в выбранных стандартах не проходит проверку; ближе "
                                          "всех — 40К5 (ГОСТ 26020-83 К): устойчивость при центральном "
                                          "сжатии, п. 7.1.3, использование 1.13.");
-        // В.5 gives С345К up to 10 mm: only 20К1 has so thin a flange.
+        // В.5 gives С345К up to 10 mm: only 20К1 has so thin a flange. The reason shown is the
+        // largest group's (two flanges of 12 mm, not the lightest row's single 11.5 mm; a tie
+        // goes to the first reason in order).
         QTest::newRow("thick flanges not checked")
-            << 100.0 << "С345К" << 1 << 17 << QStringLiteral("С345К не имеет Ry для t = 11.5 мм в таблице В.5 и др.")
+            << 100.0 << "С345К" << 1 << 17 << QStringLiteral("С345К не имеет Ry для t = 12 мм в таблице В.5 и др.")
             << QString();
         QTest::newRow("a grade of the В.4 table only")
             << 100.0 << "С255Б" << 0 << 18 << QStringLiteral("С255Б нет в таблице В.5")

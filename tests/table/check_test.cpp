@@ -172,14 +172,15 @@ TEST(TableCheckCsv, ColumnsOrderAndGoverning)
         std::vector<std::string_view> args;
         std::string header;
     };
-    const std::string common = "section,type,designation,P,t_ry,Ry,utilisation,governing,";
+    const std::string common = "section,type,designation,P,t_ry,Ry,utilisation,governing,",
+                      walls = ",lambda_w,lambda_uw,u_web,lambda_f,lambda_uf,u_flange,u_wall";
     const Case cases[] = {
         {{"--check", "compression", "--n", "800", "--lx", "4", "--ly", "4", "--steel", "С255", "--lambda-u", "150"},
-         common + "type_x,type_y,lambda_x,lambda_y,lambda_v,phi,u_strength,u_stability,u_slenderness"},
+         common + "type_x,type_y,lambda_x,lambda_y,lambda_v,phi,u_strength,u_stability,u_slenderness" + walls},
         {{"--check", "tension", "--n", "300", "--steel", "С255"},
-         common + "type_x,type_y,lambda_x,lambda_y,lambda_v,phi,u_strength,u_stability,u_slenderness"},
+         common + "type_x,type_y,lambda_x,lambda_y,lambda_v,phi,u_strength,u_stability,u_slenderness" + walls},
         {{"--check", "beam", "--m", "80", "--q", "60", "--lb", "3", "--span", "6", "--qn", "12", "--steel", "С255"},
-         common + "u_bending,u_shear,alpha,psi,phi_b,u_ltb,f,u_deflection"},
+         common + "u_bending,u_shear,alpha,psi,phi_b,u_ltb,f,u_deflection" + walls},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.header);
@@ -221,9 +222,18 @@ TEST(TableCheckCsv, TheWorkedColumnAndWhatCannotBeChecked)
                           "--section", "11", "--lambda-u", "120"});
     const auto column = std::find_if(rows.begin(), rows.end(), [](const auto &r) { return r[2] == "30К1"; });
     ASSERT_NE(column, rows.end());
-    EXPECT_EQ(*column, (std::vector<std::string>{"11", "Двутавры колонные по ГОСТ 26020-83", "30К1", "84.77", "13.5",
-                                                 "240", "0.830", "stability", "b", "b", "46.3", "80.0", "", "0.697",
-                                                 "0.579", "0.830", "0.666"}));
+    EXPECT_EQ(*column, (std::vector<std::string>{"11",    "Двутавры колонные по ГОСТ 26020-83",
+                                                 "30К1",  "84.77",
+                                                 "13.5",  "240",
+                                                 "0.830", "stability",
+                                                 "b",     "b",
+                                                 "46.3",  "80.0",
+                                                 "",      "0.697",
+                                                 "0.579", "0.830",
+                                                 "0.666", "0.884",
+                                                 "2.155", "0.410",
+                                                 "0.322", "0.633",
+                                                 "0.509", ""}));
 
     // С345 is in table В.5 only: a tube cannot be checked with it, and says so.
     rows = checkCsv({"--check", "tension", "--n", "100", "--steel", "С345", "--section", "24"});

@@ -165,7 +165,8 @@ TEST(TablePairCsv, TheWorkedCrossInCompression)
                                      "compression", "--n", "300", "--lx", "3", "--ly", "3", "--steel", "С255"});
     EXPECT_EQ(csv.substr(0, csv.find('\n')), "section,type,designation,arrangement,gap,P,t_ry,Ry,utilisation,governing,"
                                              "type_x,type_y,lambda_x,lambda_y,lambda_v,phi,u_strength,u_stability,"
-                                             "u_slenderness");
+                                             "u_slenderness,lambda_w,lambda_uw,u_web,lambda_f,lambda_uf,u_flange,"
+                                             "u_wall");
     EXPECT_NE(csv.find("\n1,Уголки равнополочные по ГОСТ 8509-93,100x100x8,cross,10,24.49,8,250,"), std::string::npos)
         << csv;
     EXPECT_NE(csv.find(",stability,c,c,72.8,67.1,78.0,"), std::string::npos) << csv;

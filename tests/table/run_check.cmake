@@ -7,17 +7,17 @@ include(${CMAKE_CURRENT_LIST_DIR}/tool.cmake)
 run(--check compression --n 1500 --lx 6 --ly 6 --steel С255 --section 11 --passing)
 expect("code EQUAL 0" "compression: exit ${code}: ${err}")
 expect("err STREQUAL \"\"" "compression: error output ${err}")
-string(FIND "${out}" "section,type,designation,P,t_ry,Ry,utilisation,governing,type_x,type_y,lambda_x,lambda_y,lambda_v,phi,u_strength,u_stability,u_slenderness\n" at)
+string(FIND "${out}" "section,type,designation,P,t_ry,Ry,utilisation,governing,type_x,type_y,lambda_x,lambda_y,lambda_v,phi,u_strength,u_stability,u_slenderness,lambda_w,lambda_uw,u_web,lambda_f,lambda_uf,u_flange,u_wall\n" at)
 expect("at EQUAL 0" "compression: the header is not the first line: ${out}")
 string(REGEX MATCH "\n([^\n]*)\n" first "${out}")
 expect("CMAKE_MATCH_1 MATCHES \"^11,[^,]+,26К3,83.13,15.5,240,0.956,stability,\"" "compression: the lightest passing is ${CMAKE_MATCH_1}")
-string(FIND "${out}" "\n11,Двутавры колонные по ГОСТ 26020-83,30К1,84.77,13.5,240,0.830,stability,b,b,46.3,80.0,,0.697,0.579,0.830,\n" at)
+string(FIND "${out}" "\n11,Двутавры колонные по ГОСТ 26020-83,30К1,84.77,13.5,240,0.830,stability,b,b,46.3,80.0,,0.697,0.579,0.830,,0.884,2.155,0.410,0.322,0.633,0.509,\n" at)
 expect("at GREATER 0" "compression: no worked row 30К1 in ${out}")
 
 # The worked beam, found by its designation.
 run(--check=beam --m=36 --q=24 --lb=6 --span=6 --qn=6.5 --steel=C255 --find=30Б1 --section=9)
 expect("code EQUAL 0" "beam: exit ${code}: ${err}")
-expect("out STREQUAL \"section,type,designation,P,t_ry,Ry,utilisation,governing,u_bending,u_shear,alpha,psi,phi_b,u_ltb,f,u_deflection\n9,Двутавры нормальные (Б) по ГОСТ 26020-83,30Б1,32.90,8.5,250,0.948,ltb,0.337,0.109,15.91,2.873,0.355,0.948,8.4,0.281\n\"" "beam: ${out}")
+expect("out STREQUAL \"section,type,designation,P,t_ry,Ry,utilisation,governing,u_bending,u_shear,alpha,psi,phi_b,u_ltb,f,u_deflection,lambda_w,lambda_uw,u_web,lambda_f,lambda_uf,u_flange,u_wall\n9,Двутавры нормальные (Б) по ГОСТ 26020-83,30Б1,32.90,8.5,250,0.948,ltb,0.337,0.109,15.91,2.873,0.355,0.948,8.4,0.281,1.496,3.200,0.467,0.214,0.862,0.248,\n\"" "beam: ${out}")
 
 foreach(bad "--check;compression;--n;1500;--lx;6;--steel;С255"
             "--check;compression;--n;x;--lx;6;--ly;6;--steel;С255"

@@ -249,6 +249,18 @@ std::string lambdaOf(const design::Result &r, char name)
     return b ? fixed(b->lambda, 1) : std::string();
 }
 
+// A wall's λ̄ or limit, where its check was made.
+std::string webValue(const design::Result &r, double value)
+{
+    return r.find(CheckId::Web) || r.find(CheckId::BeamWeb) ? fixed(value, 3) : std::string();
+}
+
+std::string flangeValue(const design::Result &r, double value)
+{
+    return r.find(CheckId::Flange) || r.find(CheckId::TubeSide) || r.find(CheckId::BeamFlange) ? fixed(value, 3)
+                                                                                               : std::string();
+}
+
 constexpr CheckColumn axialColumns[] = {
     {"type_x", [](const design::Result &r) { return typeOf(r, 'x'); }},
     {"type_y", [](const design::Result &r) { return typeOf(r, 'y'); }},
@@ -298,6 +310,24 @@ std::span<const CheckColumn> columnsOf(MemberKind kind)
     return {};
 }
 
+// After each kind's own columns: the walls (empty where a wall check does not apply, and for
+// tension).
+constexpr CheckColumn wallColumns[] = {
+    {"lambda_w", [](const design::Result &r) { return webValue(r, r.walls.web.lambdaBar); }},
+    {"lambda_uw", [](const design::Result &r) { return webValue(r, r.walls.web.limit); }},
+    {"u_web",
+     [](const design::Result &r) {
+         return utilisation(r, {CheckId::Web, CheckId::BeamWeb});
+     }},
+    {"lambda_f", [](const design::Result &r) { return flangeValue(r, r.walls.outstand.lambdaBar); }},
+    {"lambda_uf", [](const design::Result &r) { return flangeValue(r, r.walls.outstand.limit); }},
+    {"u_flange",
+     [](const design::Result &r) {
+         return utilisation(r, {CheckId::Flange, CheckId::TubeSide, CheckId::BeamFlange});
+     }},
+    {"u_wall", [](const design::Result &r) { return utilisation(r, {CheckId::TubeWall}); }},
+};
+
 } // namespace
 
 std::vector<std::string_view> checkColumnHeaders(MemberKind kind)
@@ -319,7 +349,8 @@ std::string_view checkUsageHeading()
            "profile, lightest first, with the columns\n"
            "section,type,designation,P,t_ry,Ry,utilisation,governing, then for compression and tension\n"
            "type_x,type_y,lambda_x,lambda_y,lambda_v,phi,u_strength,u_stability,u_slenderness, for a beam\n"
-           "u_bending,u_shear,alpha,psi,phi_b,u_ltb,f,u_deflection (t_ry mm, Ry MPa, f mm; empty where a\n"
+           "u_bending,u_shear,alpha,psi,phi_b,u_ltb,f,u_deflection, then the walls' local buckling\n"
+           "lambda_w,lambda_uw,u_web,lambda_f,lambda_uf,u_flange,u_wall (t_ry mm, Ry MPa, f mm; empty where a\n"
            "check does not apply). A profile that cannot be checked has no utilisation; governing says why.\n"
            "With --sheet it prints instead the calculation sheet of the one profile --section and\n"
            "--designation name: every check with its formula, numbers and clause (UTF-8 text, decimal comma).\n";
@@ -411,8 +442,9 @@ void writeCheckRows(std::ostream &out, const catalogue::Catalogue &store, const 
     for (const Column &column : leading)
         line += csvField(column.header) + ",";
     line += "t_ry,Ry,utilisation,governing";
-    for (const CheckColumn &column : checkColumns)
-        line += "," + std::string(column.header);
+    for (const std::span<const CheckColumn> columns : {checkColumns, std::span<const CheckColumn>(wallColumns)})
+        for (const CheckColumn &column : columns)
+            line += "," + std::string(column.header);
     out << line << '\n';
     for (const auto &[row, r] : checked) {
         line.clear();
@@ -422,10 +454,11 @@ void writeCheckRows(std::ostream &out, const catalogue::Catalogue &store, const 
             line += (r.steel.grade.empty() ? "" : sections::formatShortest(r.steel.t)) + ","
                     + sections::formatShortest(r.steel.Ry) + "," + fixed(r.utilisation, 3) + ","
                     + std::string(design::checkKey(r.governing));
-            for (const CheckColumn &column : checkColumns)
-                line += "," + column.value(r);
+            for (const std::span<const CheckColumn> columns : {checkColumns, std::span<const CheckColumn>(wallColumns)})
+                for (const CheckColumn &column : columns)
+                    line += "," + column.value(r);
         } else {
-            line += ",,," + csvField(r.notChecked) + std::string(checkColumns.size(), ',');
+            line += ",,," + csvField(r.notChecked) + std::string(checkColumns.size() + std::size(wallColumns), ',');
         }
         out << line << '\n';
     }

@@ -22,6 +22,7 @@
 #include "design/coefficients.h"
 #include "design/member.h"
 #include "design/steel.h"
+#include "design/walls.h"
 #include "sections/builtup.h"
 #include "sections/row.h"
 
@@ -48,6 +49,15 @@ struct Profile {
     double imin = 0.0;                         // cm, angles and Z sections; 0 for the rest
     double iOne = 0.0; // cm, a built-up section's one-profile radius that spaces its packing plates; 0: one profile
     bool builtUp() const { return iOne > 0.0; }
+
+    // The walls (design/walls.h): the family, and the radii the flat widths are worked from,
+    // mm: rho the rolled root radius (R where the table has it, else r), bendRadius the bent
+    // profiles' inner radius R, outerRadius the hollow sections' outer corner radius.
+    WallFamily walls = WallFamily::IBeam;
+    double rho = 0.0, bendRadius = 0.0, outerRadius = 0.0;
+    // A bent table rolled from some grades only (ГОСТ 8278, 13229): the numbers of its first
+    // and last grade, 255 and 375 for С255–С375; 0 for a table of any grade.
+    int steelFrom = 0, steelTo = 0;
 };
 
 // The profile of a stored row: its section's family and standard from the section table,
@@ -82,13 +92,20 @@ enum class CheckId {
     Shear,               // п. 8.2.1
     LateralTorsional,    // п. 8.4.1, Annex Ж
     Deflection,          // СП 20.13330, table Д.1
+    Web,                 // п. 7.3.2, table 9: a compressed member's web (tubes: the h side)
+    Flange,              // п. 7.3.8, table 10: a compressed member's flange outstand
+    TubeSide,            // п. 7.3.2, table 9: a compressed hollow section's b side
+    BeamWeb,             // п. 8.5.1, 8.5.9: a beam's web (hollow sections: the h side)
+    BeamFlange,          // п. 8.5.18: a beam's compressed flange (hollow sections: the b side)
+    TubeWall,            // п. 11.2.1, 11.2.2: the wall of a round tube
 };
 // The last of CheckId: every check from CompressionStrength to it has a key, a name, a sheet
 // block and a column (the completeness test holds them). A new check moves it.
 inline constexpr CheckId lastCheck = CheckId::Deflection;
 
 // A short Latin key for tables and scripts: strength, stability, slenderness, bending,
-// shear, ltb, deflection (both strengths are "strength").
+// shear, ltb, deflection, web, flange, wall (both strengths are "strength", a tube's b side
+// "flange").
 std::string_view checkKey(CheckId id);
 // The Russian name with its clause: "Устойчивость при центральном сжатии, п. 7.1.3".
 std::string_view checkName(CheckId id);
@@ -190,6 +207,7 @@ struct Result {
     LateralTorsionalValues lateralTorsional;
     DeflectionValues deflection;
     PackingPlates packing; // a built-up section's; zero for one profile
+    WallsValues walls; // compression and bending
 
     // What is not checked for this member and profile ("Не проверяется: …"), and notes on
     // how the checks were made (gross section, the form of table Ж.1, one transcription of
