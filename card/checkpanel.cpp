@@ -296,7 +296,9 @@ void CheckPanel::showRows()
             ui->inputs->setRowVisible(
                 w, row.need(k) != design::Need::Unused
                        && (row.input != design::Input::Ry || ui->steel->currentText() == typedRyChoice));
-    ui->inputs->setRowVisible(ui->pairNote, pair_.has_value());
+    // Below the boxes, outside their form: a word-wrapped label among hidden rows of a form
+    // trips Qt's height-for-width and squeezes the boxes, and showing it moves none of them.
+    ui->pairNote->setVisible(pair_.has_value());
     ui->inputs->setRowVisible(ui->trussWeb, trussWebApplies());
 }
 
