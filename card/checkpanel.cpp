@@ -75,7 +75,7 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
         if (QWidget *field = this->field(row.input))
             if (auto *label = qobject_cast<QLabel *>(ui->inputs->labelForField(field)))
                 label->setText(checkinput::caption(row.input));
-    const QString trussWeb = QString::number(design::trussWebGammaC).replace(QLatin1Char('.'), decimalSeparator());
+    const QString trussWeb = QString::number(design::trussWebGammaC).replace(QLatin1Char('.'), QLatin1Char(','));
     ui->trussWeb->setText(QStringLiteral("γc = %1: сжатый элемент решётки фермы").arg(trussWeb));
     ui->trussWeb->setToolTip(
         QStringLiteral(

@@ -171,6 +171,7 @@ void SelectionWindow::buildBounds()
         grid->addWidget(new QLabel(q.unit()), row, column + 3);
         bounds_.push_back(b);
     }
+    grid->setRowStretch(grid->rowCount(), 1); // the bounds at the top of a group as tall as the check's
     grid->setColumnStretch(blockColumns - 1, 1);
     grid->setColumnStretch(2 * blockColumns - 1, 1);
     // Tab goes through the bounds row by row, between the scope and the check.
@@ -198,8 +199,9 @@ void SelectionWindow::buildCheck()
     ui->checkForm->addRow(hint);
     // Pairs: γc of a truss web member offered beside γc, in the γc row (so that no row
     // moves when it shows), and a word on bending.
-    trussWebGammaC_ = new QPushButton(
-        QStringLiteral("γc = %1 для элемента решётки фермы").arg(QLocale().toString(design::trussWebGammaC)));
+    trussWebGammaC_ =
+        new QPushButton(QStringLiteral("γc = %1 для элемента решётки фермы")
+                            .arg(QString::number(design::trussWebGammaC).replace(QLatin1Char('.'), QLatin1Char(','))));
     trussWebGammaC_->setObjectName(QStringLiteral("trussWebGammaC"));
     trussWebGammaC_->setToolTip(selection::trussWebGammaCNote());
     QSizePolicy keep = trussWebGammaC_->sizePolicy();
