@@ -63,7 +63,7 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
         if (QWidget *field = this->field(row.input))
             if (auto *label = qobject_cast<QLabel *>(ui->inputs->labelForField(field)))
                 label->setText(checkinput::caption(row.input));
-    const QString trussWeb = QString::number(design::trussWebGammaC).replace(QLatin1Char('.'), decimalSeparator());
+    const QString trussWeb = QString::number(design::trussWebGammaC).replace(QLatin1Char('.'), QLatin1Char(','));
     ui->trussWeb->setText(QStringLiteral("γc = %1: сжатый элемент решётки фермы").arg(trussWeb));
     ui->trussWeb->setToolTip(
         QStringLiteral(
@@ -284,7 +284,9 @@ void CheckPanel::showRows()
             ui->inputs->setRowVisible(
                 w, row.need(k) != design::Need::Unused
                        && (row.input != design::Input::Ry || ui->steel->currentText() == typedRyChoice));
-    ui->inputs->setRowVisible(ui->pairNote, pair_.has_value());
+    // Below the boxes, outside their form: a word-wrapped label among hidden rows of a form
+    // trips Qt's height-for-width and squeezes the boxes, and showing it moves none of them.
+    ui->pairNote->setVisible(pair_.has_value());
     ui->inputs->setRowVisible(ui->trussWeb, trussWebApplies());
 }
 

@@ -159,6 +159,7 @@ void SelectionWindow::buildBounds()
         grid->addWidget(new QLabel(q.unit()), row, column + 3);
         bounds_.push_back(b);
     }
+    grid->setRowStretch(grid->rowCount(), 1); // the bounds at the top of a group as tall as the check's
     grid->setColumnStretch(blockColumns - 1, 1);
     grid->setColumnStretch(2 * blockColumns - 1, 1);
     // The window is kept while hidden, and so are its bounds: say so when it opens again,
@@ -210,8 +211,9 @@ void SelectionWindow::buildCheck()
     ui->checkForm->addRow(hint);
     // Pairs: γc of a truss web member offered beside γc, in the γc row (so that no row
     // moves when it shows), and a word on bending.
-    trussWebGammaC_ = new QPushButton(
-        QStringLiteral("γc = %1 для элемента решётки фермы").arg(QLocale().toString(design::trussWebGammaC)));
+    trussWebGammaC_ =
+        new QPushButton(QStringLiteral("γc = %1 для элемента решётки фермы")
+                            .arg(QString::number(design::trussWebGammaC).replace(QLatin1Char('.'), QLatin1Char(','))));
     trussWebGammaC_->setObjectName(QStringLiteral("trussWebGammaC"));
     trussWebGammaC_->setToolTip(selection::trussWebGammaCNote());
     QSizePolicy keep = trussWebGammaC_->sizePolicy();
@@ -271,9 +273,20 @@ void SelectionWindow::showCheckRows(int kind, bool typedRy, bool pairs)
     const auto used = [&](Input input) {
         return kind >= 0 && design::inputRow(input).need(design::MemberKind(kind)) != design::Need::Unused;
     };
-    for (const design::InputRow &row : design::inputTable)
-        if (QLineEdit *box = inputBoxes_[std::size_t(row.input)]; box && row.input != Input::Pn)
-            form->setRowVisible(box, used(row.input) && (row.input != Input::Ry || typedRy));
+    for (const design::InputRow &row : design::inputTable) {
+        QLineEdit *box = inputBoxes_[std::size_t(row.input)];
+        if (!box || row.input == Input::Pn)
+            continue;
+        const bool shown = used(row.input) && (row.input != Input::Ry || typedRy);
+        if (row.input == Input::GammaC) { // in a row of its own with the truss web member's γc
+            int at = 0;
+            QFormLayout::ItemRole role;
+            form->getWidgetPosition(ui->gammaLabel, &at, &role);
+            form->setRowVisible(at, shown);
+        } else {
+            form->setRowVisible(box, shown);
+        }
+    }
     form->setRowVisible(ui->steelCombo, kind >= 0);
     form->setRowVisible(findChild<QLabel *>(QStringLiteral("checkHint")), kind < 0);
     form->setRowVisible(ui->typeLayout, used(Input::TypeX));
@@ -284,6 +297,15 @@ void SelectionWindow::showCheckRows(int kind, bool typedRy, bool pairs)
 
 void SelectionWindow::reserveCheckSize()
 {
+    // Every label as wide as the widest, so that the boxes' column stays where it is.
+    QFormLayout *form = ui->checkForm;
+    int widest = 0;
+    for (int row = 0; row < form->rowCount(); ++row)
+        if (QLayoutItem *label = form->itemAt(row, QFormLayout::LabelRole); label && label->widget())
+            widest = std::max(widest, label->widget()->sizeHint().width());
+    for (int row = 0; row < form->rowCount(); ++row)
+        if (QLayoutItem *label = form->itemAt(row, QFormLayout::LabelRole); label && label->widget())
+            label->widget()->setMinimumWidth(widest);
     QSize largest;
     for (int kind = -1; kind < int(design::memberKindCount); ++kind) {
         showCheckRows(kind, true, true);

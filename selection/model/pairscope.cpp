@@ -32,9 +32,10 @@ Reading readGap(const QString &typed, sections::Arrangement arrangement)
 
 QString trussWebGammaCNote()
 {
-    return QStringLiteral("γc = 0,8: сжатые элементы решётки (кроме опорных) таврового сечения из двух уголков "
+    return QStringLiteral("γc = %1: сжатые элементы решётки (кроме опорных) таврового сечения из двух уголков "
                           "в сварных фермах покрытий и перекрытий при расчёте на устойчивость при гибкости "
-                          "λ ≥ 60 (СП 16.13330.2017, таблица 1, п. 3)");
+                          "λ ≥ 60 (СП 16.13330.2017, таблица 1, п. 3)")
+        .arg(QString::number(design::trussWebGammaC).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
 bool trussWebGammaCApplies(const std::optional<PairScope> &pairs, design::MemberKind kind)

@@ -78,8 +78,7 @@ TEST(Completeness, EveryKindHasItsCaptionInputsOptionAndGoldenSheet)
             const design::Need need = row.need(kind.kind);
             if (need == design::Need::Unused)
                 continue;
-            own += need == design::Need::Needed && row.input != design::Input::Ry
-                   && row.input != design::Input::GammaC;
+            own += need == design::Need::Needed && row.input != design::Input::Ry && row.input != design::Input::GammaC;
             EXPECT_FALSE(row.caption.empty()) << kind.key << ": " << row.key;
             EXPECT_TRUE(row.option.starts_with("--")) << kind.key << ": " << row.key;
             EXPECT_FALSE(row.help.empty()) << kind.key << ": " << row.key;

@@ -112,10 +112,10 @@ TEST(LateralTorsional, AlphaByHandAndItsBounds)
     const struct {
         double It, Iy, lb, h, alpha;
     } cases[] = {
-        {10, 500, 6000, 300, 12.32},   // 1.54 · 0.02 · 400
-        {1, 1000, 300, 300, 0.1},      // 0.00154, held at 0.1
-        {100, 10, 6000, 300, 400.0},   // 6160, held at 400
-        {50, 500, 3000, 300, 15.4},    // 1.54 · 0.1 · 100
+        {10, 500, 6000, 300, 12.32}, // 1.54 · 0.02 · 400
+        {1, 1000, 300, 300, 0.1},    // 0.00154, held at 0.1
+        {100, 10, 6000, 300, 400.0}, // 6160, held at 400
+        {50, 500, 3000, 300, 15.4},  // 1.54 · 0.1 · 100
     };
     for (const auto &c : cases)
         EXPECT_NEAR(design::ltbAlpha(c.It, c.Iy, c.lb, c.h), c.alpha, 1e-9 * c.alpha) << c.It << " " << c.lb;
@@ -172,8 +172,8 @@ TEST(Bending, DeflectionFormulasByHand)
         {1, 1, 1, false, 10.113269},
     };
     for (const auto &c : cases) {
-        const double f = c.uniform ? design::uniformLoadDeflection(c.load, c.L, c.I)
-                                   : design::pointLoadDeflection(c.load, c.L, c.I);
+        const double f =
+            c.uniform ? design::uniformLoadDeflection(c.load, c.L, c.I) : design::pointLoadDeflection(c.load, c.L, c.I);
         EXPECT_NEAR(f, c.f, 1e-6 * c.f) << c.load << (c.uniform ? " uniform" : " point");
     }
 }
