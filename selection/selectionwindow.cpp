@@ -172,8 +172,9 @@ void SelectionWindow::buildBounds()
     resetBounds_->setToolTip(QStringLiteral("Очистить все границы «от» и «до»"));
     connect(resetBounds_, &QPushButton::clicked, this, &SelectionWindow::resetBounds);
     const int lastRow = 1 + int(perBlock);
-    grid->addWidget(boundsKeptNote_, lastRow, 0, 1, 2 * blockColumns - 1);
-    grid->addWidget(resetBounds_, lastRow, 2 * blockColumns - 1, Qt::AlignRight);
+    // Each spans a block, so that neither widens a column of the boxes.
+    grid->addWidget(boundsKeptNote_, lastRow, 0, 1, blockColumns);
+    grid->addWidget(resetBounds_, lastRow, blockColumns, 1, blockColumns, Qt::AlignRight);
     // Tab goes through the bounds row by row, between the scope and the check.
     QWidget *previous = ui->scopeTree;
     for (const BoundRow &b : bounds_) {

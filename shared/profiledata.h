@@ -26,9 +26,9 @@ struct ProfileData {
     QString designation;                              // the catalogue's Марка
     QString standard;                                 // the standard's full name and edition
     QString provenance;                               // where the sizes come from, one sentence that says what to do
-    QString provenanceDetails;                        // status, source, what was inferred, lines for a tooltip
     bool dimensionsKnown = true;                      // false for a stored row of no known geometry
     std::optional<PairPlacement> pair = std::nullopt; // set: two of this profile so placed
+    QString provenanceDetails;                        // status, source, what was inferred, lines for a tooltip
     sections::ValueRules rules = {};                  // a stored row's: its section's rules of It and Sy
 };
 

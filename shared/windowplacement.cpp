@@ -52,8 +52,9 @@ private:
         if (screen == nullptr)
             return;
         const QRect over = owner ? owner->geometry() : screen->availableGeometry();
-        const QRect to = placedGeometry(window_->geometry(), window_->minimumSize(), frame, screen->availableGeometry(),
-                                        placed_ ? nullptr : &over);
+        const QRect to =
+            placedGeometry(window_->geometry(), window_->minimumSizeHint().expandedTo(window_->minimumSize()), frame,
+                           screen->availableGeometry(), placed_ ? nullptr : &over);
         placed_ = true;
         window_->setGeometry(to); // the window itself: the frame goes around it
     }

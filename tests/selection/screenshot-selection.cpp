@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSplitter>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +60,11 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(window))
         return 1;
     const auto box = [window](const char *name) { return window->findChild<QLineEdit *>(name); };
+    // The offscreen screen (800×800) is narrower than the window: it opened made smaller.
+    // The pictures show it as a 1920×1080 screen opens it.
+    window->resize(1200, 650);
+    QApplication::processEvents();
+    window->findChild<QSplitter *>("splitter")->setSizes({330, 850});
     QComboBox *kind = window->findChild<QComboBox *>("kindCombo");
     // A beam: M = 100 kN·m, braced, with h ≤ 400 mm.
     choose(kind, QStringLiteral("Изгибаемый (ось x)"));
