@@ -83,7 +83,29 @@ inline design::Member tie()
     return m;
 }
 
-// One golden sheet per member kind: the worked case its file holds (tests/design/golden).
+// A column of a welded tube 530x5.0 of ГОСТ 10704-91 (section 24), l_x = l_y = 6 m, С255,
+// N = 1000 kN: its wall is past (π/2)·√(E/Ry), so the shell check is made.
+inline design::Member tubeColumn()
+{
+    design::Member m = column();
+    m.N = 1000;
+    m.lambdaU.reset();
+    return m;
+}
+
+// A column of a rectangular hollow section 200x100x4 of ГОСТ 30245-2003 (section 31),
+// l_x = l_y = 3 m, С255, N = 300 kN: both walls checked.
+inline design::Member boxColumn()
+{
+    design::Member m = column();
+    m.N = 300;
+    m.lx = m.ly = 3;
+    m.lambdaU.reset();
+    return m;
+}
+
+// One golden sheet per member kind, and more where a kind's checks differ by family: the
+// worked case each file holds (tests/design/golden).
 struct GoldenCase {
     design::MemberKind kind;
     int section;
@@ -92,6 +114,8 @@ struct GoldenCase {
     const char *file;
 };
 inline constexpr GoldenCase goldenCases[] = {
+    {design::MemberKind::Compression, 24, "530x5.0", &tubeColumn, "column-tube-530x5.txt"},
+    {design::MemberKind::Compression, 31, "200x100x4", &boxColumn, "column-box-200x100x4.txt"},
     {design::MemberKind::Compression, 11, "30К1", &column, "column-30K1.txt"},
     {design::MemberKind::Tension, 1, "100x100x8", &tie, "tie-L100x8.txt"},
     {design::MemberKind::Bending, 9, "30Б1", &beam, "beam-30B1.txt"},

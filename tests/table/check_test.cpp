@@ -10,7 +10,7 @@
 #include "sections/format.h"
 #include "table.h"
 #include "usageerror.h"
-#include "../design/workedcases.h"
+#include "workedcases.h"
 
 namespace {
 

@@ -101,7 +101,7 @@ enum class CheckId {
 };
 // The last of CheckId: every check from CompressionStrength to it has a key, a name, a sheet
 // block and a column (the completeness test holds them). A new check moves it.
-inline constexpr CheckId lastCheck = CheckId::Deflection;
+inline constexpr CheckId lastCheck = CheckId::TubeWall;
 
 // A short Latin key for tables and scripts: strength, stability, slenderness, bending,
 // shear, ltb, deflection, web, flange, wall (both strengths are "strength", a tube's b side
@@ -207,7 +207,7 @@ struct Result {
     LateralTorsionalValues lateralTorsional;
     DeflectionValues deflection;
     PackingPlates packing; // a built-up section's; zero for one profile
-    WallsValues walls; // compression and bending
+    WallsValues walls;     // compression and bending
 
     // What is not checked for this member and profile ("Не проверяется: …"), and notes on
     // how the checks were made (gross section, the form of table Ж.1, one transcription of
