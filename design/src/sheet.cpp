@@ -349,12 +349,14 @@ SheetText plateStep(const Profile &p, const Plate &plate, bool web)
         line << "h − t − R = " << p.h << " − " << p.t << " − " << p.rho << " (большая полка)";
         break;
     case WallFamily::RectTube:
-        line << (web ? "h − 2·c = " : "b − 2·c = ") << (web ? p.h : p.b) << " − 2 · " << c << ", c = max(R_outer; s)";
+        line << (web ? "h − 2·c = " : "b − 2·c = ") << (web ? p.h : p.b) << " − 2 · " << c;
         break;
     default:
         break;
     }
     line << " = " << plate.width << " мм, t = " << plate.t << " мм";
+    if (p.walls == WallFamily::RectTube)
+        line << "; c = max(R_outer; s) = " << c << " мм";
     return line;
 }
 
