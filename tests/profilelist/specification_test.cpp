@@ -156,10 +156,13 @@ TEST(Specification, UnknownMassesAndEmptyLists)
     const std::string ibeams = "Двутавры стальные горячекатаные ГОСТ 8239-89", special = "Швеллеры; \"особые\", ТУ 1";
     const std::vector<Texts> expected = {
         {"row", ibeams, c245, "20", "0.252", "0.252"}, // 21.00 × 6 × 2 = 252
-        {"grade_total", ibeams, c245, "", "0.252", "0.252"}, {"standard_total", ibeams, "", "", "0.252", "0.252"},
-        {"row", special, c245, "5 П", "", "0.000"},          {"grade_total", special, c245, "", "", "0.000"},
-        {"standard_total", special, "", "", "", "0.000"},    {"total", "", "", "", "0.252", "0.252"},
-        {"grade", "", c245, "", "0.252", "0.252"},
+        {"grade_total", ibeams, c245, "", "0.252", "0.252"},
+        {"standard_total", ibeams, "", "", "0.252", "0.252"},
+        {"row", special, c245, "5 П", "", "—"},
+        {"grade_total", special, c245, "", "", "—"},
+        {"standard_total", special, "", "", "", "—"},
+        {"total", "", "", "", "0.252", "≥ 0.252"},
+        {"grade", "", c245, "", "0.252", "≥ 0.252"},
     };
     EXPECT_EQ(got, expected);
     EXPECT_FALSE(specification.rows[3].massComplete);
