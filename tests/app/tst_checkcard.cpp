@@ -99,7 +99,7 @@ private slots:
             scope->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
         scope->topLevelItem(scope->topLevelItemCount() - 1)->setCheckState(0, Qt::Checked); // «Составные сечения»
         auto *kind = child<QComboBox>(selection, "kindCombo");
-        kind->setCurrentIndex(kind->findText(QStringLiteral("Сжатие")));
+        kind->setCurrentIndex(kind->findText(QStringLiteral("Центрально сжатый")));
         auto *steel = child<QComboBox>(selection, "steelCombo");
         steel->setCurrentIndex(steel->findText(QStringLiteral("С345")));
         type(child<QLineEdit>(selection, "gammaEdit"), QStringLiteral("0,9"));

@@ -357,7 +357,7 @@ TEST_F(ExpressionTest, TypedFilterWithUnits)
         // The grid's filter: upper-case AND only, and neither ≥ nor ≤.
         {"Wx>=500 and h<=40", catalogue::Syntax::Filter, "unexpected text after the comparison"},
         {utf8ToCp1251("Wx ≥ 500"), catalogue::Syntax::Filter, "unexpected '?' at character 4"},
-        {utf8ToCp1251("Wx > 5 Ж"), catalogue::Syntax::Filter, "unexpected text after the comparison"},
+        {utf8ToCp1251("Wx > 5 Ж"), catalogue::Syntax::Filter, "unexpected the byte 0xC6 at character 8"},
         {utf8ToCp1251("Wx > 5 AND Ж"), catalogue::Syntax::Filter, "unexpected the byte 0xC6 at character 12"},
     };
     for (const Bad &c : bad) {

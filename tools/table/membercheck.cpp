@@ -333,8 +333,9 @@ constexpr CheckColumn wallColumns[] = {
 std::vector<std::string_view> checkColumnHeaders(MemberKind kind)
 {
     std::vector<std::string_view> headers;
-    for (const CheckColumn &column : columnsOf(kind))
-        headers.push_back(column.header);
+    for (const std::span<const CheckColumn> columns : {columnsOf(kind), std::span<const CheckColumn>(wallColumns)})
+        for (const CheckColumn &column : columns)
+            headers.push_back(column.header);
     return headers;
 }
 
