@@ -159,7 +159,6 @@ void SelectionWindow::buildBounds()
         grid->addWidget(new QLabel(q.unit()), row, column + 3);
         bounds_.push_back(b);
     }
-    grid->setRowStretch(grid->rowCount(), 1); // the bounds at the top of a group as tall as the check's
     grid->setColumnStretch(blockColumns - 1, 1);
     grid->setColumnStretch(2 * blockColumns - 1, 1);
     // The window is kept while hidden, and so are its bounds: say so when it opens again,
@@ -175,6 +174,7 @@ void SelectionWindow::buildBounds()
     // Each spans a block, so that neither widens a column of the boxes.
     grid->addWidget(boundsKeptNote_, lastRow, 0, 1, blockColumns);
     grid->addWidget(resetBounds_, lastRow, blockColumns, 1, blockColumns, Qt::AlignRight);
+    grid->setRowStretch(lastRow + 1, 1); // the bounds at the top of a group as tall as the check's
     // Tab goes through the bounds row by row, between the scope and the check.
     QWidget *previous = ui->scopeTree;
     for (const BoundRow &b : bounds_) {
