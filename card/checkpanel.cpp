@@ -193,6 +193,8 @@ QLineEdit *CheckPanel::box(design::Input input) const
         return ui->ly;
     case Input::M:
         return ui->m;
+    case Input::MxOut:
+        return ui->mxOut;
     case Input::Q:
         return ui->q;
     case Input::Lb:

@@ -235,19 +235,13 @@ void SelectionWindow::buildCheck()
     // The boxes and captions of design's table of inputs; the kinds after «Без проверки».
     using design::Input;
     const std::pair<Input, QLineEdit *> boxes[] = {
-        {Input::Ry, ui->ryEdit},
-        {Input::GammaC, ui->gammaEdit},
-        {Input::LambdaU, ui->lambdaEdit},
-        {Input::N, ui->forceEdit},
-        {Input::Lx, ui->lxEdit},
-        {Input::Ly, ui->lyEdit},
-        {Input::M, ui->momentEdit},
-        {Input::Q, ui->shearEdit},
-        {Input::Lb, ui->lbEdit},
-        {Input::Span, ui->spanEdit},
-        {Input::Qn, ui->normativeEdit},
-        {Input::Pn, ui->normativeEdit},
-        {Input::DeflectionLimit, ui->deflectionEdit},
+        {Input::Ry, ui->ryEdit},          {Input::GammaC, ui->gammaEdit},
+        {Input::LambdaU, ui->lambdaEdit}, {Input::N, ui->forceEdit},
+        {Input::Lx, ui->lxEdit},          {Input::Ly, ui->lyEdit},
+        {Input::M, ui->momentEdit},       {Input::MxOut, ui->momentOutEdit},
+        {Input::Q, ui->shearEdit},        {Input::Lb, ui->lbEdit},
+        {Input::Span, ui->spanEdit},      {Input::Qn, ui->normativeEdit},
+        {Input::Pn, ui->normativeEdit},   {Input::DeflectionLimit, ui->deflectionEdit},
     };
     for (const auto &[input, box] : boxes) {
         inputBoxes_[std::size_t(input)] = box;
@@ -257,8 +251,11 @@ void SelectionWindow::buildCheck()
             label->setText(checkinput::caption(input));
     }
     ui->gammaLabel->setText(checkinput::caption(Input::GammaC));
-    for (std::size_t k = 0; k < design::memberKindCount; ++k)
+    for (std::size_t k = 0; k < design::memberKindCount; ++k) {
+        if (int(k) + 1 >= ui->kindCombo->count())
+            ui->kindCombo->addItem(QString());
         ui->kindCombo->setItemText(int(k) + 1, checkinput::kindCaption(design::memberKindTable[k].kind));
+    }
     for (QComboBox *combo : {ui->kindCombo, steel, ui->typeXCombo, ui->typeYCombo, ui->loadCombo, ui->flangeCombo})
         connect(combo, &QComboBox::currentIndexChanged, this, &SelectionWindow::update);
     reserveCheckSize();

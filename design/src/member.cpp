@@ -31,6 +31,8 @@ std::optional<double> InputRow::get(const Member &m) const
         return m.ly;
     case Input::M:
         return m.M;
+    case Input::MxOut:
+        return m.MxOut;
     case Input::Q:
         return m.Q;
     case Input::Lb:
@@ -78,6 +80,9 @@ void InputRow::set(Member &m, std::optional<double> v) const
     case Input::M:
         m.M = given;
         break;
+    case Input::MxOut:
+        m.MxOut = v;
+        break;
     case Input::Q:
         m.Q = v;
         break;
@@ -112,6 +117,8 @@ std::string_view pairNotTaken(MemberKind kind)
         return {};
     case MemberKind::Bending:
         return "изгиб составных сечений из двух профилей не проверяется";
+    case MemberKind::BeamColumn:
+        return "сжатие с изгибом составных сечений из двух профилей не проверяется";
     }
     return {};
 }
@@ -155,7 +162,7 @@ template <typename Report> void inspect(const Member &m, Report &&report)
 {
     constexpr std::string_view mustBePositive = "должно быть больше нуля";
     for (const InputRow &row : inputTable) {
-        if (!row.number || !reads(m, row.input))
+        if (!row.number || !reads(m, row.input) || row.input == Input::MxOut)
             continue;
         const std::optional<double> v = row.get(m);
         if (!v)
@@ -176,6 +183,13 @@ template <typename Report> void inspect(const Member &m, Report &&report)
             report("qn", "прогиб", "к пролёту нужна нормативная нагрузка qn или Pn", noValue);
         else if (!m.span && (m.qn || m.pn))
             report("span", "прогиб", "к нормативной нагрузке нужен пролёт", noValue);
+        break;
+    case MemberKind::BeamColumn:
+        // Mx′ may be 0 (then Mx/2 is taken), never above Mx.
+        if (m.MxOut && !(std::isfinite(*m.MxOut) && *m.MxOut >= 0.0))
+            report("MxOut", "Mx′", "должно быть не меньше нуля", noValue);
+        else if (m.MxOut && positive(m.M) && *m.MxOut > m.M)
+            report("MxOut", "Mx′", "не может быть больше M", noValue);
         break;
     }
 }
