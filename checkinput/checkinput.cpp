@@ -71,7 +71,7 @@ MemberReading readMember(const MemberTexts &texts)
     }
     // In the table's order, so that λu is read before the lengths that depend on it.
     for (const InputRow &row : design::inputTable) {
-        if (row.input == Input::Ry || !design::reads(m, row.input))
+        if (row.input == Input::Ry || !design::reads(m, row.input) || (row.input == Input::LambdaU && m.purpose))
             continue;
         if (row.number) {
             read(row);
@@ -90,6 +90,9 @@ MemberReading readMember(const MemberTexts &texts)
         case Input::Flange:
             m.flange = texts.flange;
             break;
+        case Input::Purpose:
+            m.purpose = texts.purpose;
+            break;
         default:
             break;
         }
@@ -105,7 +108,7 @@ MemberReading readMember(const MemberTexts &texts)
         QString &text = why[std::size_t(row->input)];
         if (!text.isEmpty() || (loadWrong && (row->input == Input::Qn || row->input == Input::Pn)))
             continue;
-        text = texts[row->input].trimmed().isEmpty() && !deflectionPair(row->input)
+        text = row->number && texts[row->input].trimmed().isEmpty() && !deflectionPair(row->input)
                    ? fromUtf8(row->symbol) + QStringLiteral(": не задано")
                    : QString::fromStdString(p.reason);
     }
@@ -132,6 +135,7 @@ MemberTexts memberTexts(const design::Member &m, QChar separator)
     t.typeY = m.typeY;
     t.load = m.load;
     t.flange = m.flange;
+    t.purpose = m.purpose;
     return t;
 }
 

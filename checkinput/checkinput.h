@@ -31,6 +31,7 @@ struct MemberTexts {
     QString steel;
     std::array<QString, design::inputCount> numbers; // by design::Input; a choice's stays empty
     std::optional<design::SectionType> typeX, typeY; // none: by the profile's shape
+    std::optional<design::Purpose> purpose;          // λu by purpose; none: the λu box (empty: not checked)
     design::LoadKind load = design::LoadKind::Uniform;
     design::Flange flange = design::Flange::Top;
 

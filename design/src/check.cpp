@@ -125,6 +125,7 @@ enum class Remark {
     OneTranscriptionB5,
     BeamWebConservative,
     WallsTranscription,
+    PurposeRows,
 };
 
 constexpr std::string_view remarks[] = {
@@ -148,6 +149,7 @@ constexpr std::string_view remarks[] = {
     "рассчитывается — в запас",
     "Предельные гибкости стенок и полок (табл. 9, 10, пп. 8.5.18, 11.2) по одной-двум выпискам норм: сверить с "
     "официальным текстом",
+    purposeNote,
 };
 
 std::uint32_t bit(Remark remark)
@@ -320,14 +322,27 @@ template <typename Out> Axes bucklingAxes(const Profile &p, const Member &m, dou
     return axes;
 }
 
-template <typename Out> void slenderness(const Member &m, double lambdaMax, Out &out, CheckId id)
+// п. 10.4.1, 10.4.2: λu typed, or by the element's purpose (tables 32, 33). phi: φ of the
+// member's stability for α of table 32; 0 for a tensioned member.
+template <typename Out>
+void slenderness(const Member &m, double lambdaMax, Out &out, CheckId id, double N, double phi, double A, double Ry)
 {
-    if (!m.lambdaU) {
+    if (m.lambdaU) {
+        out.slenderness({lambdaMax, *m.lambdaU});
+        out.check(id, lambdaMax / *m.lambdaU);
+        return;
+    }
+    if (!m.purpose) {
         out.notChecked(Remark::NoLambdaU);
         return;
     }
-    out.slenderness({lambdaMax, *m.lambdaU});
-    out.check(id, lambdaMax / *m.lambdaU);
+    SlendernessValues v{lambdaMax, 0.0, &purposeRow(*m.purpose), 0.0};
+    if (v.purpose->alphaFactor != 0.0)
+        v.alpha = slendernessAlpha(N, phi, A, Ry, m.gammaC);
+    v.lambdaU = lambdaU(*v.purpose, v.alpha);
+    out.slenderness(v);
+    out.check(id, lambdaMax / v.lambdaU);
+    out.note(Remark::PurposeRows);
 }
 
 // The wall checks of design/walls.h, after the member's own: each wall that applies is a check.
@@ -365,7 +380,7 @@ template <typename Out> const char *compression(const Profile &p, const Member &
     // п. 7.1.3, formula (7), the smallest φ of the axes: N/(φ·A·Ry·γc).
     out.check(CheckId::Stability, strength * axes.inversePhi);
     // п. 10.4.1, table 32: λu as the user gives it.
-    slenderness(m, axes.lambdaMax, out, CheckId::Slenderness);
+    slenderness(m, axes.lambdaMax, out, CheckId::Slenderness, m.N, 1.0 / axes.inversePhi, p.A, Ry);
     wallChecks(p, walls, true, out);
     if (walls.web.made)
         out.note(Remark::WallsConservative);
@@ -378,7 +393,7 @@ template <typename Out> const char *compression(const Profile &p, const Member &
 
 template <typename Out> const char *tension(const Profile &p, const Member &m, double Ry, Out &out)
 {
-    const bool lengths = m.lambdaU.has_value();
+    const bool lengths = m.lambdaU.has_value() || m.purpose.has_value();
     const bool minAxis = lengths && hasMinimumAxis(p);
     if (const char *missing = firstMissing(
             {{"A", p.A}, {"ix", lengths ? p.ix : 1.0}, {"iy", lengths ? p.iy : 1.0}, {"imin", minAxis ? p.imin : 1.0}}))
@@ -387,7 +402,8 @@ template <typename Out> const char *tension(const Profile &p, const Member &m, d
     out.check(CheckId::TensionStrength, m.N / (p.A * Ry * m.gammaC / 10.0));
     out.note(Remark::GrossArea);
     // п. 10.4.2, table 33: λu as the user gives it; a tensioned member does not buckle.
-    slenderness(m, lengths ? bucklingAxes(p, m, Ry, out, false).lambdaMax : 0.0, out, CheckId::TensionSlenderness);
+    slenderness(m, lengths ? bucklingAxes(p, m, Ry, out, false).lambdaMax : 0.0, out, CheckId::TensionSlenderness, m.N,
+                0.0, p.A, Ry);
     out.notChecked(Remark::WithBending);
     out.notChecked(Remark::NetSection);
     return nullptr;
@@ -491,6 +507,7 @@ template <typename Out> bool beamColumnChecks(const Profile &p, const Member &m,
     b.typeX = m.typeX;
     b.typeY = m.typeY;
     b.lambdaU = m.lambdaU;
+    b.purpose = m.purpose;
     const std::optional<IBeamWalls> walls =
         p.shape == Shape::IBeam ? std::optional(iBeamWalls(p.h, p.b, p.s, p.t, p.rho)) : std::nullopt;
     BeamColumnResult r = beamColumn(p, walls, b);
@@ -511,7 +528,7 @@ template <typename Out> bool beamColumnChecks(const Profile &p, const Member &m,
     out.axis(1, r.y);
     out.stability(2, std::min(r.x.phi, r.y.phi), r.x.phi <= r.y.phi ? 'x' : 'y');
     if (r.uSlenderness)
-        out.slenderness({r.lambdaMax, r.lambdaU});
+        out.slenderness({r.lambdaMax, r.lambdaU, r.purpose, r.slendernessAlpha});
     WallsValues w;
     w.web = {{}, r.lambdaW, r.lambdaUw, r.uWeb.value_or(0.0), r.uWeb.has_value()};
     w.outstand = {{}, r.lambdaF, r.lambdaUf, r.uFlange.value_or(0.0), r.uFlange.has_value()};

@@ -45,6 +45,7 @@ std::optional<double> InputRow::get(const Member &m) const
         return m.pn;
     case Input::DeflectionLimit:
         return m.deflectionLimit;
+    case Input::Purpose:
     case Input::TypeX:
     case Input::TypeY:
     case Input::Load:
@@ -101,6 +102,7 @@ void InputRow::set(Member &m, std::optional<double> v) const
     case Input::DeflectionLimit:
         m.deflectionLimit = given;
         break;
+    case Input::Purpose:
     case Input::TypeX:
     case Input::TypeY:
     case Input::Load:
@@ -148,7 +150,7 @@ bool reads(const Member &member, Input input)
     case Need::Needed:
         return true;
     case Need::ForLimit:
-        return member.lambdaU.has_value();
+        return member.lambdaU.has_value() || member.purpose.has_value();
     }
     return false;
 }
@@ -171,6 +173,18 @@ template <typename Report> void inspect(const Member &m, Report &&report)
             report(row.key, row.symbol, mustBePositive, std::isfinite(row.maximum) ? row.maximum : noValue);
         else if (*v > row.maximum)
             report(row.key, row.symbol, mustBePositive, row.maximum);
+    }
+    // λu typed or by purpose, of the kind's table.
+    if (m.purpose && reads(m, Input::Purpose)) {
+        const bool compressed = m.kind != MemberKind::Tension;
+        if (m.lambdaU)
+            report("purpose", "λu", "задайте λu или назначение элемента, не оба", noValue);
+        else if (static_cast<std::size_t>(*m.purpose) >= purposeRows().size())
+            report("purpose", "назначение", "неизвестное назначение элемента", noValue);
+        else if (purposeRow(*m.purpose).compressed != compressed)
+            report("purpose", "назначение",
+                   compressed ? "строка табл. 33 — для растянутых элементов" : "строка табл. 32 — для сжатых элементов",
+                   noValue);
     }
     switch (m.kind) {
     case MemberKind::Compression:

@@ -66,6 +66,17 @@ SheetText inputText(Input input, double value)
     return text;
 }
 
+// The limiting slenderness as given: a number, or the element's purpose.
+void limitField(const Member &m, std::vector<SheetField> &head)
+{
+    if (m.lambdaU)
+        head.push_back({"Предельная гибкость", inputText(Input::LambdaU, *m.lambdaU)});
+    else if (m.purpose)
+        head.push_back({"Предельная гибкость", SheetText("по назначению элемента: ")
+                                                   << str(purposeRow(*m.purpose).caption) << " (табл. "
+                                                   << str(purposeRow(*m.purpose).table) << ")"});
+}
+
 // The head's inputs of the member: forces, lengths and limits it was checked with.
 void memberFields(const Member &m, const Result &r, std::vector<SheetField> &head)
 {
@@ -99,8 +110,7 @@ void memberFields(const Member &m, const Result &r, std::vector<SheetField> &hea
         if (reads(m, Input::Lx))
             head.push_back(
                 {"Расчётные длины", inputText(Input::Lx, m.lx).add(", ").append(inputText(Input::Ly, m.ly))});
-        if (m.lambdaU)
-            head.push_back({"Предельная гибкость", inputText(Input::LambdaU, *m.lambdaU)});
+        limitField(m, head);
         return;
     case MemberKind::BeamColumn: {
         SheetText forces = inputText(Input::N, m.N);
@@ -109,8 +119,7 @@ void memberFields(const Member &m, const Result &r, std::vector<SheetField> &hea
             forces.add(", ").append(inputText(Input::MxOut, *m.MxOut));
         head.push_back({"Усилия", forces});
         head.push_back({"Расчётные длины", inputText(Input::Lx, m.lx).add(", ").append(inputText(Input::Ly, m.ly))});
-        if (m.lambdaU)
-            head.push_back({"Предельная гибкость", inputText(Input::LambdaU, *m.lambdaU)});
+        limitField(m, head);
         return;
     }
     }
@@ -215,6 +224,14 @@ SheetBlock slendernessBlock(CheckId id, const Result &r)
     if (id == CheckId::TensionSlenderness)
         for (std::size_t a = 0; a < r.stability.axisCount; ++a)
             bucklingSteps(r.stability.axes[a], r.steel.Ry, false, b.steps);
+    if (const PurposeRow *row = r.slenderness.purpose) {
+        SheetText limit;
+        limit << "λu по табл. " << str(row->table) << ", «" << str(row->caption) << "»: λu = " << str(row->formula);
+        if (row->alphaFactor != 0.0)
+            limit << ", α = N/(φ·A·Ry·γc) = " << r.slenderness.alpha << " (не менее " << 0.5 << "): λu = " << row->base
+                  << " − " << row->alphaFactor << " · " << r.slenderness.alpha << " = " << r.slenderness.lambdaU;
+        b.steps.push_back(limit);
+    }
     b.formula = "λmax / λu ≤ 1";
     b.substituted << "λmax / λu = " << r.slenderness.lambdaMax << " / " << r.slenderness.lambdaU << " = ";
     return b;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "catalogue/sectiontable.h"
 #include "design/beamcolumn.h"
 #include "design/check.h"
+#include "design/sheet.h"
 #include "workedcases.h"
 
 namespace {
@@ -319,6 +321,73 @@ TEST(WorkedCases, BeamColumn26K2)
     above.MxOut = 0; // Mx/2 taken
     EXPECT_TRUE(design::memberAccepted(above));
     EXPECT_TRUE(design::check(store(), rowOf(11, "26К2"), above).beamColumn->MxOutRaised);
+}
+
+// λu by the element's purpose: a main column of N = 50 kN, l = 6 m, С255 (table 32: λu =
+// 180 − 60α, α = N/(φ·A·Ry·γc) no lower than 0.5). No passing profile is more slender than
+// that, worked here from the Result's φ, A and Ry; and some that pass with no λu fail with it.
+TEST(CatalogueChecks, MainColumnSlendernessByPurpose)
+{
+    const catalogue::Catalogue &s = store();
+    Member m;
+    m.kind = MemberKind::Compression;
+    m.steel = *Steel::grade("С255");
+    m.N = 50;
+    m.lx = m.ly = 6;
+    Member free = m;
+    m.purpose = design::Purpose::Column;
+    std::size_t passing = 0, heldBack = 0;
+    for (std::size_t row = 0; row < s.rowCount(); ++row) {
+        const auto profile = design::rowProfile(s, row);
+        if (!profile)
+            continue;
+        const design::Result r = design::check(*profile, m);
+        if (!r.checked)
+            continue;
+        const double alpha = std::max(0.5, m.N * 10.0 / (r.stability.phi * profile->A * r.steel.Ry));
+        double lambdaMax = 0.0;
+        for (std::size_t a = 0; a < r.stability.axisCount; ++a)
+            lambdaMax = std::max(lambdaMax, r.stability.axes[a].lambda);
+        if (r.passes()) {
+            ++passing;
+            ASSERT_LE(lambdaMax, 180.0 - 60.0 * alpha + 1e-9) << row;
+        } else if (design::check(*profile, free).passes()) {
+            ++heldBack;
+            ASSERT_GT(lambdaMax, 180.0 - 60.0 * alpha - 1e-9) << row;
+        }
+    }
+    EXPECT_GT(passing, 100u);
+    EXPECT_GT(heldBack, 10u);
+
+    // The sheet names the row and substitutes α.
+    const std::size_t row = rowOf(11, "20К1");
+    const design::Result r = design::check(s, row, m);
+    const design::Sheet sheet = design::makeSheet(design::rowSheetProfile(s, row), *design::rowProfile(s, row), m, r);
+    const std::string text = design::sheetText(sheet, ",");
+    EXPECT_NE(text.find("λu по табл. 32, «Основные колонны»: λu = 180 − 60α, α = N/(φ·A·Ry·γc) = 0,5"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("λu = 180 − 60 · 0,5 = 150"), std::string::npos) << text;
+
+    // A tie's row of table 33 for a strut, both λu and a purpose: refused.
+    Member wrong = m;
+    wrong.purpose = design::Purpose::TensionTruss;
+    EXPECT_FALSE(design::memberAccepted(wrong));
+    wrong.purpose = design::Purpose::Column;
+    wrong.lambdaU = 120;
+    EXPECT_FALSE(design::memberAccepted(wrong));
+    // A tie by its purpose reads its lengths: table 33 «Вертикальные связи между колоннами», 300.
+    Member tie;
+    tie.kind = MemberKind::Tension;
+    tie.steel = *Steel::grade("С255");
+    tie.N = 50;
+    tie.purpose = design::Purpose::TensionColumnBracing;
+    EXPECT_FALSE(design::memberAccepted(tie)) << "lengths needed";
+    tie.lx = tie.ly = 6;
+    const design::Result t = design::check(s, rowOf(1, "100x100x8"), tie);
+    ASSERT_TRUE(t.checked) << t.notChecked;
+    EXPECT_EQ(t.slenderness.lambdaU, 300);
+    EXPECT_NEAR(t.find(CheckId::TensionSlenderness)->utilisation, t.slenderness.lambdaMax / 300, 1e-12);
 }
 
 // Every row of the catalogue is checked or says why not, for each member kind. Most are

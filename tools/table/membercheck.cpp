@@ -122,6 +122,15 @@ void setChoice(design::Input input, Options &o, std::string_view name, std::stri
     case Input::Flange:
         member(o).flange = choice(name, value, {"top", "bottom"}) ? design::Flange::Bottom : design::Flange::Top;
         break;
+    case Input::Purpose: {
+        const design::PurposeRow *row = design::purposeByKey(value);
+        if (!row)
+            throw UsageError(std::string(name) + ": \"" + std::string(value) + "\" is not one of "
+                             + design::purposeKeys(true) + " (compressed) or " + design::purposeKeys(false)
+                             + " (tension)");
+        member(o).purpose = row->purpose;
+        break;
+    }
     default:
         break;
     }
@@ -381,8 +390,9 @@ constexpr CheckColumn wallColumns[] = {
 std::vector<std::string_view> checkColumnHeaders(MemberKind kind)
 {
     std::vector<std::string_view> headers;
-    for (const CheckColumn &column : columnsOf(kind))
-        headers.push_back(column.header);
+    for (const std::span<const CheckColumn> columns : {columnsOf(kind), std::span<const CheckColumn>(wallColumns)})
+        for (const CheckColumn &column : columns)
+            headers.push_back(column.header);
     return headers;
 }
 

@@ -142,6 +142,8 @@ struct StabilityValues {
 struct SlendernessValues {
     double lambdaMax = 0.0; // the largest λ of the axes
     double lambdaU = 0.0;
+    const PurposeRow *purpose = nullptr; // the row λu was taken from; nullptr: typed
+    double alpha = 0.0;                  // α of table 32 (N/(φ·A·Ry·γc), no lower than 0.5) for a row with α
 };
 
 struct ShearValues {

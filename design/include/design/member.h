@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/purpose.h"
 #include "design/steel.h"
 
 namespace design {
@@ -32,7 +33,8 @@ struct Member {
     MemberKind kind = MemberKind::Compression;
     Steel steel = Steel::typed(0.0); // must be set: a grade, or a typed Ry
     double gammaC = 1.0;             // γc, 0 < γc ≤ 1.2
-    std::optional<double> lambdaU;   // limiting slenderness; none: not checked
+    std::optional<double> lambdaU;   // limiting slenderness typed; none: by purpose, or not checked
+    std::optional<Purpose> purpose;  // λu of table 32 or 33 by the element's purpose; not with lambdaU
 
     // Compression and tension. Tension needs the lengths only with lambdaU.
     double N = 0.0;                          // kN, > 0
@@ -97,6 +99,7 @@ std::optional<MemberKind> kindOfKey(std::string_view key);
 enum class Input {
     Ry, // read only when no grade is chosen: its problems are the steel's
     GammaC,
+    Purpose,
     LambdaU,
     N,
     Lx,
@@ -114,14 +117,14 @@ enum class Input {
     Pn,
     DeflectionLimit,
 };
-inline constexpr std::size_t inputCount = 18;
+inline constexpr std::size_t inputCount = 19;
 
 // What a kind makes of an input.
 enum class Need : unsigned char {
     Unused,   // ignored: its box is hidden, its option refused
     Optional, // may be left out: its check is not made, or its default taken
     Needed,   // must be given (or has a default)
-    ForLimit, // needed with λu, else unused: a tie's lengths serve only its slenderness
+    ForLimit, // needed with λu or a purpose, else unused: a tie's lengths serve only its slenderness
 };
 
 struct InputRow {
@@ -162,6 +165,9 @@ inline constexpr std::array<InputRow, inputCount> inputTable = {{
      {need::N, need::N, need::N, need::N}},
     {Input::GammaC, "gammaC", "γc", "", "Коэффициент условий работы γc", "--gamma-c", "X",
      "γc (default 1)", true, 1.0, 1.2, {need::N, need::N, need::N, need::N}},
+    {Input::Purpose, "purpose", "", "", "Назначение элемента (λu)", "--member", "KEY",
+     "the element's purpose for λu of table 32 (compressed) or 33 (tension), instead of --lambda-u", false, noValue,
+     noLimit, {need::O, need::O, need::U, need::O}},
     {Input::LambdaU, "lambdaU", "λu", "", "Предельная гибкость λu", "--lambda-u", "X",
      "limiting slenderness λu (none: not checked)", true, noValue, noLimit, {need::O, need::O, need::U, need::O}},
     {Input::N, "N", "N", "кН", "Продольная сила N, кН", "--n", "KN",
@@ -210,7 +216,7 @@ constexpr const InputRow &inputRow(Input input)
 // The row of a key; nullptr for another text.
 const InputRow *inputOfKey(std::string_view key);
 
-// Whether the kind reads the input for this member: ForLimit inputs only with λu.
+// Whether the kind reads the input for this member: ForLimit inputs only with λu or a purpose.
 bool reads(const Member &member, Input input);
 
 // One input the member lacks or holds wrongly.
