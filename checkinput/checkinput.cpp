@@ -139,6 +139,40 @@ MemberTexts memberTexts(const design::Member &m, QChar separator)
     return t;
 }
 
+std::vector<PurposeChoice> purposeChoices(design::MemberKind kind)
+{
+    std::vector<PurposeChoice> out;
+    if (design::inputRow(Input::Purpose).need(kind) == design::Need::Unused)
+        return out;
+    const bool compressed = kind != design::MemberKind::Tension;
+    for (const design::PurposeRow &row : design::purposeRows())
+        if (row.compressed == compressed)
+            out.push_back(
+                {row.purpose, false, QStringLiteral("%1 (%2)").arg(fromUtf8(row.caption), fromUtf8(row.formula))});
+    out.push_back({std::nullopt, true, QStringLiteral("задать λu")});
+    out.push_back({std::nullopt, false, QStringLiteral("не проверять")});
+    return out;
+}
+
+int defaultPurposeChoice(design::MemberKind kind)
+{
+    const std::vector<PurposeChoice> choices = purposeChoices(kind);
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].purpose == design::Purpose::Column)
+            return int(i);
+    return int(choices.size()) - 1;
+}
+
+int purposeChoiceOf(design::MemberKind kind, const MemberTexts &texts)
+{
+    const std::vector<PurposeChoice> choices = purposeChoices(kind);
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if ((texts.purpose && choices[i].purpose == texts.purpose)
+            || (!texts.purpose && choices[i].typed && !texts[Input::LambdaU].trimmed().isEmpty()))
+            return int(i);
+    return int(choices.size()) - 1;
+}
+
 QString caption(design::Input input)
 {
     return fromUtf8(design::inputRow(input).caption);
