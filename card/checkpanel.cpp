@@ -74,6 +74,9 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     ui->steel->addItem(typedRyChoice);
     for (QComboBox *type : {ui->typeX, ui->typeY})
         type->addItems({QStringLiteral("по профилю"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    // The purposes' captions are long: the box stays narrow and shows the whole caption in its list.
+    ui->purpose->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->purpose->setMinimumContentsLength(14);
     ui->load->addItems({QStringLiteral("равномерная"), QStringLiteral("сосредоточенная в середине пролёта")});
     ui->flange->addItems({QStringLiteral("к верхнему поясу"), QStringLiteral("к нижнему поясу")});
     ui->checkSplitter->setStretchFactor(0, 0);
@@ -82,6 +85,7 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
 
     design::Member start;
     start.steel = *design::Steel::grade("С255");
+    start.purpose = design::Purpose::Column;
     showTexts(checkinput::memberTexts(start, decimalSeparator()));
 
     for (QLineEdit *edit : findChildren<QLineEdit *>())
@@ -193,6 +197,8 @@ QLineEdit *CheckPanel::box(design::Input input) const
         return ui->ly;
     case Input::M:
         return ui->m;
+    case Input::MxOut:
+        return ui->mxOut;
     case Input::Q:
         return ui->q;
     case Input::Lb:
@@ -205,6 +211,7 @@ QLineEdit *CheckPanel::box(design::Input input) const
         return ui->pn;
     case Input::DeflectionLimit:
         return ui->deflectionLimit;
+    case Input::Purpose:
     case Input::TypeX:
     case Input::TypeY:
     case Input::Load:
@@ -226,6 +233,8 @@ QWidget *CheckPanel::field(design::Input input) const
         return ui->load;
     case Input::Flange:
         return ui->flange;
+    case Input::Purpose:
+        return ui->purpose;
     default:
         return box(input);
     }
@@ -251,6 +260,12 @@ checkinput::MemberTexts CheckPanel::texts() const
     t.typeY = typeOf(ui->typeY->currentIndex());
     t.load = ui->load->currentIndex() == 1 ? design::LoadKind::Point : design::LoadKind::Uniform;
     t.flange = ui->flange->currentIndex() == 1 ? design::Flange::Bottom : design::Flange::Top;
+    const std::vector<checkinput::PurposeChoice> choices = checkinput::purposeChoices(t.kind);
+    if (const int i = ui->purpose->currentIndex(); i >= 0 && i < int(choices.size())) {
+        t.purpose = choices[std::size_t(i)].purpose;
+        if (!choices[std::size_t(i)].typed)
+            t[design::Input::LambdaU].clear();
+    }
     return t;
 }
 
@@ -271,7 +286,19 @@ void CheckPanel::showTexts(const checkinput::MemberTexts &t)
     ui->typeY->setCurrentIndex(indexOf(t.typeY));
     ui->load->setCurrentIndex(t.load == design::LoadKind::Point ? 1 : 0);
     ui->flange->setCurrentIndex(t.flange == design::Flange::Bottom ? 1 : 0);
+    fillPurposes(t.kind, checkinput::purposeChoiceOf(t.kind, t));
     filling_ = false;
+}
+
+// The purpose list of the kind, at entry chosen.
+void CheckPanel::fillPurposes(design::MemberKind k, int chosen)
+{
+    const QSignalBlocker quiet(ui->purpose);
+    ui->purpose->clear();
+    for (const checkinput::PurposeChoice &c : checkinput::purposeChoices(k))
+        ui->purpose->addItem(c.caption);
+    ui->purpose->setCurrentIndex(chosen);
+    purposeKind_ = k;
 }
 
 // Every row the kind reads is shown, whatever was shown before: the rows follow the table
@@ -284,6 +311,10 @@ void CheckPanel::showRows()
             ui->inputs->setRowVisible(
                 w, row.need(k) != design::Need::Unused
                        && (row.input != design::Input::Ry || ui->steel->currentText() == typedRyChoice));
+    const std::vector<checkinput::PurposeChoice> choices = checkinput::purposeChoices(k);
+    const int i = ui->purpose->currentIndex();
+    if (i >= 0 && i < int(choices.size()) && !choices[std::size_t(i)].typed)
+        ui->inputs->setRowVisible(ui->lambdaU, false);
     // Below the boxes, outside their form: a word-wrapped label among hidden rows of a form
     // trips Qt's height-for-width and squeezes the boxes, and showing it moves none of them.
     ui->pairNote->setVisible(pair_.has_value());
@@ -298,6 +329,12 @@ void CheckPanel::refresh()
         const QSignalBlocker quiet(ui->trussWeb);
         ui->trussWeb->setChecked(false);
         takeTrussWebGammaC(false);
+    }
+    // Another kind: the same list kept where the table is the same (32), else its default.
+    if (kind() != purposeKind_) {
+        const bool sameTable = (kind() == design::MemberKind::Tension) == (purposeKind_ == design::MemberKind::Tension)
+                               && ui->purpose->count() > 0 && !checkinput::purposeChoices(kind()).empty();
+        fillPurposes(kind(), sameTable ? ui->purpose->currentIndex() : checkinput::defaultPurposeChoice(kind()));
     }
     showRows();
     const checkinput::MemberReading reading = checkinput::readMember(texts());

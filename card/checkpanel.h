@@ -41,6 +41,7 @@ private:
     checkinput::MemberTexts texts() const;
     void showTexts(const checkinput::MemberTexts &texts);
     void showRows();
+    void fillPurposes(design::MemberKind k, int chosen);
     void refresh();
     design::MemberKind kind() const;
     // The box of a number input of design's table; nullptr for a choice.
@@ -59,4 +60,5 @@ private:
     std::optional<design::Member> member_;
     std::optional<design::Sheet> sheet_;
     bool filling_ = false;
+    design::MemberKind purposeKind_ = design::MemberKind::Compression; // whose list the purpose box holds
 };

@@ -71,7 +71,7 @@ MemberReading readMember(const MemberTexts &texts)
     }
     // In the table's order, so that λu is read before the lengths that depend on it.
     for (const InputRow &row : design::inputTable) {
-        if (row.input == Input::Ry || !design::reads(m, row.input))
+        if (row.input == Input::Ry || !design::reads(m, row.input) || (row.input == Input::LambdaU && m.purpose))
             continue;
         if (row.number) {
             read(row);
@@ -90,6 +90,9 @@ MemberReading readMember(const MemberTexts &texts)
         case Input::Flange:
             m.flange = texts.flange;
             break;
+        case Input::Purpose:
+            m.purpose = texts.purpose;
+            break;
         default:
             break;
         }
@@ -105,7 +108,7 @@ MemberReading readMember(const MemberTexts &texts)
         QString &text = why[std::size_t(row->input)];
         if (!text.isEmpty() || (loadWrong && (row->input == Input::Qn || row->input == Input::Pn)))
             continue;
-        text = texts[row->input].trimmed().isEmpty() && !deflectionPair(row->input)
+        text = row->number && texts[row->input].trimmed().isEmpty() && !deflectionPair(row->input)
                    ? fromUtf8(row->symbol) + QStringLiteral(": не задано")
                    : QString::fromStdString(p.reason);
     }
@@ -132,7 +135,42 @@ MemberTexts memberTexts(const design::Member &m, QChar separator)
     t.typeY = m.typeY;
     t.load = m.load;
     t.flange = m.flange;
+    t.purpose = m.purpose;
     return t;
+}
+
+std::vector<PurposeChoice> purposeChoices(design::MemberKind kind)
+{
+    std::vector<PurposeChoice> out;
+    if (design::inputRow(Input::Purpose).need(kind) == design::Need::Unused)
+        return out;
+    const bool compressed = kind != design::MemberKind::Tension;
+    for (const design::PurposeRow &row : design::purposeRows())
+        if (row.compressed == compressed)
+            out.push_back(
+                {row.purpose, false, QStringLiteral("%1 (%2)").arg(fromUtf8(row.caption), fromUtf8(row.formula))});
+    out.push_back({std::nullopt, true, QStringLiteral("задать λu")});
+    out.push_back({std::nullopt, false, QStringLiteral("не проверять")});
+    return out;
+}
+
+int defaultPurposeChoice(design::MemberKind kind)
+{
+    const std::vector<PurposeChoice> choices = purposeChoices(kind);
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].purpose == design::Purpose::Column)
+            return int(i);
+    return int(choices.size()) - 1;
+}
+
+int purposeChoiceOf(design::MemberKind kind, const MemberTexts &texts)
+{
+    const std::vector<PurposeChoice> choices = purposeChoices(kind);
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if ((texts.purpose && choices[i].purpose == texts.purpose)
+            || (!texts.purpose && choices[i].typed && !texts[Input::LambdaU].trimmed().isEmpty()))
+            return int(i);
+    return int(choices.size()) - 1;
 }
 
 QString caption(design::Input input)

@@ -31,6 +31,7 @@ struct MemberTexts {
     QString steel;
     std::array<QString, design::inputCount> numbers; // by design::Input; a choice's stays empty
     std::optional<design::SectionType> typeX, typeY; // none: by the profile's shape
+    std::optional<design::Purpose> purpose;          // λu by purpose; none: the λu box (empty: not checked)
     design::LoadKind load = design::LoadKind::Uniform;
     design::Flange flange = design::Flange::Top;
 
@@ -60,6 +61,23 @@ MemberReading readMember(const MemberTexts &texts);
 // The texts that read back as member, numbers with the given decimal separator; an input
 // the member leaves out (or at 0) has an empty box.
 MemberTexts memberTexts(const design::Member &member, QChar decimalSeparator = QLatin1Char(','));
+
+// One entry of the windows' «Назначение элемента (λu)» list: a row of table 32 or 33, «задать
+// λu» (typed: the λu box is read) or «не проверять».
+struct PurposeChoice {
+    std::optional<design::Purpose> purpose;
+    bool typed = false;
+    QString caption;
+};
+
+// The entries for a kind: the rows of its table (32 for compressed members and
+// beam-columns, 33 for tension), «задать λu», «не проверять»; empty for a kind without λu.
+std::vector<PurposeChoice> purposeChoices(design::MemberKind kind);
+// The entry a kind starts with: «Основные колонны» where table 32 applies, else «не проверять».
+int defaultPurposeChoice(design::MemberKind kind);
+// The entry that shows texts: its purpose, else «задать λu» for a typed λu, else «не
+// проверять».
+int purposeChoiceOf(design::MemberKind kind, const MemberTexts &texts);
 
 // The table's texts as a window shows them.
 QString caption(design::Input input);

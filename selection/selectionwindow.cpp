@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -234,23 +236,31 @@ void SelectionWindow::buildCheck()
     pairBendingNote_ = new QLabel(QStringLiteral("Составные сечения при изгибе не проверяются."));
     pairBendingNote_->setObjectName(QStringLiteral("pairBendingNote"));
     ui->checkForm->addRow(pairBendingNote_);
+    purposeCombo_ = new QComboBox;
+    purposeCombo_->setObjectName(QStringLiteral("purposeCombo"));
+    purposeCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    purposeCombo_->setMinimumContentsLength(14);
+    purposeCombo_->setToolTip(
+        QStringLiteral("Предельная гибкость λu по назначению элемента (табл. 32, 33 СП 16.13330.2017), заданная "
+                       "вручную или без проверки"));
+    {
+        int lambdaRow = 0;
+        QFormLayout::ItemRole role;
+        ui->checkForm->getWidgetPosition(ui->lambdaEdit, &lambdaRow, &role);
+        ui->checkForm->insertRow(lambdaRow, checkinput::caption(design::Input::Purpose), purposeCombo_);
+    }
+    connect(purposeCombo_, &QComboBox::currentIndexChanged, this, &SelectionWindow::update);
 
     // The boxes and captions of design's table of inputs; the kinds after «Без проверки».
     using design::Input;
     const std::pair<Input, QLineEdit *> boxes[] = {
-        {Input::Ry, ui->ryEdit},
-        {Input::GammaC, ui->gammaEdit},
-        {Input::LambdaU, ui->lambdaEdit},
-        {Input::N, ui->forceEdit},
-        {Input::Lx, ui->lxEdit},
-        {Input::Ly, ui->lyEdit},
-        {Input::M, ui->momentEdit},
-        {Input::Q, ui->shearEdit},
-        {Input::Lb, ui->lbEdit},
-        {Input::Span, ui->spanEdit},
-        {Input::Qn, ui->normativeEdit},
-        {Input::Pn, ui->normativeEdit},
-        {Input::DeflectionLimit, ui->deflectionEdit},
+        {Input::Ry, ui->ryEdit},          {Input::GammaC, ui->gammaEdit},
+        {Input::LambdaU, ui->lambdaEdit}, {Input::N, ui->forceEdit},
+        {Input::Lx, ui->lxEdit},          {Input::Ly, ui->lyEdit},
+        {Input::M, ui->momentEdit},       {Input::MxOut, ui->momentOutEdit},
+        {Input::Q, ui->shearEdit},        {Input::Lb, ui->lbEdit},
+        {Input::Span, ui->spanEdit},      {Input::Qn, ui->normativeEdit},
+        {Input::Pn, ui->normativeEdit},   {Input::DeflectionLimit, ui->deflectionEdit},
     };
     for (const auto &[input, box] : boxes) {
         inputBoxes_[std::size_t(input)] = box;
@@ -260,8 +270,11 @@ void SelectionWindow::buildCheck()
             label->setText(checkinput::caption(input));
     }
     ui->gammaLabel->setText(checkinput::caption(Input::GammaC));
-    for (std::size_t k = 0; k < design::memberKindCount; ++k)
+    for (std::size_t k = 0; k < design::memberKindCount; ++k) {
+        if (int(k) + 1 >= ui->kindCombo->count())
+            ui->kindCombo->addItem(QString());
         ui->kindCombo->setItemText(int(k) + 1, checkinput::kindCaption(design::memberKindTable[k].kind));
+    }
     for (QComboBox *combo : {ui->kindCombo, steel, ui->typeXCombo, ui->typeYCombo, ui->loadCombo, ui->flangeCombo})
         connect(combo, &QComboBox::currentIndexChanged, this, &SelectionWindow::update);
     reserveCheckSize();
@@ -291,6 +304,13 @@ void SelectionWindow::showCheckRows(int kind, bool typedRy, bool pairs)
     form->setRowVisible(ui->steelCombo, kind >= 0);
     form->setRowVisible(findChild<QLabel *>(QStringLiteral("checkHint")), kind < 0);
     form->setRowVisible(ui->typeLayout, used(Input::TypeX));
+    form->setRowVisible(purposeCombo_, used(Input::Purpose));
+    if (kind >= 0 && used(Input::Purpose)) {
+        const std::vector<checkinput::PurposeChoice> choices = checkinput::purposeChoices(design::MemberKind(kind));
+        const int i = purposeCombo_->currentIndex();
+        if (i >= 0 && i < int(choices.size()) && !choices[std::size_t(i)].typed)
+            form->setRowVisible(ui->lambdaEdit, false);
+    }
     form->setRowVisible(ui->loadCombo, used(Input::Load));
     form->setRowVisible(ui->flangeCombo, used(Input::Flange));
     form->setRowVisible(pairBendingNote_, pairs && kind >= 0 && !design::pairsTake(design::MemberKind(kind)));
@@ -419,6 +439,17 @@ std::optional<design::Member> SelectionWindow::readCheck(QStringList &problems)
     using design::Input;
     // Kinds follow "Без проверки" in the order of design::MemberKind.
     const int kind = ui->kindCombo->currentIndex() - 1;
+    if (kind != purposeKind_) {
+        // Another kind: its list, at «Основные колонны» where table 32 applies.
+        const QSignalBlocker quiet(purposeCombo_);
+        purposeCombo_->clear();
+        if (kind >= 0) {
+            for (const checkinput::PurposeChoice &c : checkinput::purposeChoices(design::MemberKind(kind)))
+                purposeCombo_->addItem(c.caption);
+            purposeCombo_->setCurrentIndex(checkinput::defaultPurposeChoice(design::MemberKind(kind)));
+        }
+        purposeKind_ = kind;
+    }
     const bool typed = ui->steelCombo->currentData().toString().isEmpty();
     const auto load = design::LoadKind(ui->loadCombo->currentIndex());
     QStringList unused;
@@ -451,6 +482,12 @@ std::optional<design::Member> SelectionWindow::readCheck(QStringList &problems)
     };
     texts.typeX = sectionType(ui->typeXCombo);
     texts.typeY = sectionType(ui->typeYCombo);
+    const std::vector<checkinput::PurposeChoice> choices = checkinput::purposeChoices(texts.kind);
+    if (const int i = purposeCombo_->currentIndex(); i >= 0 && i < int(choices.size())) {
+        texts.purpose = choices[std::size_t(i)].purpose;
+        if (!choices[std::size_t(i)].typed)
+            texts[Input::LambdaU].clear();
+    }
 
     const checkinput::MemberReading reading = checkinput::readMember(texts);
     std::array<QString, design::inputCount> why;

@@ -15,6 +15,7 @@
 #include "selectioninput.h"
 
 class PairScopeEntry;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -128,7 +129,9 @@ private:
     PairScopeEntry *pairs_ = nullptr;
     QPushButton *trussWebGammaC_ = nullptr; // offers γc = 0.8 for a T of two angles in compression
     QLabel *pairBendingNote_ = nullptr;
-    QLabel *boundsKeptNote_ = nullptr; // says the bounds are the last session's
+    QComboBox *purposeCombo_ = nullptr; // λu by the element's purpose (checkinput::purposeChoices of purposeKind_)
+    int purposeKind_ = -2;              // the kind whose list purposeCombo_ holds
+    QLabel *boundsKeptNote_ = nullptr;  // says the bounds are the last session's
     QPushButton *resetBounds_ = nullptr;
     catalogue::Requirement requirement_;
     bool updating_ = false;

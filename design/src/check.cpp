@@ -1,5 +1,7 @@
 #include "design/check.h"
 
+#include "design/beamcolumn.h"
+
 #include "sections/format.h"
 #include "wallsdetail.h"
 
@@ -123,6 +125,7 @@ enum class Remark {
     OneTranscriptionB5,
     BeamWebConservative,
     WallsTranscription,
+    PurposeRows,
 };
 
 constexpr std::string_view remarks[] = {
@@ -146,6 +149,7 @@ constexpr std::string_view remarks[] = {
     "рассчитывается — в запас",
     "Предельные гибкости стенок и полок (табл. 9, 10, пп. 8.5.18, 11.2) по одной-двум выпискам норм: сверить с "
     "официальным текстом",
+    purposeNote,
 };
 
 std::uint32_t bit(Remark remark)
@@ -194,6 +198,7 @@ struct Tally {
     void lateralTorsional(const LateralTorsionalValues &) {}
     void deflection(const DeflectionValues &) {}
     void walls(const WallsValues &) {}
+    void beamColumn(BeamColumnResult &&) {}
 };
 
 struct Report : Tally {
@@ -219,6 +224,7 @@ struct Report : Tally {
     void lateralTorsional(const LateralTorsionalValues &v) { r.lateralTorsional = v; }
     void deflection(const DeflectionValues &v) { r.deflection = v; }
     void walls(const WallsValues &v) { r.walls = v; }
+    void beamColumn(BeamColumnResult &&v) { r.beamColumn = std::make_shared<const BeamColumnResult>(std::move(v)); }
 };
 
 // 1/φ for λ̄ ≥ 0 by formulas (8)–(9); delta receives δ, 0 where φ = 7.6/λ̄². Formula (8),
@@ -316,14 +322,27 @@ template <typename Out> Axes bucklingAxes(const Profile &p, const Member &m, dou
     return axes;
 }
 
-template <typename Out> void slenderness(const Member &m, double lambdaMax, Out &out, CheckId id)
+// п. 10.4.1, 10.4.2: λu typed, or by the element's purpose (tables 32, 33). phi: φ of the
+// member's stability for α of table 32; 0 for a tensioned member.
+template <typename Out>
+void slenderness(const Member &m, double lambdaMax, Out &out, CheckId id, double N, double phi, double A, double Ry)
 {
-    if (!m.lambdaU) {
+    if (m.lambdaU) {
+        out.slenderness({lambdaMax, *m.lambdaU});
+        out.check(id, lambdaMax / *m.lambdaU);
+        return;
+    }
+    if (!m.purpose) {
         out.notChecked(Remark::NoLambdaU);
         return;
     }
-    out.slenderness({lambdaMax, *m.lambdaU});
-    out.check(id, lambdaMax / *m.lambdaU);
+    SlendernessValues v{lambdaMax, 0.0, &purposeRow(*m.purpose), 0.0};
+    if (v.purpose->alphaFactor != 0.0)
+        v.alpha = slendernessAlpha(N, phi, A, Ry, m.gammaC);
+    v.lambdaU = lambdaU(*v.purpose, v.alpha);
+    out.slenderness(v);
+    out.check(id, lambdaMax / v.lambdaU);
+    out.note(Remark::PurposeRows);
 }
 
 // The wall checks of design/walls.h, after the member's own: each wall that applies is a check.
@@ -361,7 +380,7 @@ template <typename Out> const char *compression(const Profile &p, const Member &
     // п. 7.1.3, formula (7), the smallest φ of the axes: N/(φ·A·Ry·γc).
     out.check(CheckId::Stability, strength * axes.inversePhi);
     // п. 10.4.1, table 32: λu as the user gives it.
-    slenderness(m, axes.lambdaMax, out, CheckId::Slenderness);
+    slenderness(m, axes.lambdaMax, out, CheckId::Slenderness, m.N, 1.0 / axes.inversePhi, p.A, Ry);
     wallChecks(p, walls, true, out);
     if (walls.web.made)
         out.note(Remark::WallsConservative);
@@ -374,7 +393,7 @@ template <typename Out> const char *compression(const Profile &p, const Member &
 
 template <typename Out> const char *tension(const Profile &p, const Member &m, double Ry, Out &out)
 {
-    const bool lengths = m.lambdaU.has_value();
+    const bool lengths = m.lambdaU.has_value() || m.purpose.has_value();
     const bool minAxis = lengths && hasMinimumAxis(p);
     if (const char *missing = firstMissing(
             {{"A", p.A}, {"ix", lengths ? p.ix : 1.0}, {"iy", lengths ? p.iy : 1.0}, {"imin", minAxis ? p.imin : 1.0}}))
@@ -383,7 +402,8 @@ template <typename Out> const char *tension(const Profile &p, const Member &m, d
     out.check(CheckId::TensionStrength, m.N / (p.A * Ry * m.gammaC / 10.0));
     out.note(Remark::GrossArea);
     // п. 10.4.2, table 33: λu as the user gives it; a tensioned member does not buckle.
-    slenderness(m, lengths ? bucklingAxes(p, m, Ry, out, false).lambdaMax : 0.0, out, CheckId::TensionSlenderness);
+    slenderness(m, lengths ? bucklingAxes(p, m, Ry, out, false).lambdaMax : 0.0, out, CheckId::TensionSlenderness, m.N,
+                0.0, p.A, Ry);
     out.notChecked(Remark::WithBending);
     out.notChecked(Remark::NetSection);
     return nullptr;
@@ -469,11 +489,61 @@ struct Unchecked {
     SteelChoice steel;
     std::string_view refused; // the reason, when not a missing value
     const char *missing = nullptr;
+    std::string whole; // the kernel's own reason, "не проверено: …", when set
 };
+
+// A member compressed with bending about x: design/beamcolumn.h's check of an I-beam, its
+// outcomes reported here. True when made; else why.whole says why.
+template <typename Out> bool beamColumnChecks(const Profile &p, const Member &m, double Ry, Out &out, Unchecked &why)
+{
+    BeamColumnMember b;
+    b.N = m.N;
+    b.Mx = m.M;
+    b.MxOut = m.MxOut;
+    b.lx = m.lx;
+    b.ly = m.ly;
+    b.Ry = Ry;
+    b.gammaC = m.gammaC;
+    b.typeX = m.typeX;
+    b.typeY = m.typeY;
+    b.lambdaU = m.lambdaU;
+    b.purpose = m.purpose;
+    const std::optional<IBeamWalls> walls =
+        p.shape == Shape::IBeam ? std::optional(iBeamWalls(p.h, p.b, p.s, p.t, p.rho)) : std::nullopt;
+    BeamColumnResult r = beamColumn(p, walls, b);
+    if (!r.checked) {
+        why.whole = r.notChecked;
+        return false;
+    }
+    const std::pair<const std::optional<double> &, CheckId> made[] = {{r.uStrength, CheckId::BeamColumnStrength},
+                                                                      {r.uInPlane, CheckId::InPlaneStability},
+                                                                      {r.uOutOfPlane, CheckId::OutOfPlaneStability},
+                                                                      {r.uSlenderness, CheckId::Slenderness},
+                                                                      {r.uWeb, CheckId::BeamColumnWeb},
+                                                                      {r.uFlange, CheckId::BeamColumnFlange}};
+    for (const auto &[u, id] : made)
+        if (u)
+            out.check(id, *u);
+    out.axis(0, r.x);
+    out.axis(1, r.y);
+    out.stability(2, std::min(r.x.phi, r.y.phi), r.x.phi <= r.y.phi ? 'x' : 'y');
+    if (r.uSlenderness)
+        out.slenderness({r.lambdaMax, r.lambdaU, r.purpose, r.slendernessAlpha});
+    WallsValues w;
+    w.web = {{}, r.lambdaW, r.lambdaUw, r.uWeb.value_or(0.0), r.uWeb.has_value()};
+    w.outstand = {{}, r.lambdaF, r.lambdaUf, r.uFlange.value_or(0.0), r.uFlange.has_value()};
+    out.walls(w);
+    out.beamColumn(std::move(r));
+    return true;
+}
 
 // Every check of the member's kind on a profile whose member is accepted; true when made.
 template <typename Out> bool evaluate(const Profile &p, const Member &m, Out &out, Unchecked &why)
 {
+    if (m.kind == MemberKind::BeamColumn && p.shape != Shape::IBeam) {
+        why.whole = "не проверено: внецентренное сжатие проверяется для двутавров";
+        return false;
+    }
     why.steel = chooseSteel(p, m.steel);
     if (!(why.steel.Ry > 0.0))
         return false;
@@ -482,6 +552,8 @@ template <typename Out> bool evaluate(const Profile &p, const Member &m, Out &ou
         why.refused = pairNotTaken(m.kind);
         return false;
     }
+    if (m.kind == MemberKind::BeamColumn)
+        return beamColumnChecks(p, m, Ry, out, why);
     const bool compressed = m.kind == MemberKind::Compression, bent = m.kind == MemberKind::Bending;
     if (!wallsCovered(p.walls, compressed, bent)) {
         why.refused = wallsNotCovered(p.walls, compressed, bent, m.lb.has_value());
@@ -496,6 +568,8 @@ template <typename Out> bool evaluate(const Profile &p, const Member &m, Out &ou
         break;
     case MemberKind::Bending:
         why.missing = bending(p, m, Ry, out);
+        break;
+    case MemberKind::BeamColumn:
         break;
     }
     return !why.missing;
@@ -551,6 +625,16 @@ std::string_view checkKey(CheckId id)
         return "flange";
     case CheckId::TubeWall:
         return "wall";
+    case CheckId::BeamColumnStrength:
+        return beamColumnCheckKey(BeamColumnCheck::Strength);
+    case CheckId::InPlaneStability:
+        return beamColumnCheckKey(BeamColumnCheck::InPlane);
+    case CheckId::OutOfPlaneStability:
+        return beamColumnCheckKey(BeamColumnCheck::OutOfPlane);
+    case CheckId::BeamColumnWeb:
+        return beamColumnCheckKey(BeamColumnCheck::Web);
+    case CheckId::BeamColumnFlange:
+        return beamColumnCheckKey(BeamColumnCheck::Flange);
     }
     return {};
 }
@@ -588,6 +672,16 @@ std::string_view checkName(CheckId id)
         return "Местная устойчивость сжатого пояса, п. 8.5.18";
     case CheckId::TubeWall:
         return "Местная устойчивость стенки круглой трубы, пп. 11.2.1, 11.2.2";
+    case CheckId::BeamColumnStrength:
+        return beamColumnCheckName(BeamColumnCheck::Strength);
+    case CheckId::InPlaneStability:
+        return beamColumnCheckName(BeamColumnCheck::InPlane);
+    case CheckId::OutOfPlaneStability:
+        return beamColumnCheckName(BeamColumnCheck::OutOfPlane);
+    case CheckId::BeamColumnWeb:
+        return beamColumnCheckName(BeamColumnCheck::Web);
+    case CheckId::BeamColumnFlange:
+        return beamColumnCheckName(BeamColumnCheck::Flange);
     }
     return {};
 }
@@ -679,6 +773,7 @@ double packingPlateFactor(MemberKind kind)
     case MemberKind::Tension:
         return packingPlatesTension;
     case MemberKind::Bending:
+    case MemberKind::BeamColumn:
         break;
     }
     return 0.0;
@@ -698,6 +793,7 @@ bool trussWebGammaCApplies(sections::Arrangement arrangement, MemberKind kind)
         return isTeeOfAngles(arrangement);
     case MemberKind::Tension:
     case MemberKind::Bending:
+    case MemberKind::BeamColumn:
         break;
     }
     return false;
@@ -705,12 +801,18 @@ bool trussWebGammaCApplies(sections::Arrangement arrangement, MemberKind kind)
 
 std::vector<std::string_view> Result::notCheckedList() const
 {
-    return remarkTexts(notCheckedMask);
+    std::vector<std::string_view> texts = remarkTexts(notCheckedMask);
+    if (beamColumn)
+        texts.insert(texts.end(), beamColumn->notCheckedList.begin(), beamColumn->notCheckedList.end());
+    return texts;
 }
 
 std::vector<std::string_view> Result::notes() const
 {
-    return remarkTexts(noteMask);
+    std::vector<std::string_view> texts = remarkTexts(noteMask);
+    if (beamColumn)
+        texts.insert(texts.end(), beamColumn->notes.begin(), beamColumn->notes.end());
+    return texts;
 }
 
 const CheckOutcome *Result::find(CheckId id) const
@@ -734,6 +836,10 @@ Result check(const Profile &profile, const Member &member)
     Report report(r);
     Unchecked why;
     const bool made = evaluate(profile, member, report, why);
+    if (!made && !why.whole.empty() && !(why.steel.Ry > 0.0)) {
+        r.notChecked = why.whole;
+        return r;
+    }
     if (!(why.steel.Ry > 0.0)) {
         r.notChecked = why.steel.why(member.steel);
         return r;
@@ -743,8 +849,9 @@ Result check(const Profile &profile, const Member &member)
                               row->Ry,    row->Ru,    shearFactor * row->Ry, row->agreement}
                   : SteelUsed{{}, {}, 0.0, 0.0, 0.0, why.steel.Ry, 0.0, shearFactor * why.steel.Ry, 0};
     if (!made) {
-        r.notChecked = why.missing ? std::string("не проверено: у профиля нет значения ") + why.missing
-                                   : "не проверено: " + std::string(why.refused);
+        r.notChecked = !why.whole.empty() ? why.whole
+                       : why.missing ? std::string("не проверено: у профиля нет значения ") + why.missing
+                                     : "не проверено: " + std::string(why.refused);
         return r;
     }
     if (member.steel.isTyped())

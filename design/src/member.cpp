@@ -31,6 +31,8 @@ std::optional<double> InputRow::get(const Member &m) const
         return m.ly;
     case Input::M:
         return m.M;
+    case Input::MxOut:
+        return m.MxOut;
     case Input::Q:
         return m.Q;
     case Input::Lb:
@@ -43,6 +45,7 @@ std::optional<double> InputRow::get(const Member &m) const
         return m.pn;
     case Input::DeflectionLimit:
         return m.deflectionLimit;
+    case Input::Purpose:
     case Input::TypeX:
     case Input::TypeY:
     case Input::Load:
@@ -78,6 +81,9 @@ void InputRow::set(Member &m, std::optional<double> v) const
     case Input::M:
         m.M = given;
         break;
+    case Input::MxOut:
+        m.MxOut = v;
+        break;
     case Input::Q:
         m.Q = v;
         break;
@@ -96,6 +102,7 @@ void InputRow::set(Member &m, std::optional<double> v) const
     case Input::DeflectionLimit:
         m.deflectionLimit = given;
         break;
+    case Input::Purpose:
     case Input::TypeX:
     case Input::TypeY:
     case Input::Load:
@@ -112,6 +119,8 @@ std::string_view pairNotTaken(MemberKind kind)
         return {};
     case MemberKind::Bending:
         return "изгиб составных сечений из двух профилей не проверяется";
+    case MemberKind::BeamColumn:
+        return "сжатие с изгибом составных сечений из двух профилей не проверяется";
     }
     return {};
 }
@@ -141,7 +150,7 @@ bool reads(const Member &member, Input input)
     case Need::Needed:
         return true;
     case Need::ForLimit:
-        return member.lambdaU.has_value();
+        return member.lambdaU.has_value() || member.purpose.has_value();
     }
     return false;
 }
@@ -155,7 +164,7 @@ template <typename Report> void inspect(const Member &m, Report &&report)
 {
     constexpr std::string_view mustBePositive = "должно быть больше нуля";
     for (const InputRow &row : inputTable) {
-        if (!row.number || !reads(m, row.input))
+        if (!row.number || !reads(m, row.input) || row.input == Input::MxOut)
             continue;
         const std::optional<double> v = row.get(m);
         if (!v)
@@ -164,6 +173,18 @@ template <typename Report> void inspect(const Member &m, Report &&report)
             report(row.key, row.symbol, mustBePositive, std::isfinite(row.maximum) ? row.maximum : noValue);
         else if (*v > row.maximum)
             report(row.key, row.symbol, mustBePositive, row.maximum);
+    }
+    // λu typed or by purpose, of the kind's table.
+    if (m.purpose && reads(m, Input::Purpose)) {
+        const bool compressed = m.kind != MemberKind::Tension;
+        if (m.lambdaU)
+            report("purpose", "λu", "задайте λu или назначение элемента, не оба", noValue);
+        else if (static_cast<std::size_t>(*m.purpose) >= purposeRows().size())
+            report("purpose", "назначение", "неизвестное назначение элемента", noValue);
+        else if (purposeRow(*m.purpose).compressed != compressed)
+            report("purpose", "назначение",
+                   compressed ? "строка табл. 33 — для растянутых элементов" : "строка табл. 32 — для сжатых элементов",
+                   noValue);
     }
     switch (m.kind) {
     case MemberKind::Compression:
@@ -176,6 +197,13 @@ template <typename Report> void inspect(const Member &m, Report &&report)
             report("qn", "прогиб", "к пролёту нужна нормативная нагрузка qn или Pn", noValue);
         else if (!m.span && (m.qn || m.pn))
             report("span", "прогиб", "к нормативной нагрузке нужен пролёт", noValue);
+        break;
+    case MemberKind::BeamColumn:
+        // Mx′ may be 0 (then Mx/2 is taken), never above Mx.
+        if (m.MxOut && !(std::isfinite(*m.MxOut) && *m.MxOut >= 0.0))
+            report("MxOut", "Mx′", "должно быть не меньше нуля", noValue);
+        else if (m.MxOut && positive(m.M) && *m.MxOut > m.M)
+            report("MxOut", "Mx′", "не может быть больше M", noValue);
         break;
     }
 }

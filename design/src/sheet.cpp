@@ -1,5 +1,7 @@
 #include "design/sheet.h"
 
+#include "design/beamcolumn.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -64,6 +66,17 @@ SheetText inputText(Input input, double value)
     return text;
 }
 
+// The limiting slenderness as given: a number, or the element's purpose.
+void limitField(const Member &m, std::vector<SheetField> &head)
+{
+    if (m.lambdaU)
+        head.push_back({"Предельная гибкость", inputText(Input::LambdaU, *m.lambdaU)});
+    else if (m.purpose)
+        head.push_back({"Предельная гибкость", SheetText("по назначению элемента: ")
+                                                   << str(purposeRow(*m.purpose).caption) << " (табл. "
+                                                   << str(purposeRow(*m.purpose).table) << ")"});
+}
+
 // The head's inputs of the member: forces, lengths and limits it was checked with.
 void memberFields(const Member &m, const Result &r, std::vector<SheetField> &head)
 {
@@ -97,9 +110,18 @@ void memberFields(const Member &m, const Result &r, std::vector<SheetField> &hea
         if (reads(m, Input::Lx))
             head.push_back(
                 {"Расчётные длины", inputText(Input::Lx, m.lx).add(", ").append(inputText(Input::Ly, m.ly))});
-        if (m.lambdaU)
-            head.push_back({"Предельная гибкость", inputText(Input::LambdaU, *m.lambdaU)});
+        limitField(m, head);
         return;
+    case MemberKind::BeamColumn: {
+        SheetText forces = inputText(Input::N, m.N);
+        forces.add(", Mx = ") << m.M << " кН·м";
+        if (m.MxOut)
+            forces.add(", ").append(inputText(Input::MxOut, *m.MxOut));
+        head.push_back({"Усилия", forces});
+        head.push_back({"Расчётные длины", inputText(Input::Lx, m.lx).add(", ").append(inputText(Input::Ly, m.ly))});
+        limitField(m, head);
+        return;
+    }
     }
 }
 
@@ -112,6 +134,8 @@ std::string_view memberAdjective(MemberKind kind)
         return "растянутый";
     case MemberKind::Bending:
         return "изгибаемый";
+    case MemberKind::BeamColumn:
+        return "внецентренно сжатый";
     }
     return {};
 }
@@ -200,6 +224,14 @@ SheetBlock slendernessBlock(CheckId id, const Result &r)
     if (id == CheckId::TensionSlenderness)
         for (std::size_t a = 0; a < r.stability.axisCount; ++a)
             bucklingSteps(r.stability.axes[a], r.steel.Ry, false, b.steps);
+    if (const PurposeRow *row = r.slenderness.purpose) {
+        SheetText limit;
+        limit << "λu по табл. " << str(row->table) << ", «" << str(row->caption) << "»: λu = " << str(row->formula);
+        if (row->alphaFactor != 0.0)
+            limit << ", α = N/(φ·A·Ry·γc) = " << r.slenderness.alpha << " (не менее " << 0.5 << "): λu = " << row->base
+                  << " − " << row->alphaFactor << " · " << r.slenderness.alpha << " = " << r.slenderness.lambdaU;
+        b.steps.push_back(limit);
+    }
     b.formula = "λmax / λu ≤ 1";
     b.substituted << "λmax / λu = " << r.slenderness.lambdaMax << " / " << r.slenderness.lambdaU << " = ";
     return b;
@@ -487,6 +519,128 @@ SheetBlock tubeWallBlock(const Member &m, const Result &r)
     return b;
 }
 
+// The blocks of a member compressed with bending (design/beamcolumn.h), from its working.
+SheetBlock beamColumnBlock(CheckId id, const Profile &p, const Member &m, const Result &r)
+{
+    SheetBlock b;
+    const BeamColumnResult &bc = *r.beamColumn;
+    const double Ry = r.steel.Ry;
+    switch (id) {
+    case CheckId::BeamColumnStrength:
+        b.formula = "N / (A·Ry·γc) + Mx / (Wx·Ry·γc) ≤ 1";
+        b.substituted << "N / (A·Ry·γc) + Mx / (Wx·Ry·γc) = " << m.N << " кН / (" << p.A << areaUnit << " · " << Ry
+                      << " МПа · " << m.gammaC << ") + " << m.M << " кН·м / (" << p.Wx << modulusUnit << " · " << Ry
+                      << " МПа · " << m.gammaC << ") = ";
+        b.steps.push_back("упругая форма (106); формула (105) с коэффициентами пластичности не применяется");
+        break;
+    case CheckId::InPlaneStability: {
+        bucklingSteps(bc.x, Ry, true, b.steps);
+        b.steps.push_back(SheetText("e = Mx/N = ")
+                          << m.M << " кН·м / " << m.N << " кН = " << bc.e << " см, m = e·A/Wx = " << bc.e << " · "
+                          << p.A << " / " << p.Wx << " = " << bc.m);
+        const Eta &eta = bc.eta;
+        SheetText afaw;
+        afaw << "Af/Aw = b·t/((h − 2t)·s) = " << p.b << " · " << p.t << " / ((" << p.h << " − 2 · " << p.t << ") · "
+             << p.s << ") = " << eta.afAw;
+        b.steps.push_back(afaw);
+        SheetText etaLine;
+        etaLine << "η по табл. Д.2, тип 5: ";
+        if (eta.lower == eta.upper)
+            etaLine << "строка Af/Aw = " << etaRows[eta.lower] << ": η = " << eta.eta;
+        else
+            etaLine << "между строками Af/Aw = " << etaRows[eta.lower] << " (η = " << eta.etaLower << ") и "
+                    << etaRows[eta.upper] << " (η = " << eta.etaUpper << "): η = " << eta.eta;
+        b.steps.push_back(etaLine);
+        b.steps.push_back(SheetText("m_ef = η·m = ") << eta.eta << " · " << bc.m << " = " << bc.mEf);
+        const PhiE &f = bc.phiE;
+        SheetText cells;
+        cells << "φe по табл. Д.3 при λ̄ = " << f.lambdaBarUsed << ", m_ef = " << f.mEfUsed << " из ячеек:";
+        for (const PhiECell &cell : f.cells)
+            if (cell.weight > 0.0)
+                cells << " (λ̄ " << cell.lambdaBar << ", m_ef " << cell.mEf << ": " << cell.phiE << ", доля "
+                      << cell.weight << ")";
+        cells << "; φe = " << f.phiE;
+        b.steps.push_back(cells);
+        if (bc.phiECappedByPhiX)
+            b.steps.push_back(SheetText("φe не больше φx: φe = ") << bc.phiEUsed);
+        b.formula = "N / (φe·A·Ry·γc) ≤ 1";
+        b.substituted << "N / (φe·A·Ry·γc) = " << m.N << " кН / (" << bc.phiEUsed << " · " << p.A << areaUnit << " · "
+                      << Ry << " МПа · " << m.gammaC << ") = ";
+        break;
+    }
+    case CheckId::OutOfPlaneStability: {
+        bucklingSteps(bc.y, Ry, true, b.steps);
+        SheetText mx;
+        mx << "Mx′ = " << bc.MxOut << " кН·м";
+        if (bc.MxOutRaised)
+            mx << " (принят не менее Mx/2, п. 9.2.6)";
+        mx << ", e′ = Mx′/N = " << bc.ePrime << " см, m_x = e′·A/Wx = " << bc.mx;
+        b.steps.push_back(mx);
+        SheetText cLine;
+        switch (bc.cFormula) {
+        case CFormula::F112:
+            cLine << "формула (112): α = " << bc.alpha << ", β = " << bc.beta;
+            if (bc.beta != 1.0)
+                cLine << " = √(φc/φy), φc = " << bc.phiC;
+            cLine << "; c = β/(1 + α·m_x) = " << bc.beta << " / (1 + " << bc.alpha << " · " << bc.mx
+                  << ") = " << bc.cFormulaValue;
+            break;
+        case CFormula::F113:
+            cLine << "формула (113): φb по прил. Ж (l_b = l_y): α = " << bc.phiB.alpha << ", ψ = " << bc.phiB.psi
+                  << ", φ1 = " << bc.phiB.phi1 << ", φb = " << bc.phiB.phiB
+                  << "; c = 1/(1 + m_x·φy/φb) = " << bc.cFormulaValue;
+            break;
+        case CFormula::F114:
+            cLine << "формула (114): c5 по (112) при m_x = 5 (α = " << bc.alpha << ", β = " << bc.beta
+                  << ") = " << bc.c5 << ", c10 по (113) при m_x = 10 (φb = " << bc.phiB.phiB << ") = " << bc.c10
+                  << "; c = c5·(2 − 0.2m_x) + c10·(0.2m_x − 1) = " << bc.cFormulaValue;
+            break;
+        }
+        b.steps.push_back(cLine);
+        if (bc.cBoundedByOne)
+            b.steps.push_back("c не больше 1");
+        if (bc.cMaxApplies) {
+            SheetText cm;
+            cm << "λ̄y > " << lambdaBarC << ": c_max по (Д.1), (Д.2): h = " << bc.cMax.h << " см, ρ = " << bc.cMax.rho
+               << ", μ = " << bc.cMax.mu << ", δ = " << bc.cMax.delta << ", c_max = " << bc.cMax.cMax;
+            cm << (bc.cMaxBounds ? " — ограничивает c" : " — не ограничивает c");
+            b.steps.push_back(cm);
+        }
+        b.steps.push_back(SheetText("c = ") << bc.c);
+        b.formula = "N / (c·φy·A·Ry·γc) ≤ 1";
+        b.substituted << "N / (c·φy·A·Ry·γc) = " << m.N << " кН / (" << bc.c << " · " << bc.y.phi << " · " << p.A
+                      << areaUnit << " · " << Ry << " МПа · " << m.gammaC << ") = ";
+        break;
+    }
+    case CheckId::BeamColumnWeb:
+        b.steps.push_back(SheetText("h_ef = ") << bc.walls->hEf << " мм, tw = " << bc.walls->tw
+                                               << " мм, λ̄w = (h_ef/tw)·√(Ry/E) = " << bc.lambdaW);
+        b.steps.push_back(SheetText("λ̄uw по табл. 22 (тип 1) при λ̄x = ")
+                          << bc.x.lambdaBar << ", m = " << bc.m << ": " << bc.lambdaUw);
+        b.formula = "λ̄w / λ̄uw ≤ 1";
+        b.substituted << "λ̄w / λ̄uw = " << bc.lambdaW << " / " << bc.lambdaUw << " = ";
+        break;
+    case CheckId::BeamColumnFlange: {
+        b.steps.push_back(SheetText("b_ef = ") << bc.walls->bEf << " мм, tf = " << bc.walls->tf
+                                               << " мм, λ̄f = (b_ef/tf)·√(Ry/E) = " << bc.lambdaF);
+        SheetText uf;
+        const double lb = std::clamp(bc.x.lambdaBar, 0.8, 4.0), mUsed = std::min(bc.m, 5.0);
+        uf << "λ̄uf = " << 0.36 << " + " << 0.1 << "·λ̄ − " << 0.01 << "·(" << 1.5 << " + " << 0.7
+           << "·λ̄)·m, λ̄ = λ̄x в пределах " << 0.8 << "…" << 4.0 << " = " << lb << ", m = " << mUsed
+           << ": λ̄uf = " << bc.lambdaUf;
+        if (bc.flangeHeldAtMFive)
+            uf << " (m > 5: значение при m = 5 — в запас)";
+        b.steps.push_back(uf);
+        b.formula = "λ̄f / λ̄uf ≤ 1";
+        b.substituted << "λ̄f / λ̄uf = " << bc.lambdaF << " / " << bc.lambdaUf << " = ";
+        break;
+    }
+    default:
+        break;
+    }
+    return b;
+}
+
 SheetBlock block(const CheckOutcome &c, const Profile &p, const Member &m, const Result &r)
 {
     switch (c.id) {
@@ -514,6 +668,12 @@ SheetBlock block(const CheckOutcome &c, const Profile &p, const Member &m, const
         return wallBlock(c.id, p, m, r);
     case CheckId::TubeWall:
         return tubeWallBlock(m, r);
+    case CheckId::BeamColumnStrength:
+    case CheckId::InPlaneStability:
+    case CheckId::OutOfPlaneStability:
+    case CheckId::BeamColumnWeb:
+    case CheckId::BeamColumnFlange:
+        return beamColumnBlock(c.id, p, m, r);
     }
     return {};
 }

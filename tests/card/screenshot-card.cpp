@@ -94,6 +94,25 @@ void saveCheck(TForm1 *form)
     saved = saved && failure.isEmpty();
 }
 
+// The check tab of the К-column 26К2 as a beam-column: N 1000 kN, Mx 100 kN·m, 4.2 m, С255.
+void saveBeamColumn(TForm1 *form)
+{
+    const QString columns = "Двутавры колонные по ГОСТ 26020-83";
+    openCard(form, "Двутавры", columns, 0);
+    auto *grid = form->findChild<QTableView *>("DBGrid1");
+    int row = 0;
+    while (row < grid->model()->rowCount() && grid->model()->index(row, 0).data().toString().trimmed() != "26К2")
+        ++row;
+    ProfileCard *card = openCard(form, "Двутавры", columns, row);
+    if (card == nullptr) {
+        saved = false;
+        return;
+    }
+    card->setMember(worked::beamColumn());
+    card->resize(1100, 720);
+    save(card, "card-beam-column.png");
+}
+
 // Cards of two pairs: a T of angles 100x100x8 on a 10 mm gusset with its check tab as a
 // compressed truss web member, and a box of channels 20П 200 mm wide.
 void savePairs(ProfileCard *card)
@@ -180,6 +199,7 @@ void drive()
     }
     savePairs(card);
     saveCheck(form);
+    saveBeamColumn(form);
     form->close();
 }
 

@@ -291,7 +291,7 @@ private slots:
         tabs->setCurrentWidget(check);
         QCOMPARE(kind->currentIndex(), int(design::MemberKind::Compression));
         QList<QRect> taken;
-        for (const char *name : {"kind", "steel", "gammaC", "trussWeb", "n", "lx", "ly", "typeX", "typeY", "lambdaU"}) {
+        for (const char *name : {"kind", "steel", "gammaC", "trussWeb", "n", "lx", "ly", "typeX", "typeY", "purpose"}) {
             auto *box = check->findChild<QWidget *>(name);
             QVERIFY2(box && box->isVisible(), name);
             const QRect at(box->mapTo(check, QPoint()), box->size());

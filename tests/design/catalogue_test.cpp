@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -9,7 +10,9 @@
 #include "catalogue/cp1251.h"
 #include "catalogue/delivered.h"
 #include "catalogue/sectiontable.h"
+#include "design/beamcolumn.h"
 #include "design/check.h"
+#include "design/sheet.h"
 #include "workedcases.h"
 
 namespace {
@@ -272,6 +275,121 @@ TEST(WorkedCases, Beam30B1)
     EXPECT_NEAR(design::check(store(), rowOf(9, "30Б1"), m).lateralTorsional.psi, 5.0730, 1e-4);
 }
 
+// The tool's example: N = 1000 kN, Mx = 100 kN·m, l_x = l_y = 4.2 m, С255, the К-column 26К2
+// (ГОСТ 26020-83: A = 93.19 cm², Wx = 907.1 cm³, ix = 11.21 cm, iy = 6.517 cm, b = 260,
+// t = 13.5, h = 258, s = 9 mm; Ry = 240 MPa at t = 13.5 mm), worked by hand:
+//   (106): 1000/(93.19·24) + 10000/(907.1·24) = 0.4471 + 0.4593 = 0.9065;
+//   (109): λ̄x = (420/11.21)·√(240/206000) = 1.2789; m = 10·93.19/907.1 = 1.0273;
+//          A_f/A_w = 3510/2079 = 1.688, held at the row 1.0: η = 1.90 − 0.10273 − 0.02·4.9727·1.2789
+//          = 1.6701; m_ef = 1.7157; φe between λ̄ 1 and 1.5, m_ef 1.5 and 1.75: at λ̄ 1
+//          0.563 − 0.043·0.8628 = 0.5259, at 1.5 0.507 − 0.037·0.8628 = 0.4751, at 1.2789
+//          0.4976; u = 1000/(0.4976·93.19·24) = 0.8987;
+//   (111): m_x = m, α = 0.65 + 0.05·1.0273 = 0.7014, c = 1/(1 + 0.7014·1.0273) = 0.5812;
+//          λ̄y = 2.2, type b: δ = 9.87·1.158 + 4.84 = 16.27, φy = 0.7944;
+//          u = 1000/(0.5812·0.7944·93.19·24) = 0.9684, the largest: it passes, the lightest that does.
+TEST(WorkedCases, BeamColumn26K2)
+{
+    Member m = worked::beamColumn();
+    m.MxOut.reset();
+    m.lambdaU.reset();
+    const design::Result r = design::check(store(), rowOf(11, "26К2"), m);
+    ASSERT_TRUE(r.checked) << r.notChecked;
+    ASSERT_TRUE(r.beamColumn);
+    EXPECT_EQ(r.steel.Ry, 240);
+    EXPECT_NEAR(r.find(CheckId::BeamColumnStrength)->utilisation, 0.9065, 1e-4);
+    EXPECT_NEAR(r.beamColumn->x.lambdaBar, 1.2789, 1e-4);
+    EXPECT_NEAR(r.beamColumn->m, 1.0273, 1e-4);
+    EXPECT_NEAR(r.beamColumn->eta.eta, 1.6701, 1e-4);
+    EXPECT_NEAR(r.beamColumn->mEf, 1.7157, 1e-4);
+    EXPECT_NEAR(r.beamColumn->phiEUsed, 0.4976, 1e-4);
+    EXPECT_NEAR(r.find(CheckId::InPlaneStability)->utilisation, 0.8987, 1e-4);
+    EXPECT_NEAR(r.beamColumn->c, 0.5812, 1e-4);
+    EXPECT_NEAR(r.beamColumn->y.phi, 0.7944, 1e-4);
+    EXPECT_NEAR(r.find(CheckId::OutOfPlaneStability)->utilisation, 0.9684, 1e-4);
+    EXPECT_EQ(r.governing, CheckId::OutOfPlaneStability);
+    EXPECT_TRUE(r.passes());
+    EXPECT_FALSE(r.find(CheckId::Slenderness));
+    // The next lighter К-column fails.
+    EXPECT_FALSE(design::check(store(), rowOf(11, "26К1"), m).passes());
+
+    // A channel is not checked; Mx′ above Mx is refused, 0 takes Mx/2.
+    const design::Result channel = design::check(store(), rowOf(4, "20П"), m);
+    EXPECT_EQ(channel.notChecked, "не проверено: внецентренное сжатие проверяется для двутавров");
+    Member above = m;
+    above.MxOut = 120;
+    EXPECT_FALSE(design::memberAccepted(above));
+    above.MxOut = 0; // Mx/2 taken
+    EXPECT_TRUE(design::memberAccepted(above));
+    EXPECT_TRUE(design::check(store(), rowOf(11, "26К2"), above).beamColumn->MxOutRaised);
+}
+
+// λu by the element's purpose: a main column of N = 50 kN, l = 6 m, С255 (table 32: λu =
+// 180 − 60α, α = N/(φ·A·Ry·γc) no lower than 0.5). No passing profile is more slender than
+// that, worked here from the Result's φ, A and Ry; and some that pass with no λu fail with it.
+TEST(CatalogueChecks, MainColumnSlendernessByPurpose)
+{
+    const catalogue::Catalogue &s = store();
+    Member m;
+    m.kind = MemberKind::Compression;
+    m.steel = *Steel::grade("С255");
+    m.N = 50;
+    m.lx = m.ly = 6;
+    Member free = m;
+    m.purpose = design::Purpose::Column;
+    std::size_t passing = 0, heldBack = 0;
+    for (std::size_t row = 0; row < s.rowCount(); ++row) {
+        const auto profile = design::rowProfile(s, row);
+        if (!profile)
+            continue;
+        const design::Result r = design::check(*profile, m);
+        if (!r.checked)
+            continue;
+        const double alpha = std::max(0.5, m.N * 10.0 / (r.stability.phi * profile->A * r.steel.Ry));
+        double lambdaMax = 0.0;
+        for (std::size_t a = 0; a < r.stability.axisCount; ++a)
+            lambdaMax = std::max(lambdaMax, r.stability.axes[a].lambda);
+        if (r.passes()) {
+            ++passing;
+            ASSERT_LE(lambdaMax, 180.0 - 60.0 * alpha + 1e-9) << row;
+        } else if (design::check(*profile, free).passes()) {
+            ++heldBack;
+            ASSERT_GT(lambdaMax, 180.0 - 60.0 * alpha - 1e-9) << row;
+        }
+    }
+    EXPECT_GT(passing, 100u);
+    EXPECT_GT(heldBack, 10u);
+
+    // The sheet names the row and substitutes α.
+    const std::size_t row = rowOf(11, "20К1");
+    const design::Result r = design::check(s, row, m);
+    const design::Sheet sheet = design::makeSheet(design::rowSheetProfile(s, row), *design::rowProfile(s, row), m, r);
+    const std::string text = design::sheetText(sheet, ",");
+    EXPECT_NE(text.find("λu по табл. 32, «Основные колонны»: λu = 180 − 60α, α = N/(φ·A·Ry·γc) = 0,5"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("λu = 180 − 60 · 0,5 = 150"), std::string::npos) << text;
+
+    // A tie's row of table 33 for a strut, both λu and a purpose: refused.
+    Member wrong = m;
+    wrong.purpose = design::Purpose::TensionTruss;
+    EXPECT_FALSE(design::memberAccepted(wrong));
+    wrong.purpose = design::Purpose::Column;
+    wrong.lambdaU = 120;
+    EXPECT_FALSE(design::memberAccepted(wrong));
+    // A tie by its purpose reads its lengths: table 33 «Вертикальные связи между колоннами», 300.
+    Member tie;
+    tie.kind = MemberKind::Tension;
+    tie.steel = *Steel::grade("С255");
+    tie.N = 50;
+    tie.purpose = design::Purpose::TensionColumnBracing;
+    EXPECT_FALSE(design::memberAccepted(tie)) << "lengths needed";
+    tie.lx = tie.ly = 6;
+    const design::Result t = design::check(s, rowOf(1, "100x100x8"), tie);
+    ASSERT_TRUE(t.checked) << t.notChecked;
+    EXPECT_EQ(t.slenderness.lambdaU, 300);
+    EXPECT_NEAR(t.find(CheckId::TensionSlenderness)->utilisation, t.slenderness.lambdaMax / 300, 1e-12);
+}
+
 // Every row of the catalogue is checked or says why not, for each member kind. Most are
 // checked: the rest are families the checks are not made for (C and Z sections, angles and
 // tees in bending) and the bent tables of other grades.
@@ -319,7 +437,7 @@ TEST(CatalogueChecks, VerdictsAreTheChecksOwn)
 {
     const catalogue::Catalogue &s = store();
     const std::vector<std::optional<design::Profile>> profiles = design::catalogueProfiles(s);
-    std::vector<Member> members(5);
+    std::vector<Member> members(6);
     members[0].kind = MemberKind::Compression;
     members[0].N = 800;
     members[0].lx = 6;
@@ -343,6 +461,7 @@ TEST(CatalogueChecks, VerdictsAreTheChecksOwn)
     members[4].span = 6;
     members[4].pn = 40;
     members[4].steel = *Steel::grade("С255");
+    members[5] = worked::beamColumn(); // I-beams checked, every other profile not
     for (std::size_t k = 0; k < members.size(); ++k) {
         const std::vector<design::Verdict> verdicts = design::verdicts(profiles, members[k]);
         ASSERT_EQ(verdicts.size(), s.rowCount());

@@ -83,6 +83,17 @@ int main(int argc, char *argv[])
     ok = save(window, argv[1], "selection-check.png") && ok;
     window->resize(size);
 
+    // A frame column: N = 600 kN with Mx = 80 kN·m, 4.2 m, С255, a main column's λu.
+    choose(kind, QStringLiteral("Внецентренное сжатие (N и Mx)"));
+    type(box("forceEdit"), QStringLiteral("600"));
+    type(box("momentEdit"), QStringLiteral("80"));
+    type(box("lxEdit"), QStringLiteral("4,2"));
+    type(box("lyEdit"), QStringLiteral("4,2"));
+    window->resize(1366, 740);
+    ok = save(window, argv[1], "selection-beam-column.png") && ok;
+    window->resize(size);
+    type(box("momentEdit"), QString());
+
     choose(kind, QStringLiteral("Без проверки"));
     type(window->boundBox("Wx", true), QStringLiteral("50000"));
     type(window->boundBox("A", false), QStringLiteral("12,5,"));

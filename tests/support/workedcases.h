@@ -104,6 +104,21 @@ inline design::Member boxColumn()
     return m;
 }
 
+// A К-column of ГОСТ 26020-83 (section 11) compressed with bending about x: l_x = l_y = 4.2 m,
+// С255, N = 1000 kN, Mx = 100 kN·m, Mx′ = 80 kN·m in the middle third, λu = 120.
+inline design::Member beamColumn()
+{
+    design::Member m;
+    m.kind = design::MemberKind::BeamColumn;
+    m.steel = *design::Steel::grade("С255");
+    m.N = 1000;
+    m.M = 100;
+    m.MxOut = 80;
+    m.lx = m.ly = 4.2;
+    m.lambdaU = 120;
+    return m;
+}
+
 // One golden sheet per member kind, and more where a kind's checks differ by family: the
 // worked case each file holds (tests/design/golden).
 struct GoldenCase {
@@ -119,6 +134,7 @@ inline constexpr GoldenCase goldenCases[] = {
     {design::MemberKind::Compression, 11, "30К1", &column, "column-30K1.txt"},
     {design::MemberKind::Tension, 1, "100x100x8", &tie, "tie-L100x8.txt"},
     {design::MemberKind::Bending, 9, "30Б1", &beam, "beam-30B1.txt"},
+    {design::MemberKind::BeamColumn, 11, "26К2", &beamColumn, "beam-column-26K2.txt"},
 };
 
 } // namespace worked

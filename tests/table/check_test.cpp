@@ -293,7 +293,7 @@ TEST(TableCheckCsv, EveryCheckHasItsColumn)
         const auto profile = design::rowProfile(worked::store(), worked::findRow(c.section, c.designation));
         ASSERT_TRUE(profile) << c.file;
         const std::vector<std::string_view> headers = table::checkColumnHeaders(c.kind);
-        const design::Result result = design::check(*profile, c.member());
+        const design::Result result = design::check(*profile, c.member()); // the span below points into it
         for (const design::CheckOutcome &o : result.checks()) {
             const std::string column = "u_" + std::string(design::checkKey(o.id));
             EXPECT_NE(std::find(headers.begin(), headers.end(), column), headers.end())

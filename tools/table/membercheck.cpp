@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "design/beamcolumn.h"
 #include "design/sheet.h"
 #include "sections/format.h"
 #include "table.h"
@@ -69,7 +70,8 @@ std::string kindKeys()
 }
 
 constexpr CheckOption kindOption = {
-    "--check", "KIND", "check every selected profile as a member: compression, tension or beam (bending about x)",
+    "--check", "KIND",
+    "check every selected profile as a member: compression, tension, beam (bending about x) or beam-column",
     [](Options &o, std::string_view name, std::string_view value) {
         const std::optional<MemberKind> kind = design::kindOfKey(value);
         if (!kind)
@@ -120,6 +122,15 @@ void setChoice(design::Input input, Options &o, std::string_view name, std::stri
     case Input::Flange:
         member(o).flange = choice(name, value, {"top", "bottom"}) ? design::Flange::Bottom : design::Flange::Top;
         break;
+    case Input::Purpose: {
+        const design::PurposeRow *row = design::purposeByKey(value);
+        if (!row)
+            throw UsageError(std::string(name) + ": \"" + std::string(value) + "\" is not one of "
+                             + design::purposeKeys(true) + " (compressed) or " + design::purposeKeys(false)
+                             + " (tension)");
+        member(o).purpose = row->purpose;
+        break;
+    }
     default:
         break;
     }
@@ -252,13 +263,16 @@ std::string lambdaOf(const design::Result &r, char name)
 // A wall's λ̄ or limit, where its check was made.
 std::string webValue(const design::Result &r, double value)
 {
-    return r.find(CheckId::Web) || r.find(CheckId::BeamWeb) ? fixed(value, 3) : std::string();
+    return r.find(CheckId::Web) || r.find(CheckId::BeamWeb) || r.find(CheckId::BeamColumnWeb) ? fixed(value, 3)
+                                                                                              : std::string();
 }
 
 std::string flangeValue(const design::Result &r, double value)
 {
-    return r.find(CheckId::Flange) || r.find(CheckId::TubeSide) || r.find(CheckId::BeamFlange) ? fixed(value, 3)
-                                                                                               : std::string();
+    return r.find(CheckId::Flange) || r.find(CheckId::TubeSide) || r.find(CheckId::BeamFlange)
+                   || r.find(CheckId::BeamColumnFlange)
+               ? fixed(value, 3)
+               : std::string();
 }
 
 constexpr CheckColumn axialColumns[] = {
@@ -297,6 +311,47 @@ constexpr CheckColumn bendingColumns[] = {
     {"u_deflection", [](const design::Result &r) { return utilisation(r, {CheckId::Deflection}); }},
 };
 
+// A beam-column's value, where it was checked (its working is kept).
+std::string bc(const design::Result &r, double design::BeamColumnResult::*value, int decimals)
+{
+    return r.beamColumn ? fixed((*r.beamColumn).*value, decimals) : std::string();
+}
+
+std::string bcType(const design::Result &r, const design::Buckling design::BeamColumnResult::*axis)
+{
+    return r.beamColumn ? std::string(1, design::sectionTypeLetter(((*r.beamColumn).*axis).type)) : std::string();
+}
+
+std::string bcAxis(const design::Result &r, const design::Buckling design::BeamColumnResult::*axis,
+                   double design::Buckling::*value, int decimals)
+{
+    return r.beamColumn ? fixed(((*r.beamColumn).*axis).*value, decimals) : std::string();
+}
+
+using design::BeamColumnResult;
+
+constexpr CheckColumn beamColumnColumns[] = {
+    {"type_x", [](const design::Result &r) { return bcType(r, &BeamColumnResult::x); }},
+    {"type_y", [](const design::Result &r) { return bcType(r, &BeamColumnResult::y); }},
+    {"lambda_x", [](const design::Result &r) { return bcAxis(r, &BeamColumnResult::x, &design::Buckling::lambda, 1); }},
+    {"lambda_y", [](const design::Result &r) { return bcAxis(r, &BeamColumnResult::y, &design::Buckling::lambda, 1); }},
+    {"phi_x", [](const design::Result &r) { return bcAxis(r, &BeamColumnResult::x, &design::Buckling::phi, 3); }},
+    {"phi_y", [](const design::Result &r) { return bcAxis(r, &BeamColumnResult::y, &design::Buckling::phi, 3); }},
+    {"m", [](const design::Result &r) { return bc(r, &BeamColumnResult::m, 3); }},
+    {"eta", [](const design::Result &r) { return r.beamColumn ? fixed(r.beamColumn->eta.eta, 3) : std::string(); }},
+    {"m_ef", [](const design::Result &r) { return bc(r, &BeamColumnResult::mEf, 3); }},
+    {"phi_e",
+     [](const design::Result &r) {
+         return r.find(CheckId::InPlaneStability) ? bc(r, &BeamColumnResult::phiEUsed, 3) : std::string();
+     }},
+    {"m_x", [](const design::Result &r) { return bc(r, &BeamColumnResult::mx, 3); }},
+    {"c", [](const design::Result &r) { return bc(r, &BeamColumnResult::c, 3); }},
+    {"u_strength", [](const design::Result &r) { return utilisation(r, {CheckId::BeamColumnStrength}); }},
+    {"u_inplane", [](const design::Result &r) { return utilisation(r, {CheckId::InPlaneStability}); }},
+    {"u_outplane", [](const design::Result &r) { return utilisation(r, {CheckId::OutOfPlaneStability}); }},
+    {"u_slenderness", [](const design::Result &r) { return utilisation(r, {CheckId::Slenderness}); }},
+};
+
 // The columns of a kind after the common ones.
 std::span<const CheckColumn> columnsOf(MemberKind kind)
 {
@@ -306,6 +361,8 @@ std::span<const CheckColumn> columnsOf(MemberKind kind)
         return axialColumns;
     case MemberKind::Bending:
         return bendingColumns;
+    case MemberKind::BeamColumn:
+        return beamColumnColumns;
     }
     return {};
 }
@@ -317,13 +374,13 @@ constexpr CheckColumn wallColumns[] = {
     {"lambda_uw", [](const design::Result &r) { return webValue(r, r.walls.web.limit); }},
     {"u_web",
      [](const design::Result &r) {
-         return utilisation(r, {CheckId::Web, CheckId::BeamWeb});
+         return utilisation(r, {CheckId::Web, CheckId::BeamWeb, CheckId::BeamColumnWeb});
      }},
     {"lambda_f", [](const design::Result &r) { return flangeValue(r, r.walls.outstand.lambdaBar); }},
     {"lambda_uf", [](const design::Result &r) { return flangeValue(r, r.walls.outstand.limit); }},
     {"u_flange",
      [](const design::Result &r) {
-         return utilisation(r, {CheckId::Flange, CheckId::TubeSide, CheckId::BeamFlange});
+         return utilisation(r, {CheckId::Flange, CheckId::TubeSide, CheckId::BeamFlange, CheckId::BeamColumnFlange});
      }},
     {"u_wall", [](const design::Result &r) { return utilisation(r, {CheckId::TubeWall}); }},
 };
@@ -350,7 +407,9 @@ std::string_view checkUsageHeading()
            "profile, lightest first, with the columns\n"
            "section,type,designation,P,t_ry,Ry,utilisation,governing, then for compression and tension\n"
            "type_x,type_y,lambda_x,lambda_y,lambda_v,phi,u_strength,u_stability,u_slenderness, for a beam\n"
-           "u_bending,u_shear,alpha,psi,phi_b,u_ltb,f,u_deflection, then the walls' local buckling\n"
+           "u_bending,u_shear,alpha,psi,phi_b,u_ltb,f,u_deflection, for a beam-column (I-beams)\n"
+           "type_x,type_y,lambda_x,lambda_y,phi_x,phi_y,m,eta,m_ef,phi_e,m_x,c,u_strength,u_inplane,u_outplane,\n"
+           "u_slenderness, then the walls' local buckling\n"
            "lambda_w,lambda_uw,u_web,lambda_f,lambda_uf,u_flange,u_wall (t_ry mm, Ry MPa, f mm; empty where a\n"
            "check does not apply). A profile that cannot be checked has no utilisation; governing says why.\n"
            "With --sheet it prints instead the calculation sheet of the one profile --section and\n"

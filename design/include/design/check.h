@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -98,6 +99,11 @@ enum class CheckId {
     BeamWeb,             // п. 8.5.1, 8.5.9: a beam's web (hollow sections: the h side)
     BeamFlange,          // п. 8.5.18: a beam's compressed flange (hollow sections: the b side)
     TubeWall,            // п. 11.2.1, 11.2.2: the wall of a round tube
+    BeamColumnStrength,  // п. 9.1.1, formula (106)
+    InPlaneStability,    // п. 9.2.2, formula (109)
+    OutOfPlaneStability, // п. 9.2.4, formula (111)
+    BeamColumnWeb,       // п. 9.4, table 22
+    BeamColumnFlange,    // п. 9.4, formula (132)
 };
 // The last of CheckId: every check from CompressionStrength to it has a key, a name, a sheet
 // block and a column (the completeness test holds them). A new check moves it.
@@ -136,6 +142,8 @@ struct StabilityValues {
 struct SlendernessValues {
     double lambdaMax = 0.0; // the largest λ of the axes
     double lambdaU = 0.0;
+    const PurposeRow *purpose = nullptr; // the row λu was taken from; nullptr: typed
+    double alpha = 0.0;                  // α of table 32 (N/(φ·A·Ry·γc), no lower than 0.5) for a row with α
 };
 
 struct ShearValues {
@@ -175,6 +183,8 @@ struct SteelUsed {
     int agreement = 0;                               // of the row; 0 when typed
 };
 
+struct BeamColumnResult; // design/beamcolumn.h
+
 // One check's outcome: demand ÷ capacity.
 struct CheckOutcome {
     CheckId id;
@@ -208,6 +218,8 @@ struct Result {
     DeflectionValues deflection;
     PackingPlates packing; // a built-up section's; zero for one profile
     WallsValues walls;     // compression and bending
+    // A beam-column's whole working (design/beamcolumn.h); null for the other kinds.
+    std::shared_ptr<const BeamColumnResult> beamColumn;
 
     // What is not checked for this member and profile ("Не проверяется: …"), and notes on
     // how the checks were made (gross section, the form of table Ж.1, one transcription of
