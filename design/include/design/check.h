@@ -107,7 +107,7 @@ enum class CheckId {
 };
 // The last of CheckId: every check from CompressionStrength to it has a key, a name, a sheet
 // block and a column (the completeness test holds them). A new check moves it.
-inline constexpr CheckId lastCheck = CheckId::TubeWall;
+inline constexpr CheckId lastCheck = CheckId::BeamColumnFlange;
 
 // A short Latin key for tables and scripts: strength, stability, slenderness, bending,
 // shear, ltb, deflection, web, flange, wall (both strengths are "strength", a tube's b side
