@@ -227,7 +227,10 @@ void SelectionWindow::buildCheck()
     int gammaRow = 0;
     QFormLayout::ItemRole role;
     ui->checkForm->getWidgetPosition(ui->gammaEdit, &gammaRow, &role);
-    ui->checkForm->takeRow(gammaRow);
+    // takeRow hands over the row's layout items, not its widgets: they are ours to delete.
+    const QFormLayout::TakeRowResult taken = ui->checkForm->takeRow(gammaRow);
+    delete taken.labelItem;
+    delete taken.fieldItem;
     auto *gammaRowBox = new QHBoxLayout;
     gammaRowBox->setContentsMargins(0, 0, 0, 0);
     gammaRowBox->addWidget(ui->gammaEdit, 1);
