@@ -44,7 +44,7 @@ std::span<const SteelRow> steelTable();
 std::vector<std::string_view> steelGrades();
 
 // The standard every grade of the table is made to (the code's tables В.3–В.5 list the
-// grades of ГОСТ 27772 only): what a steel specification writes after the grade.
+// grades of ГОСТ 27772 only): what a steel schedule writes after the grade.
 inline constexpr std::string_view gradesStandard = "ГОСТ 27772-2015";
 
 // The steel of a member: a grade of the table, or a design resistance Ry the user typed,

@@ -38,7 +38,7 @@ struct Pair {
 inline constexpr std::string_view defaultSteel = "С255";
 inline constexpr std::string_view defaultGroup = "Прочие";
 // The longest grade and group, in characters: a grade still fits its 30 mm cell of a printed
-// specification on one line, a group its column's vertical caption.
+// steel schedule on one line, a group its column's vertical caption.
 inline constexpr std::size_t longestSteel = 20;
 inline constexpr std::size_t longestGroup = 40;
 

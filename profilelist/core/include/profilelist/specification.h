@@ -9,7 +9,7 @@
 
 #include "profilelist/facts.h"
 
-// The profile list as the steel specification of a КМ drawing («Спецификация
+// The profile list as the steel schedule of a КМ drawing («Спецификация
 // металлопроката»): masses in a column per construction group, rows grouped by the
 // profile's standard, then by steel grade, then by size. Standard C++ only.
 namespace profilelist {
@@ -44,12 +44,12 @@ struct Specification {
     std::vector<SpecificationRow> rows;
 };
 
-// The specification of the positions. A pair counts as two of its base profile: its mass
+// The steel schedule of the positions. A pair counts as two of its base profile: its mass
 // stands on the base profile's row. Each position's mass and surface are the take-off's
 // (TakeOffLine), so Total's mass equals totalTakeOff()'s overall one. Empty for no positions.
 Specification specify(const ProfileFacts &facts, std::span<const Placed> positions);
 
-// A profile's standard as the specification names it: its title up to the first full stop,
+// A profile's standard as the steel schedule names it: its title up to the first full stop,
 // then its number («Двутавры стальные горячекатаные с параллельными гранями полок ГОСТ
 // 26020-83»); for a section whose title is not known, its text without the " по "
 // before the number.
