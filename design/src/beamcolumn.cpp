@@ -295,7 +295,7 @@ double wallLambdaBar(double width, double thickness, double Ry)
 
 double lambdaUwCompressedIBeam(double lambdaBar)
 {
-    return std::min(2.3, lambdaBar <= 2.0 ? 1.30 + 0.15 * lambdaBar * lambdaBar : 1.20 + 0.35 * lambdaBar);
+    return lambdaUwIBeam(lambdaBar); // table 9's I-beam web, written once in walls.cpp
 }
 
 double lambdaUw1(double lambdaBar)
